@@ -1,0 +1,13 @@
+#pragma once
+// UTF-8 text in memory, Windows-1252 in the files: character counts and the conversions between them.
+#include <string>
+#include <string_view>
+
+// Number of Unicode characters (not bytes).
+size_t Utf8Length(std::string_view s);
+// The first n characters.
+std::string_view Utf8Left(std::string_view s, size_t n);
+// One byte per character; characters Windows-1252 lacks (and broken sequences) become '?'.
+void AppendCp1252(std::string& out, std::string_view utf8);
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Cp1252ToUtf8(std::string_view cp1252);
