@@ -1,0 +1,110 @@
+#pragma once
+// What every EFD ICMS/IPI block shares: the opening register, its counters and its link to block 0.
+#include <memory>
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "EFDBlocos.h"
+#include "SpedBase.h"
+
+namespace efd {
+
+class ESPEDFiscalException : public ESPEDException {
+public:
+    using ESPEDException::ESPEDException;
+};
+
+struct TOpenBlocos {
+    TIndMov IND_MOV = imSemDados;
+};
+
+class TBloco_0;
+
+// How a register code of a block gets its 9900 entry.
+enum class TRegra9900 {
+    SeHouver,        // only when its counter is above 0
+    Sempre,          // even when its counter is 0
+    SempreUm,        // always, with total 1
+    SeHouverDesde2011, // only for periods from 2011, and when its counter is above 0
+    K010,            // always with total 1, from layout 017 (vlVersao116) on
+};
+
+struct TEntrada9900 {
+    std::string_view REG;
+    std::string_view Contador; // the counter whose value is the total (usually REG itself)
+    TRegra9900 Regra = TRegra9900::SeHouver;
+};
+
+// Line counters of the register kinds of a block, by code.
+class TContadoresRegistro {
+public:
+    explicit TContadoresRegistro(const TEntrada9900* entradas, size_t quantidade)
+        : FEntradas(entradas), FQuantidade(quantidade), FValores(quantidade, 0) {}
+    int& operator[](std::string_view reg);
+    int Valor(std::string_view reg) const;
+    void Zera() { FValores.assign(FQuantidade, 0); }
+    const TEntrada9900* begin() const { return FEntradas; }
+    const TEntrada9900* end() const { return FEntradas + FQuantidade; }
+
+private:
+    size_t Indice(std::string_view reg) const;
+    const TEntrada9900* FEntradas;
+    size_t FQuantidade;
+    std::vector<int> FValores;
+};
+
+// Base of blocks B to 1: they read the version, state and activity of 0000 through Bloco_0.
+class TBlocoEFD : public TSPED {
+public:
+    TBlocoEFD(const TEntrada9900* entradas, size_t quantidade) : FContadores(entradas, quantidade) {}
+    TBloco_0* Bloco_0() const { return FBloco_0; }
+    void SetBloco_0(TBloco_0* b) { FBloco_0 = b; }
+    const TContadoresRegistro& Contadores() const { return FContadores; }
+    TContadoresRegistro& Contadores() { return FContadores; }
+
+    virtual TOpenBlocos& RegistroX001() = 0;
+    virtual int& QTD_LIN() = 0;
+    virtual std::string_view Letra() const = 0;
+
+    // The X001 line and, when the block has data, everything below it.
+    virtual void WriteRegistroX001();
+    // Counts its own line, then writes the block's line count.
+    void WriteRegistroX990(const TWriteHooks* hooks = nullptr);
+
+protected:
+    // The registers below X001, in layout order; empty until the block has content.
+    virtual void WriteRegistrosFilhos() {}
+    // Adds a register line and counts it in QTD_LIN of the block.
+    void AddLinha(std::string linha, const TWriteHooks* hooks = nullptr);
+
+private:
+    TBloco_0* FBloco_0 = nullptr;
+    TContadoresRegistro FContadores;
+};
+
+// The opening and closing registers of a block, owned and rebuilt with it.
+template <class T001, class T990, int T990::*QtdLin>
+class TBlocoComAbertura : public TBlocoEFD {
+public:
+    using TBlocoEFD::TBlocoEFD;
+    TOpenBlocos& RegistroX001() override { return *F001; }
+    int& QTD_LIN() override { return (*F990).*QtdLin; }
+
+protected:
+    void MontaAbertura()
+    {
+        F001 = std::make_unique<T001>();
+        F990 = std::make_unique<T990>();
+        Contadores().Zera();
+    }
+    void DescartaAbertura()
+    {
+        F001.reset();
+        F990.reset();
+    }
+    std::unique_ptr<T001> F001;
+    std::unique_ptr<T990> F990;
+};
+
+} // namespace efd

@@ -1,0 +1,115 @@
+#pragma once
+// Block 0 writer of the EFD ICMS/IPI file: identification, participants, units, items, natures, texts.
+#include <memory>
+
+#include "EFDBloco_0.h"
+#include "EFDBlocoBase.h"
+#include "Validador.h"
+
+namespace efd {
+
+struct THooksBloco_0 {
+    TWriteHooks Registro0000, Registro0200, Registro0206, Registro0500, Registro0600, Registro0990;
+};
+
+class TBloco_0 : public TBlocoEFD {
+public:
+    TBloco_0();
+    ~TBloco_0() override;
+
+    void MontaRegistros() override;
+    void DescartaRegistros() override;
+
+    TRegistro0000& Registro0000() { return *FRegistro0000; }
+    TRegistro0001& Registro0001() { return *FRegistro0001; }
+    TRegistro0002& Registro0002() { return *FRegistro0002; }
+    TRegistro0990& Registro0990() { return *FRegistro0990; }
+
+    TRegistro0000* Registro0000New() { return FRegistro0000.get(); }
+    TRegistro0001* Registro0001New() { return FRegistro0001.get(); }
+    TRegistro0002* Registro0002New() { return FRegistro0002.get(); }
+    TRegistro0005* Registro0005New() { return FRegistro0001->Registro0005.get(); }
+    TRegistro0100* Registro0100New() { return FRegistro0001->Registro0100.get(); }
+    TRegistro0015* Registro0015New() { return FRegistro0001->Registro0015.New(); }
+    TRegistro0150* Registro0150New() { return FRegistro0001->Registro0150.New(); }
+    TRegistro0175* Registro0175New();
+    TRegistro0190* Registro0190New() { return FRegistro0001->Registro0190.New(); }
+    TRegistro0200* Registro0200New() { return FRegistro0001->Registro0200.New(); }
+    TRegistro0205* Registro0205New();
+    TRegistro0206* Registro0206New();
+    TRegistro0210* Registro0210New();
+    TRegistro0220* Registro0220New();
+    TRegistro0221* Registro0221New();
+    TRegistro0300* Registro0300New() { return FRegistro0001->Registro0300.New(); }
+    TRegistro0305* Registro0305New();
+    TRegistro0400* Registro0400New() { return FRegistro0001->Registro0400.New(); }
+    TRegistro0450* Registro0450New() { return FRegistro0001->Registro0450.New(); }
+    TRegistro0460* Registro0460New() { return FRegistro0001->Registro0460.New(); }
+    TRegistro0500* Registro0500New() { return FRegistro0001->Registro0500.New(); }
+    TRegistro0600* Registro0600New() { return FRegistro0001->Registro0600.New(); }
+
+    int Registro0005Count() const { return Contadores().Valor("0005"); }
+    int Registro0015Count() const { return Contadores().Valor("0015"); }
+    int Registro0150Count() const { return Contadores().Valor("0150"); }
+    int Registro0175Count() const { return Contadores().Valor("0175"); }
+    int Registro0190Count() const { return Contadores().Valor("0190"); }
+    int Registro0200Count() const { return Contadores().Valor("0200"); }
+    int Registro0205Count() const { return Contadores().Valor("0205"); }
+    int Registro0206Count() const { return Contadores().Valor("0206"); }
+    int Registro0210Count() const { return Contadores().Valor("0210"); }
+    int Registro0220Count() const { return Contadores().Valor("0220"); }
+    int Registro0221Count() const { return Contadores().Valor("0221"); }
+    int Registro0300Count() const { return Contadores().Valor("0300"); }
+    int Registro0305Count() const { return Contadores().Valor("0305"); }
+    int Registro0400Count() const { return Contadores().Valor("0400"); }
+    int Registro0450Count() const { return Contadores().Valor("0450"); }
+    int Registro0460Count() const { return Contadores().Valor("0460"); }
+    int Registro0500Count() const { return Contadores().Valor("0500"); }
+    int Registro0600Count() const { return Contadores().Valor("0600"); }
+
+    THooksBloco_0& Hooks() { return FHooks; }
+    // The registry checks ask this validator; the default one unless a caller sets another.
+    void SetValidador(const TValidador* v);
+
+    // The block's settings follow the period of 0000 as well.
+    void SetDT_INI(TDate v) override;
+    void SetDT_FIN(TDate v) override;
+
+    TOpenBlocos& RegistroX001() override { return *FRegistro0001; }
+    int& QTD_LIN() override { return FRegistro0990->QTD_LIN_0; }
+    std::string_view Letra() const override { return "0"; }
+
+    // 0002 is written when this holds, whatever 0001 says.
+    bool Escreve0002() const;
+
+    void WriteRegistro0000();
+    void WriteRegistro0001();
+    void WriteRegistro0990() { WriteRegistroX990(&FHooks.Registro0990); }
+    void WriteRegistroX001() override { WriteRegistro0001(); }
+
+private:
+    void WriteRegistro0002();
+    void WriteRegistro0005();
+    void WriteRegistro0015();
+    void WriteRegistro0100();
+    void WriteRegistro0150();
+    void WriteRegistro0190();
+    void WriteRegistro0200();
+    void WriteRegistro0300();
+    void WriteRegistro0400();
+    void WriteRegistro0450();
+    void WriteRegistro0460();
+    void WriteRegistro0500();
+    void WriteRegistro0600();
+    void WriteFilhos0200(TRegistro0200& r);
+    TRegistro0200* Ultimo0200(const char* filho);
+
+    std::unique_ptr<TRegistro0000> FRegistro0000;
+    std::unique_ptr<TRegistro0001> FRegistro0001;
+    std::unique_ptr<TRegistro0002> FRegistro0002;
+    std::unique_ptr<TRegistro0990> FRegistro0990;
+    THooksBloco_0 FHooks;
+    const TValidador* FValidador;
+};
+
+} // namespace efd

@@ -1,0 +1,61 @@
+#pragma once
+// Block 1 writer of the EFD ICMS/IPI file (other information).
+#include "EFDBloco_1.h"
+#include "EFDBlocoBase.h"
+
+namespace efd {
+
+class TBloco_1 : public TBlocoComAbertura<TRegistro1001, TRegistro1990, &TRegistro1990::QTD_LIN_1> {
+public:
+    TBloco_1();
+    ~TBloco_1() override;
+    void MontaRegistros() override;
+    void DescartaRegistros() override;
+
+    TRegistro1001& Registro1001() { return *F001; }
+    TRegistro1990& Registro1990() { return *F990; }
+    TRegistro1001* Registro1001New() { return F001.get(); }
+    std::string_view Letra() const override { return "1"; }
+
+    void WriteRegistro1001() { WriteRegistroX001(); }
+    void WriteRegistro1990() { WriteRegistroX990(); }
+
+    int Registro1010Count() const { return Contadores().Valor("1010"); }
+    int Registro1100Count() const { return Contadores().Valor("1100"); }
+    int Registro1105Count() const { return Contadores().Valor("1105"); }
+    int Registro1110Count() const { return Contadores().Valor("1110"); }
+    int Registro1200Count() const { return Contadores().Valor("1200"); }
+    int Registro1210Count() const { return Contadores().Valor("1210"); }
+    int Registro1250Count() const { return Contadores().Valor("1250"); }
+    int Registro1255Count() const { return Contadores().Valor("1255"); }
+    int Registro1300Count() const { return Contadores().Valor("1300"); }
+    int Registro1310Count() const { return Contadores().Valor("1310"); }
+    int Registro1320Count() const { return Contadores().Valor("1320"); }
+    int Registro1350Count() const { return Contadores().Valor("1350"); }
+    int Registro1360Count() const { return Contadores().Valor("1360"); }
+    int Registro1370Count() const { return Contadores().Valor("1370"); }
+    int Registro1390Count() const { return Contadores().Valor("1390"); }
+    int Registro1391Count() const { return Contadores().Valor("1391"); }
+    int Registro1400Count() const { return Contadores().Valor("1400"); }
+    int Registro1500Count() const { return Contadores().Valor("1500"); }
+    int Registro1510Count() const { return Contadores().Valor("1510"); }
+    int Registro1600Count() const { return Contadores().Valor("1600"); }
+    int Registro1601Count() const { return Contadores().Valor("1601"); }
+    int Registro1700Count() const { return Contadores().Valor("1700"); }
+    int Registro1710Count() const { return Contadores().Valor("1710"); }
+    int Registro1800Count() const { return Contadores().Valor("1800"); }
+    int Registro1900Count() const { return Contadores().Valor("1900"); }
+    int Registro1910Count() const { return Contadores().Valor("1910"); }
+    int Registro1920Count() const { return Contadores().Valor("1920"); }
+    int Registro1921Count() const { return Contadores().Valor("1921"); }
+    int Registro1922Count() const { return Contadores().Valor("1922"); }
+    int Registro1923Count() const { return Contadores().Valor("1923"); }
+    int Registro1925Count() const { return Contadores().Valor("1925"); }
+    int Registro1926Count() const { return Contadores().Valor("1926"); }
+    int Registro1960Count() const { return Contadores().Valor("1960"); }
+    int Registro1970Count() const { return Contadores().Valor("1970"); }
+    int Registro1975Count() const { return Contadores().Valor("1975"); }
+    int Registro1980Count() const { return Contadores().Valor("1980"); }
+};
+
+} // namespace efd

@@ -1,0 +1,49 @@
+#pragma once
+// Block E writer of the EFD ICMS/IPI file (tax assessments of ICMS and IPI).
+#include "EFDBloco_E.h"
+#include "EFDBlocoBase.h"
+
+namespace efd {
+
+class TBloco_E : public TBlocoComAbertura<TRegistroE001, TRegistroE990, &TRegistroE990::QTD_LIN_E> {
+public:
+    TBloco_E();
+    ~TBloco_E() override;
+    void MontaRegistros() override;
+    void DescartaRegistros() override;
+
+    TRegistroE001& RegistroE001() { return *F001; }
+    TRegistroE990& RegistroE990() { return *F990; }
+    TRegistroE001* RegistroE001New() { return F001.get(); }
+    std::string_view Letra() const override { return "E"; }
+
+    void WriteRegistroE001() { WriteRegistroX001(); }
+    void WriteRegistroE990() { WriteRegistroX990(); }
+
+    int RegistroE100Count() const { return Contadores().Valor("E100"); }
+    int RegistroE110Count() const { return Contadores().Valor("E110"); }
+    int RegistroE111Count() const { return Contadores().Valor("E111"); }
+    int RegistroE112Count() const { return Contadores().Valor("E112"); }
+    int RegistroE113Count() const { return Contadores().Valor("E113"); }
+    int RegistroE115Count() const { return Contadores().Valor("E115"); }
+    int RegistroE116Count() const { return Contadores().Valor("E116"); }
+    int RegistroE200Count() const { return Contadores().Valor("E200"); }
+    int RegistroE210Count() const { return Contadores().Valor("E210"); }
+    int RegistroE220Count() const { return Contadores().Valor("E220"); }
+    int RegistroE230Count() const { return Contadores().Valor("E230"); }
+    int RegistroE240Count() const { return Contadores().Valor("E240"); }
+    int RegistroE250Count() const { return Contadores().Valor("E250"); }
+    int RegistroE300Count() const { return Contadores().Valor("E300"); }
+    int RegistroE310Count() const { return Contadores().Valor("E310"); }
+    int RegistroE311Count() const { return Contadores().Valor("E311"); }
+    int RegistroE312Count() const { return Contadores().Valor("E312"); }
+    int RegistroE313Count() const { return Contadores().Valor("E313"); }
+    int RegistroE316Count() const { return Contadores().Valor("E316"); }
+    int RegistroE500Count() const { return Contadores().Valor("E500"); }
+    int RegistroE510Count() const { return Contadores().Valor("E510"); }
+    int RegistroE520Count() const { return Contadores().Valor("E520"); }
+    int RegistroE530Count() const { return Contadores().Valor("E530"); }
+    int RegistroE531Count() const { return Contadores().Valor("E531"); }
+};
+
+} // namespace efd

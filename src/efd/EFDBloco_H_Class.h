@@ -1,0 +1,29 @@
+#pragma once
+// Block H writer of the EFD ICMS/IPI file (inventory).
+#include "EFDBloco_H.h"
+#include "EFDBlocoBase.h"
+
+namespace efd {
+
+class TBloco_H : public TBlocoComAbertura<TRegistroH001, TRegistroH990, &TRegistroH990::QTD_LIN_H> {
+public:
+    TBloco_H();
+    ~TBloco_H() override;
+    void MontaRegistros() override;
+    void DescartaRegistros() override;
+
+    TRegistroH001& RegistroH001() { return *F001; }
+    TRegistroH990& RegistroH990() { return *F990; }
+    TRegistroH001* RegistroH001New() { return F001.get(); }
+    std::string_view Letra() const override { return "H"; }
+
+    void WriteRegistroH001() { WriteRegistroX001(); }
+    void WriteRegistroH990() { WriteRegistroX990(); }
+
+    int RegistroH005Count() const { return Contadores().Valor("H005"); }
+    int RegistroH010Count() const { return Contadores().Valor("H010"); }
+    int RegistroH020Count() const { return Contadores().Valor("H020"); }
+    int RegistroH030Count() const { return Contadores().Valor("H030"); }
+};
+
+} // namespace efd

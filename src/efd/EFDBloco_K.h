@@ -1,0 +1,13 @@
+#pragma once
+// Registers of block K of the EFD ICMS/IPI file (production and stock control).
+#include "EFDBlocoBase.h"
+
+namespace efd {
+
+struct TRegistroK001 : TOpenBlocos {};
+
+struct TRegistroK990 {
+    int QTD_LIN_K = 0;
+};
+
+} // namespace efd

@@ -1,0 +1,381 @@
+#include "SpedFiscal.h"
+
+#include "Plataforma.h"
+
+namespace efd {
+namespace {
+const char* const CampoVazio = "Campo não pode ser vazio!";
+
+std::string ComSeparador(std::string pasta)
+{
+    pasta = std::string(TrimBrancos(pasta));
+    if (pasta.back() != SeparadorPasta())
+        pasta += SeparadorPasta();
+    return pasta;
+}
+} // namespace
+
+TSPEDFiscal::TSPEDFiscal()
+    : FPath(PastaExecutavel()),
+      FBloco_0(std::make_unique<TBloco_0>()),
+      FBloco_1(std::make_unique<TBloco_1>()),
+      FBloco_9(std::make_unique<TBloco_9>()),
+      FBloco_B(std::make_unique<TBloco_B>()),
+      FBloco_C(std::make_unique<TBloco_C>()),
+      FBloco_D(std::make_unique<TBloco_D>()),
+      FBloco_E(std::make_unique<TBloco_E>()),
+      FBloco_G(std::make_unique<TBloco_G>()),
+      FBloco_H(std::make_unique<TBloco_H>()),
+      FBloco_K(std::make_unique<TBloco_K>())
+{
+    FTXT.SetLinhasBuffer(1000);
+    for (TBlocoEFD* b : std::initializer_list<TBlocoEFD*>{FBloco_B.get(), FBloco_C.get(), FBloco_D.get(),
+                                                          FBloco_E.get(), FBloco_G.get(), FBloco_H.get(),
+                                                          FBloco_K.get(), FBloco_1.get()})
+        b->SetBloco_0(FBloco_0.get());
+    SetDelimitador(FDelimitador);
+    SetReplaceDelimitador(FReplaceDelimitador);
+    SetTrimString(FTrimString);
+    SetCurMascara(FCurMascara);
+}
+
+TSPEDFiscal::~TSPEDFiscal() = default;
+
+std::vector<TSPED*> TSPEDFiscal::Blocos() const
+{
+    return {FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(),
+            FBloco_G.get(), FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()};
+}
+
+void TSPEDFiscal::SetPath(const std::string& v)
+{
+    if (TrimBrancos(v).empty())
+        throw ESPEDFiscalException(CampoVazio);
+    FPath = ComSeparador(v);
+}
+
+void TSPEDFiscal::SetArquivo(const std::string& v)
+{
+    if (v == FArquivo)
+        return;
+    const size_t barra = v.find_last_of("/\\");
+    if (barra == std::string::npos) {
+        FArquivo = v;
+        return;
+    }
+    FArquivo = v.substr(barra + 1);
+    if (barra > 0)
+        SetPath(v.substr(0, barra));
+}
+
+void TSPEDFiscal::SetDelimitador(const std::string& v)
+{
+    if (v.empty())
+        throw ESPEDFiscalException(CampoVazio);
+    FDelimitador = v;
+    for (TSPED* b : Blocos())
+        b->SetDelimitador(v);
+}
+
+void TSPEDFiscal::SetReplaceDelimitador(bool v)
+{
+    FReplaceDelimitador = v;
+    for (TSPED* b : Blocos())
+        b->SetReplaceDelimitador(v);
+}
+
+void TSPEDFiscal::SetTrimString(bool v)
+{
+    FTrimString = v;
+    for (TSPED* b : Blocos())
+        b->SetTrimString(v);
+}
+
+void TSPEDFiscal::SetCurMascara(const std::string& v)
+{
+    if (v.empty())
+        throw ESPEDFiscalException("Campo não pode ser vazio! Para deixar sem mascara digite #");
+    FCurMascara = v;
+    for (TSPED* b : Blocos())
+        b->SetCurMascara(v);
+}
+
+void TSPEDFiscal::SetOnError(TErrorEvent v)
+{
+    FOnError = std::move(v);
+    FTXT.SetOnError(FOnError);
+    for (TSPED* b : Blocos())
+        b->SetOnError(FOnError);
+}
+
+void TSPEDFiscal::SetDT_INI(TDate v)
+{
+    FDT_INI = v;
+    for (TSPED* b : Blocos())
+        b->SetDT_INI(v);
+}
+
+void TSPEDFiscal::SetDT_FIN(TDate v)
+{
+    FDT_FIN = v;
+    for (TSPED* b : Blocos())
+        b->SetDT_FIN(v);
+}
+
+void TSPEDFiscal::IniciaGeracao()
+{
+    if (FGerando)
+        return;
+    if (FDT_INI.IsZero())
+        throw ESPEDFiscalException("Informe a data inicial das informações contidas no arquivo!");
+    if (FDT_FIN.IsZero())
+        throw ESPEDFiscalException("Informe a data final das informações contidas no arquivo!");
+    if (TrimBrancos(FArquivo).empty() || TrimBrancos(FPath).empty())
+        throw ESPEDFiscalException("Caminho ou nome do arquivo não informado!");
+
+    const std::string nome = FPath + FArquivo;
+    FTXT.SetNomeArquivo(nome);
+    FTXT.Reset();
+    for (TSPED* b : Blocos()) {
+        b->SetNomeArquivo(nome);
+        b->SetLinhasBuffer(FTXT.LinhasBuffer());
+        b->SetGravado(false);
+        b->LimpaConteudo();
+    }
+
+    FTXT.Check(FDT_INI.Day() == 1,
+               "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!");
+    FTXT.Check(FDT_FIN >= FDT_INI, "CHECAGEM INICIAL: A data final deve se maior que a data inicial!");
+    FTXT.Check(FDT_FIN == FDT_FIN.EndOfMonth(),
+               "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!");
+
+    for (TSPED* b : Blocos())
+        if (auto* bloco = dynamic_cast<TBlocoEFD*>(b))
+            bloco->QTD_LIN() = 0;
+    FBloco_9->Registro9990().QTD_LIN_9 = 0;
+    FBloco_9->Registro9999().QTD_LIN = 0;
+    FBloco_9->Registro9900().Clear();
+    FGerando = true;
+}
+
+void TSPEDFiscal::LimpaBlocos()
+{
+    for (TSPED* b : {static_cast<TSPED*>(FBloco_0.get()), static_cast<TSPED*>(FBloco_1.get()),
+                     static_cast<TSPED*>(FBloco_B.get()), static_cast<TSPED*>(FBloco_C.get()),
+                     static_cast<TSPED*>(FBloco_D.get()), static_cast<TSPED*>(FBloco_E.get()),
+                     static_cast<TSPED*>(FBloco_G.get()), static_cast<TSPED*>(FBloco_H.get()),
+                     static_cast<TSPED*>(FBloco_K.get()), static_cast<TSPED*>(FBloco_9.get())})
+        b->LimpaRegistros();
+}
+
+void TSPEDFiscal::SaveFileTXT()
+{
+    try {
+        IniciaGeracao();
+        WriteBloco_0();
+        WriteBloco_B();
+        WriteBloco_C(true);
+        WriteBloco_D();
+        WriteBloco_E();
+        WriteBloco_G();
+        WriteBloco_H();
+        WriteBloco_K();
+        WriteBloco_1();
+        WriteBloco_9();
+    } catch (...) {
+        LimpaBlocos();
+        FTXT.LimpaConteudo();
+        FGerando = false;
+        throw;
+    }
+    LimpaBlocos();
+    FTXT.LimpaConteudo();
+    FGerando = false;
+}
+
+void TSPEDFiscal::CancelaGeracao()
+{
+    LimpaBlocos();
+    FGerando = false;
+}
+
+bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const
+{
+    const std::string_view l = bloco.Letra();
+    if (l == "B")
+        return bloco.DT_INI() >= TDate::Encode(2019, 1, 1);
+    if (l == "G")
+        return bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
+    if (l == "K")
+        return bloco.DT_INI() >= TDate::Encode(2016, 1, 1);
+    return true;
+}
+
+void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
+{
+    const TIndMov indMov = bloco.RegistroX001().IND_MOV;
+    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "001", 1);
+    if (&bloco == FBloco_0.get() && FBloco_0->Escreve0002())
+        FBloco_9->Adiciona9900("0002", 1);
+    if (indMov == imComDados) {
+        const bool desde2011 = bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
+        for (const TEntrada9900& e : bloco.Contadores()) {
+            const int total = bloco.Contadores().Valor(e.Contador);
+            switch (e.Regra) {
+            case TRegra9900::SeHouver:
+                if (total > 0)
+                    FBloco_9->Adiciona9900(std::string(e.REG), total);
+                break;
+            case TRegra9900::Sempre:
+                FBloco_9->Adiciona9900(std::string(e.REG), total);
+                break;
+            case TRegra9900::SempreUm:
+                FBloco_9->Adiciona9900(std::string(e.REG), 1);
+                break;
+            case TRegra9900::SeHouverDesde2011:
+                if (desde2011 && total > 0)
+                    FBloco_9->Adiciona9900(std::string(e.REG), total);
+                break;
+            case TRegra9900::K010:
+                if (FBloco_0->Registro0000().COD_VER >= vlVersao116)
+                    FBloco_9->Adiciona9900(std::string(e.REG), 1);
+                break;
+            }
+        }
+    }
+    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "990", 1);
+}
+
+void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco)
+{
+    if (BlocoPresente(bloco)) {
+        bloco.WriteRegistroX001();
+        Adiciona9900DoBloco(bloco);
+        bloco.WriteRegistroX990();
+        bloco.WriteBuffer();
+    }
+    bloco.LimpaConteudo();
+    bloco.SetGravado(true);
+}
+
+void TSPEDFiscal::WriteBloco_0()
+{
+    if (FBloco_0->Gravado())
+        return;
+    if (!FGerando)
+        throw ESPEDFiscalException("Métodos \"IniciaGeracao\" não foi executado");
+    FBloco_9->Adiciona9900("0000", 1);
+    FBloco_0->WriteRegistro0000();
+    FBloco_0->WriteRegistro0001();
+    Adiciona9900DoBloco(*FBloco_0);
+    FBloco_0->WriteRegistro0990();
+    FBloco_0->WriteBuffer();
+    FBloco_0->LimpaConteudo();
+    FBloco_0->SetGravado(true);
+}
+
+void TSPEDFiscal::WriteBloco_B()
+{
+    if (FBloco_B->Gravado())
+        return;
+    WriteBloco_0();
+    WriteBloco(*FBloco_B);
+}
+
+void TSPEDFiscal::WriteBloco_C(bool FechaBloco)
+{
+    if (FBloco_C->Gravado())
+        return;
+    WriteBloco_B();
+    FBloco_C->WriteRegistroX001();
+    if (FBloco_C->RegistroX001().IND_MOV == imSemDados)
+        FechaBloco = true;
+    if (FechaBloco) {
+        Adiciona9900DoBloco(*FBloco_C);
+        FBloco_C->WriteRegistroX990();
+    }
+    FBloco_C->WriteBuffer();
+    FBloco_C->LimpaConteudo();
+    FBloco_C->SetGravado(FechaBloco);
+}
+
+void TSPEDFiscal::WriteBloco_D()
+{
+    if (FBloco_D->Gravado())
+        return;
+    WriteBloco_C(true);
+    WriteBloco(*FBloco_D);
+}
+
+void TSPEDFiscal::WriteBloco_E()
+{
+    if (FBloco_E->Gravado())
+        return;
+    WriteBloco_D();
+    WriteBloco(*FBloco_E);
+}
+
+void TSPEDFiscal::WriteBloco_G()
+{
+    if (FBloco_G->Gravado())
+        return;
+    WriteBloco_E();
+    WriteBloco(*FBloco_G);
+}
+
+void TSPEDFiscal::WriteBloco_H()
+{
+    if (FBloco_H->Gravado())
+        return;
+    WriteBloco_G();
+    WriteBloco(*FBloco_H);
+}
+
+void TSPEDFiscal::WriteBloco_K()
+{
+    if (FBloco_K->Gravado())
+        return;
+    WriteBloco_H();
+    WriteBloco(*FBloco_K);
+}
+
+void TSPEDFiscal::WriteBloco_1()
+{
+    if (FBloco_1->Gravado())
+        return;
+    WriteBloco_K();
+    WriteBloco(*FBloco_1);
+}
+
+void TSPEDFiscal::WriteBloco_9()
+{
+    if (FBloco_9->Gravado())
+        return;
+    WriteBloco_1();
+    TBloco_9& b9 = *FBloco_9;
+    b9.Adiciona9900("9001", 1);
+    b9.WriteRegistro9001();
+    b9.Adiciona9900("9900", static_cast<int>(b9.Registro9900().Count()) + 1 + 2);
+    b9.Adiciona9900("9990", 1);
+    b9.Adiciona9900("9999", 1);
+    b9.WriteRegistro9900();
+    b9.WriteRegistro9990();
+
+    int total = b9.Registro9999().QTD_LIN;
+    if (FBloco_B->DT_INI() >= TDate::Encode(2019, 1, 1))
+        total += FBloco_B->QTD_LIN();
+    total += FBloco_0->QTD_LIN() + FBloco_1->QTD_LIN() + FBloco_C->QTD_LIN() + FBloco_D->QTD_LIN() +
+             FBloco_E->QTD_LIN();
+    if (FBloco_G->DT_INI() >= TDate::Encode(2011, 1, 1))
+        total += FBloco_G->QTD_LIN();
+    if (FBloco_K->DT_INI() >= TDate::Encode(2015, 1, 1))
+        total += FBloco_K->QTD_LIN();
+    total += FBloco_H->QTD_LIN() + b9.Registro9990().QTD_LIN_9;
+    b9.Registro9999().QTD_LIN = total;
+    b9.WriteRegistro9999();
+    b9.WriteBuffer();
+    b9.LimpaConteudo();
+    b9.SetGravado(true);
+}
+
+} // namespace efd
