@@ -222,7 +222,8 @@ void TBloco_0::WriteRegistro0200()
     for (const auto& p : FRegistro0001->Registro0200) {
         TRegistro0200& r = *p;
         if (!r.COD_GEN.empty()) {
-            r.COD_GEN = std::string(LFill(r.COD_GEN, 2, false, '0')).substr(Delimitador().size());
+            if (r.COD_GEN.size() < 2)
+                r.COD_GEN.insert(0, 2 - r.COD_GEN.size(), '0');
             const bool generoValido = r.COD_GEN.size() == 2 && r.COD_GEN[0] >= '0' && r.COD_GEN[0] <= '9' &&
                                       r.COD_GEN[1] >= '0' && r.COD_GEN[1] <= '9';
             Check(generoValido, "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",

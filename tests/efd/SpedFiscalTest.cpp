@@ -1,6 +1,7 @@
 #include "SpedFiscal.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -162,4 +163,141 @@ TEST_F(Fiscal, PopulatedBlock0)
     ConfereGolden(Saida(), "bloco0_preenchido_2020.txt");
     ConfereTotais(LeLinhas(Saida()));
     EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Fiscal, StartChecksAndMessages)
+{
+    auto mensagem = [&](auto&& f) {
+        try {
+            f();
+        } catch (const ESPEDFiscalException& e) {
+            return std::string(e.what());
+        }
+        return std::string("sem exceção");
+    };
+    EXPECT_EQ(mensagem([&] { s.SaveFileTXT(); }), "Informe a data inicial das informações contidas no arquivo!");
+    s.SetDT_INI(TDate::Encode(2021, 3, 1));
+    EXPECT_EQ(mensagem([&] { s.IniciaGeracao(); }), "Informe a data final das informações contidas no arquivo!");
+    s.SetDT_FIN(TDate::Encode(2021, 3, 30));
+    s.SetArquivo("  ");
+    EXPECT_EQ(mensagem([&] { s.IniciaGeracao(); }), "Caminho ou nome do arquivo não informado!");
+    EXPECT_EQ(mensagem([&] { s.WriteBloco_9(); }), "Métodos \"IniciaGeracao\" não foi executado");
+    EXPECT_EQ(mensagem([&] { s.SetDelimitador(""); }), "Campo não pode ser vazio!");
+    EXPECT_EQ(mensagem([&] { s.SetPath(" "); }), "Campo não pode ser vazio!");
+    EXPECT_EQ(mensagem([&] { s.SetCurMascara(""); }), "Campo não pode ser vazio! Para deixar sem mascara digite #");
+    EXPECT_EQ(s.Delimitador(), "|");
+    EXPECT_EQ(s.CurMascara(), "#0.00");
+
+    // A period that is not a whole month is reported and written all the same.
+    s.SetArquivo("efd.txt");
+    s.Bloco_0().Registro0000().IND_ATIV = atOutros;
+    s.SaveFileTXT();
+    EXPECT_EQ(erros, std::vector<std::string>{"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"});
+    EXPECT_TRUE(std::filesystem::exists(Saida()));
+    erros.clear();
+    s.SetDT_INI(TDate::Encode(2021, 3, 2));
+    s.SetDT_FIN(TDate::Encode(2021, 2, 28));
+    s.Bloco_0().Registro0000().IND_ATIV = atOutros;
+    s.SaveFileTXT();
+    EXPECT_EQ(erros.size(), 2u);
+    EXPECT_EQ(erros[0], "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!");
+    EXPECT_EQ(erros[1], "CHECAGEM INICIAL: A data final deve se maior que a data inicial!");
+}
+
+TEST_F(Fiscal, PathAndFileName)
+{
+    s.SetPath("/tmp/a");
+    EXPECT_EQ(s.Path(), "/tmp/a/");
+    s.SetArquivo("/tmp/b/saida.txt");
+    EXPECT_EQ(s.Arquivo(), "saida.txt");
+    EXPECT_EQ(s.Path(), "/tmp/b/");
+    s.SetPath("/tmp/c/");
+    EXPECT_EQ(s.Path(), "/tmp/c/");
+}
+
+TEST_F(Fiscal, SavingTwiceWritesTwoIdenticalFiles)
+{
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.SaveFileTXT();
+    const std::string primeiro = LeBytes(Saida());
+    EXPECT_FALSE(s.Gerando());
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.SaveFileTXT();
+    EXPECT_EQ(LeBytes(Saida()), primeiro);
+}
+
+TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
+{
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.IniciaGeracao();
+    s.WriteBloco_0();
+    s.SetArquivo("outro.txt");
+    s.IniciaGeracao(); // still the first generation: same file, block 0 stays written
+    EXPECT_TRUE(s.Bloco_0().Gravado());
+    s.CancelaGeracao();
+    EXPECT_FALSE(s.Gerando());
+    EXPECT_EQ(LeLinhas(Saida()).size(), 5u); // the partial file stays
+    EXPECT_FALSE(std::filesystem::exists(pasta / "outro.txt"));
+    EXPECT_EQ(s.Bloco_0().Registro0000().NOME, ""); // registers discarded
+}
+
+TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
+{
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.Bloco_0().Registro0000().NOME = "  A|B  ";
+    s.SaveFileTXT();
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A|B|11");
+
+    s.SetReplaceDelimitador(true);
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.Bloco_0().Registro0000().NOME = "  A|B  ";
+    s.SaveFileTXT();
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 35), "|0000|013|0|01012018|31012018|AB|11");
+}
+
+TEST_F(Fiscal, BlockCInInstalments)
+{
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
+    s.IniciaGeracao();
+    s.WriteBloco_C(false);
+    EXPECT_FALSE(s.Bloco_C().Gravado());
+    s.WriteBloco_C(false);
+    s.WriteBloco_C(true);
+    EXPECT_TRUE(s.Bloco_C().Gravado());
+    s.SaveFileTXT();
+    const auto linhas = LeLinhas(Saida());
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "|C001|0|"), 1);
+    EXPECT_EQ(std::count(linhas.begin(), linhas.end(), "|9900|C001|1|"), 1);
+    ConfereTotais(linhas);
+}
+
+TEST_F(Fiscal, BlocksByPeriodAndLayoutVersion)
+{
+    struct Caso { int ano; TVersaoLeiauteSPEDFiscal versao; bool b, g, k, k010; };
+    const Caso casos[] = {
+        {2010, vlVersao104, false, false, false, false},
+        {2015, vlVersao109, false, true, false, false},
+        {2016, vlVersao110, false, true, true, false},
+        {2023, vlVersao117, true, true, true, true},
+    };
+    for (const auto& c : casos) {
+        Periodo(c.ano, 1);
+        PreencheEmpresaSemMovimento(s, c.versao);
+        s.Bloco_K().RegistroK001New()->IND_MOV = imComDados;
+        s.SaveFileTXT();
+        const auto linhas = LeLinhas(Saida());
+        auto tem = [&](const char* l) { return std::find(linhas.begin(), linhas.end(), l) != linhas.end(); };
+        EXPECT_EQ(tem("|B001|1|"), c.b) << c.ano;
+        EXPECT_EQ(tem("|G001|1|"), c.g) << c.ano;
+        EXPECT_EQ(tem("|K001|0|"), c.k) << c.ano;
+        EXPECT_EQ(tem("|9900|K010|1|"), c.k010) << c.ano;
+        EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
+    }
 }
