@@ -24,7 +24,7 @@ TFaixasCEP TFaixasCEP::Carrega(const std::string& pasta)
     constexpr std::string_view nome = "Tabela de faixas de CEP";
     const std::string caminho = JuntaCaminho(pasta, kArquivo);
     std::vector<TFaixa> faixas;
-    for (const TLinhaTSV& linha : LeTSV(caminho, nome, "uf\tcep_inicial\tcep_final\t")) {
+    for (const TLinhaTSV& linha : LeTSV(caminho, nome, "uf\tcep_inicial\tcep_final")) {
         const std::vector<std::string>& c = linha.campos;
         if (c.size() < 3 || !UFBrasileira(c[0]) || !CEPComFormato(c[1]) || !CEPComFormato(c[2]) || c[1] > c[2])
             throw ErroTabela(MensagemLinhaInvalida(nome, caminho, linha.numero));

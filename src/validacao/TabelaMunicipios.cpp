@@ -20,7 +20,7 @@ TTabelaMunicipios TTabelaMunicipios::Carrega(const std::string& pasta)
     constexpr std::string_view nome = "Tabela de municípios";
     const std::string caminho = JuntaCaminho(pasta, kArquivo);
     std::vector<int> codigos;
-    for (const TLinhaTSV& linha : LeTSV(caminho, nome, "codigo_ibge\t")) {
+    for (const TLinhaTSV& linha : LeTSV(caminho, nome, "codigo_ibge")) {
         const std::string& codigo = linha.campos.front();
         if (codigo.size() != 7 || !digitos::SoDigitos(codigo))
             throw ErroTabela(MensagemLinhaInvalida(nome, caminho, linha.numero));

@@ -86,10 +86,12 @@ TEST(Tabelas, TabelaMalFormadaDaErro)
 TEST(Tabelas, ValidadorComPastaExplicitaUsaAsTabelasDela)
 {
     const PastaTemporaria pasta("explicita");
-    pasta.Grava("ibge_municipios.tsv", "codigo_ibge\tnome\r\n1234567\tInventado\r\n");
-    pasta.Grava("cep_faixas_uf.tsv", "uf\tcep_inicial\tcep_final\tsituacao\tnota\nSP\t01000000\t01000009\tvigente\t\n");
+    // Saved on Windows, out of order, with only the columns that are read.
+    pasta.Grava("ibge_municipios.tsv", "codigo_ibge\r\n7654321\r\n1234567\r\n");
+    pasta.Grava("cep_faixas_uf.tsv", "uf\tcep_inicial\tcep_final\r\nSP\t01000000\t01000009\r\n");
     const validacao::TValidadorCadastro validador(pasta.Caminho());
     EXPECT_TRUE(validador.CodMunValido(1234567));
+    EXPECT_TRUE(validador.CodMunValido(7654321));
     EXPECT_FALSE(validador.CodMunValido(3550308));
     EXPECT_TRUE(validador.CEPValido("01000009", "SP"));
     EXPECT_FALSE(validador.CEPValido("01000010", "SP"));
