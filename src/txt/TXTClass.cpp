@@ -11,15 +11,6 @@ namespace {
 // The decimal separator of masked numbers: no regional settings to read on our platforms.
 constexpr char SeparadorDecimal = ',';
 
-std::string PadEsquerda(std::string_view r, int size, char c)
-{
-    const size_t len = Utf8Length(r);
-    std::string s;
-    if (size > 0 && len < static_cast<size_t>(size))
-        s.assign(static_cast<size_t>(size) - len, c);
-    s += r;
-    return s;
-}
 } // namespace
 
 std::string_view TrimBrancos(std::string_view s)
@@ -79,22 +70,33 @@ std::string TTXTClass::LFill(std::string_view Value, int Size, bool Nulo, char C
 {
     if (Nulo && Value.empty())
         return FDelimitador;
-    std::string r;
-    if (FReplaceDelimitador && !FDelimitador.empty()) {
-        r.reserve(Value.size());
+    std::string semDelimitador;
+    std::string_view r = Value;
+    if (FReplaceDelimitador && !FDelimitador.empty() && Value.find(FDelimitador) != std::string_view::npos) {
+        semDelimitador.reserve(Value.size());
         for (size_t i = 0; i < Value.size();) {
             if (Value.substr(i, FDelimitador.size()) == FDelimitador)
                 i += FDelimitador.size();
             else
-                r += Value[i++];
+                semDelimitador += Value[i++];
         }
-    } else
-        r = std::string(Value);
+        r = semDelimitador;
+    }
     if (FTrimString)
-        r = std::string(TrimBrancos(r));
-    if (Size > 0 && Utf8Length(r) > static_cast<size_t>(Size))
-        return FDelimitador + std::string(Utf8Left(r, static_cast<size_t>(Size)));
-    return FDelimitador + PadEsquerda(r, Size, Caracter);
+        r = TrimBrancos(r);
+    // Built in one buffer: this runs for every field of every line.
+    std::string campo;
+    campo.reserve(FDelimitador.size() + r.size() + (Size > 0 ? static_cast<size_t>(Size) : 0));
+    campo += FDelimitador;
+    if (Size > 0) {
+        const size_t len = Utf8Length(r);
+        if (len > static_cast<size_t>(Size))
+            r = Utf8Left(r, static_cast<size_t>(Size));
+        else
+            campo.append(static_cast<size_t>(Size) - len, Caracter);
+    }
+    campo += r;
+    return campo;
 }
 
 std::string TTXTClass::NumeroImplicito(const std::string& S, int Size, bool Nulo, char Caracter) const
@@ -203,9 +205,12 @@ std::string TTXTClass::VLFill(const TVariante& Value, int Size, int Decimal, cha
 
 int TTXTClass::Add(std::string_view AString, bool AddDelimiter)
 {
-    std::string l = Trim(AString);
-    if (l.empty())
+    const std::string_view v = FTrimString ? TrimBrancos(AString) : AString;
+    if (v.empty())
         return -1;
+    std::string l;
+    l.reserve(v.size() + (AddDelimiter ? FDelimitador.size() : 0));
+    l += v;
     if (AddDelimiter)
         l += FDelimitador;
     FConteudo.push_back(std::move(l));
