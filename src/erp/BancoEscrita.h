@@ -1,0 +1,58 @@
+#pragma once
+// A writing session on a database file of our own (the sample ERP database, test databases):
+// creation with the embedded engine, DDL, and prepared inserts. The generator's program never
+// goes through here: it reads through TConexao only.
+#include "Currency.h"
+#include "Date.h"
+#include "FbCliente.h"
+#include "MensagemFb.h"
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TBancoEscrita {
+public:
+    // A new UTF8 database file; fails when the file exists.
+    static TBancoEscrita Cria(const std::string& arquivo);
+    static TBancoEscrita Abre(const std::string& arquivo);
+
+    // Runs a statement without result rows (DDL or DML) in the current transaction.
+    void Executa(const std::string& sql);
+    // Commits the current work and starts a new transaction.
+    void Confirma();
+    // Commits and detaches.
+    void Fecha();
+
+    fb::IAttachment* Anexo() const { return FAnexo.get(); }
+    fb::ITransaction* Transacao() const { return FTransacao.get(); }
+
+private:
+    TBancoEscrita() = default;
+    void IniciaTransacao();
+
+    fb::TAnexo FAnexo;
+    fb::TTransacao FTransacao;
+};
+
+// An INSERT (or any statement with parameters and no rows) prepared once; values are given in
+// parameter order and the row is sent by Executa.
+class TInsercao {
+public:
+    TInsercao(TBancoEscrita& banco, std::string sql);
+
+    TInsercao& Nulo();
+    TInsercao& Inteiro(int64_t valor);
+    TInsercao& Texto(std::string_view valor);
+    TInsercao& Moeda(Currency valor);
+    TInsercao& Data(TDate data, int segundosDoDia = 0);
+    void Executa();
+
+private:
+    unsigned Proxima();
+
+    TBancoEscrita& FBanco;
+    std::string FSQL;
+    fb::TComando FComando;
+    std::unique_ptr<TMensagemFb> FEntrada;
+    unsigned FPosicao = 0;
+};

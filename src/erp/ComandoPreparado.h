@@ -1,0 +1,25 @@
+#pragma once
+// One SQL statement prepared on a connection: executed again with new parameter values as often
+// as needed, each execution fetching all its rows into a memory table.
+#include "FbCliente.h"
+#include "MensagemFb.h"
+#include "TabelaMemoria.h"
+#include <string>
+
+class TComandoPreparado {
+public:
+    TComandoPreparado(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto);
+
+    unsigned Parametros() const { return static_cast<unsigned>(FEntrada.Campos().size()); }
+    // The parameter buffer, typed as the statement declares each parameter.
+    TMensagemFb& Entrada() { return FEntrada; }
+    void Executa(fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);
+
+private:
+    void LeLinha(fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);
+    std::vector<TColunaMemoria> ColunasVazias() const;
+
+    fb::TComando FComando;
+    TMensagemFb FEntrada;
+    TMensagemFb FSaida;
+};

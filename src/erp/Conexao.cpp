@@ -1,0 +1,116 @@
+#include "Conexao.h"
+
+#include "ErroBanco.h"
+
+TConexao::TConexao() = default;
+
+TConexao::~TConexao()
+{
+    Close();
+}
+
+void TConexao::LoadParamsFromIniFile(const std::string& arquivo)
+{
+    if (FParametrosCarregados)
+        return;
+    if (ConnectionName.empty())
+        throw EErroBanco("Connection name missing");
+    if (!ArquivoExiste(arquivo))
+        throw EErroBanco("Driver/Connection Registry File '" + arquivo + "' not found");
+    auto linhas = LeSecaoIni(arquivo, ConnectionName);
+    if (!linhas)
+        throw EErroBanco("Seção [" + ConnectionName + "] não encontrada no arquivo '" + arquivo + "'");
+    Params = TParametrosConexao(std::move(*linhas));
+    FParametrosCarregados = true;
+}
+
+void TConexao::Open()
+{
+    if (Connected())
+        return;
+    if (BeforeConnect)
+        BeforeConnect(*this);
+    Anexa();
+    try {
+        IniciaTransacao();
+    } catch (...) {
+        FAnexo.reset();
+        throw;
+    }
+}
+
+void TConexao::Close()
+{
+    // Statements belong to the attachment: free them before it goes.
+    FComandos.clear();
+    FTransacao.reset();
+    FAnexo.reset();
+}
+
+std::string TConexao::SemSenha(std::string mensagem) const
+{
+    const std::string senha = Params.Password();
+    if (senha.empty())
+        return mensagem;
+    for (auto pos = mensagem.find(senha); pos != std::string::npos; pos = mensagem.find(senha, pos + 3))
+        mensagem.replace(pos, senha.size(), "***");
+    return mensagem;
+}
+
+void TConexao::Anexa()
+{
+    const std::string banco = Params.Database();
+    try {
+        fb::TStatus status;
+        fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
+        dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(Params.SQLDialect()));
+        dpb->insertString(status.get(), isc_dpb_lc_ctype, "UTF8");
+        if (const auto usuario = Params.UserName(); !usuario.empty())
+            dpb->insertString(status.get(), isc_dpb_user_name, usuario.c_str());
+        if (const auto senha = Params.Password(); !senha.empty())
+            dpb->insertString(status.get(), isc_dpb_password, senha.c_str());
+        if (const auto papel = Params.Role(); !papel.empty())
+            dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
+        fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
+        // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.
+        FAnexo.reset(provedor->attachDatabase(status.get(), banco.c_str(), dpb->getBufferLength(status.get()),
+                                              dpb->getBuffer(status.get())));
+    } catch (const fb::FbException& erro) {
+        throw EErroBanco(SemSenha(fb::TextoDoErro(erro)));
+    }
+}
+
+void TConexao::IniciaTransacao()
+{
+    // The program only reads: a read-only transaction makes that a guarantee of the engine.
+    std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_read};
+    if (Params.ReadCommitted()) {
+        tpb.push_back(isc_tpb_read_committed);
+        tpb.push_back(isc_tpb_rec_version);
+    } else {
+        tpb.push_back(isc_tpb_concurrency);
+    }
+    tpb.push_back(Params.WaitOnLocks() ? isc_tpb_wait : isc_tpb_nowait);
+    try {
+        fb::TStatus status;
+        FTransacao.reset(FAnexo->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data()));
+    } catch (const fb::FbException& erro) {
+        throw EErroBanco(SemSenha(fb::TextoDoErro(erro)));
+    }
+}
+
+TComandoPreparado& TConexao::Comando(const std::string& sql)
+{
+    Open();
+    auto& comando = FComandos[sql];
+    if (!comando) {
+        try {
+            comando = std::make_unique<TComandoPreparado>(FAnexo.get(), FTransacao.get(), sql, Params.SQLDialect());
+        } catch (...) {
+            FComandos.erase(sql);
+            throw;
+        }
+        ++FPreparacoes;
+    }
+    return *comando;
+}

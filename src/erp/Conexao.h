@@ -1,0 +1,52 @@
+#pragma once
+// The one connection to the ERP database: opened on the first query, read only, kept open, and
+// holding every statement it has prepared so a reopened query is never parsed again.
+#include "ComandoPreparado.h"
+#include "FbCliente.h"
+#include "ParametrosConexao.h"
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+class TConexao {
+public:
+    TConexao();
+    ~TConexao();
+    TConexao(const TConexao&) = delete;
+    TConexao& operator=(const TConexao&) = delete;
+
+    // The section of the settings file whose lines become the parameters.
+    std::string ConnectionName = "ZELVAREMPRESARIAL";
+    TParametrosConexao Params = TParametrosConexao::Padrao();
+    // Called before attaching, as a settings hook (see TDm::MyDBBeforeConnect).
+    std::function<void(TConexao&)> BeforeConnect;
+
+    // Replaces Params by the section ConnectionName of the file, at most once per connection:
+    // once parameters were loaded, further calls do nothing.
+    void LoadParamsFromIniFile(const std::string& arquivo);
+    bool ParamsLoaded() const { return FParametrosCarregados; }
+
+    bool Connected() const { return static_cast<bool>(FAnexo); }
+    void Open();
+    void Close();
+
+    // The statement prepared once for this SQL text (connecting first when needed).
+    TComandoPreparado& Comando(const std::string& sql);
+    fb::IAttachment* Anexo() const { return FAnexo.get(); }
+    fb::ITransaction* Transacao() const { return FTransacao.get(); }
+    // How many statements were parsed since the connection opened.
+    int Preparacoes() const { return FPreparacoes; }
+
+private:
+    void Anexa();
+    void IniciaTransacao();
+    // The client's message without the password, which must never show up anywhere.
+    std::string SemSenha(std::string mensagem) const;
+
+    bool FParametrosCarregados = false;
+    fb::TAnexo FAnexo;
+    fb::TTransacao FTransacao;
+    std::unordered_map<std::string, std::unique_ptr<TComandoPreparado>> FComandos;
+    int FPreparacoes = 0;
+};

@@ -1,0 +1,162 @@
+#include "Consulta.h"
+
+#include "ErroBanco.h"
+
+namespace {
+
+size_t CaracteresUtf8(std::string_view texto)
+{
+    size_t total = 0;
+    for (unsigned char c : texto)
+        total += (c & 0xC0) != 0x80;
+    return total;
+}
+
+} // namespace
+
+void TParametro::GravaEm(TMensagemFb& mensagem, unsigned posicao) const
+{
+    switch (FTipo) {
+    case Tipo::Nulo: mensagem.DefineNulo(posicao); break;
+    case Tipo::Data: mensagem.DefineData(posicao, TDate::FromSerial(static_cast<int32_t>(FValor))); break;
+    case Tipo::Inteiro: mensagem.DefineInteiro(posicao, FValor); break;
+    }
+}
+
+TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::vector<TLarguraFixa> larguras)
+    : FConexao(conexao), FNome(std::move(nome)), FSQL(std::move(sql)), FLarguras(std::move(larguras))
+{
+}
+
+void TConsulta::Close()
+{
+    FTabela.Limpa();
+    FAtiva = false;
+    FLinha = 0;
+}
+
+void TConsulta::FalhaNaConsulta(const std::string& mensagem) const
+{
+    throw EErroBanco("Erro na consulta " + FNome + ": " + mensagem);
+}
+
+TComandoPreparado& TConsulta::Comando()
+{
+    // Connection failures keep their own message; only the statement's errors name the query.
+    FConexao.Open();
+    try {
+        return FConexao.Comando(FSQL);
+    } catch (const fb::FbException& erro) {
+        FalhaNaConsulta(fb::TextoDoErro(erro));
+    }
+}
+
+void TConsulta::FetchParams()
+{
+    FParametros.assign(Comando().Parametros(), TParametro{});
+}
+
+TParametro& TConsulta::Params(int posicao)
+{
+    if (posicao < 0)
+        FalhaNaConsulta("posição de parâmetro inválida " + std::to_string(posicao));
+    if (static_cast<size_t>(posicao) >= FParametros.size())
+        FParametros.resize(posicao + 1);
+    return FParametros[posicao];
+}
+
+void TConsulta::Open()
+{
+    if (FAtiva)
+        return;
+    TComandoPreparado& comando = Comando();
+    if (FParametros.size() > comando.Parametros())
+        FalhaNaConsulta(std::to_string(FParametros.size()) + " parâmetros informados, a consulta tem " +
+                        std::to_string(comando.Parametros()));
+    try {
+        for (unsigned i = 0; i < comando.Parametros(); ++i) {
+            if (i < FParametros.size())
+                FParametros[i].GravaEm(comando.Entrada(), i);
+            else
+                comando.Entrada().DefineNulo(i);
+        }
+        comando.Executa(FConexao.Anexo(), FConexao.Transacao(), FTabela);
+    } catch (const fb::FbException& erro) {
+        FTabela.Limpa();
+        FalhaNaConsulta(fb::TextoDoErro(erro));
+    } catch (const std::exception& erro) {
+        FTabela.Limpa();
+        FalhaNaConsulta(erro.what());
+    }
+    AplicaLargurasFixas();
+    FAtiva = true;
+    FLinha = 0;
+}
+
+void TConsulta::AplicaLargurasFixas()
+{
+    for (const auto& largura : FLarguras) {
+        const int coluna = FTabela.IndiceDe(largura.Campo);
+        if (coluna < 0 || FTabela.Colunas()[coluna].Tipo != TTipoCampo::Texto)
+            continue;
+        for (auto& texto : FTabela.Colunas()[coluna].Textos) {
+            const size_t atual = CaracteresUtf8(texto);
+            if (atual < static_cast<size_t>(largura.Largura))
+                texto.append(largura.Largura - atual, ' ');
+        }
+    }
+}
+
+void TConsulta::Next()
+{
+    if (FLinha < FTabela.Linhas())
+        ++FLinha;
+}
+
+TCampo TConsulta::FieldByName(std::string_view nome) const
+{
+    const int coluna = FTabela.IndiceDe(nome);
+    if (coluna < 0)
+        throw EErroBanco(FNome + ": campo '" + std::string(nome) + "' não encontrado");
+    return TCampo(*this, coluna);
+}
+
+const std::string& TCampo::FieldName() const
+{
+    return FConsulta->FTabela.Colunas()[FColuna].Nome;
+}
+
+bool TCampo::IsNull() const
+{
+    return !FConsulta->NaLinha() || FConsulta->FTabela.IsNull(FColuna, FConsulta->FLinha);
+}
+
+std::string TCampo::AsString() const
+{
+    return FConsulta->NaLinha() ? FConsulta->FTabela.AsString(FColuna, FConsulta->FLinha) : std::string();
+}
+
+int32_t TCampo::AsInteger() const
+{
+    return static_cast<int32_t>(AsLargeInt());
+}
+
+int64_t TCampo::AsLargeInt() const
+{
+    return FConsulta->NaLinha() ? FConsulta->FTabela.AsInteger(FColuna, FConsulta->FLinha) : 0;
+}
+
+Currency TCampo::AsCurrency() const
+{
+    return FConsulta->NaLinha() ? FConsulta->FTabela.AsCurrency(FColuna, FConsulta->FLinha) : Currency();
+}
+
+double TCampo::AsFloat() const
+{
+    return FConsulta->NaLinha() ? FConsulta->FTabela.AsFloat(FColuna, FConsulta->FLinha) : 0.0;
+}
+
+TDate TCampo::AsDate() const
+{
+    return FConsulta->NaLinha() ? FConsulta->FTabela.AsDate(FColuna, FConsulta->FLinha) : TDate();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The query object the population steps work with: SQL text with positional parameters, all rows
+// held in memory once open, a cursor over them and typed reads of the fields by name.
+#include "Conexao.h"
+#include "Currency.h"
+#include "Date.h"
+#include "TabelaMemoria.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TConsulta;
+
+// A column of the current row; it follows the cursor, so it can be taken once and read per row.
+class TCampo {
+public:
+    TCampo(const TConsulta& consulta, int coluna) : FConsulta(&consulta), FColuna(coluna) {}
+
+    const std::string& FieldName() const;
+    bool IsNull() const;
+    // Null reads as empty text or zero; fixed-width text keeps its blank padding.
+    std::string AsString() const;
+    int32_t AsInteger() const;
+    int64_t AsLargeInt() const;
+    Currency AsCurrency() const;
+    double AsFloat() const;
+    TDate AsDate() const;
+
+private:
+    const TConsulta* FConsulta;
+    int FColuna;
+};
+
+// A value given to a parameter marker, by position.
+class TParametro {
+public:
+    void SetAsDate(TDate data) { FTipo = Tipo::Data; FValor = data.Serial(); }
+    void SetAsInteger(int64_t valor) { FTipo = Tipo::Inteiro; FValor = valor; }
+    void Clear() { FTipo = Tipo::Nulo; FValor = 0; }
+
+    void GravaEm(TMensagemFb& mensagem, unsigned posicao) const;
+
+private:
+    enum class Tipo { Nulo, Data, Inteiro };
+    Tipo FTipo = Tipo::Nulo;
+    int64_t FValor = 0;
+};
+
+// A text column declared with a fixed width: shorter values are padded with blanks to it.
+struct TLarguraFixa {
+    std::string Campo;
+    int Largura;
+};
+
+class TConsulta {
+public:
+    TConsulta(TConexao& conexao, std::string nome, std::string sql, std::vector<TLarguraFixa> larguras = {});
+
+    const std::string& Name() const { return FNome; }
+    const std::string& SQL() const { return FSQL; }
+
+    void Close();
+    bool Active() const { return FAtiva; }
+    // Sizes the parameter list to the markers of the SQL text (prepares it on first use).
+    void FetchParams();
+    int ParamCount() const { return static_cast<int>(FParametros.size()); }
+    TParametro& Params(int posicao);
+    // Runs the query and holds all its rows; the cursor is left on the first row.
+    void Open();
+
+    void First() { FLinha = 0; }
+    void Next();
+    bool Eof() const { return FLinha >= FTabela.Linhas(); }
+    int RecordCount() const { return FTabela.Linhas(); }
+    int RecNo() const { return FLinha + 1; }
+
+    TCampo FieldByName(std::string_view nome) const;
+
+private:
+    friend class TCampo;
+    bool NaLinha() const { return FAtiva && FLinha < FTabela.Linhas(); }
+    TComandoPreparado& Comando();
+    void AplicaLargurasFixas();
+    [[noreturn]] void FalhaNaConsulta(const std::string& mensagem) const;
+
+    TConexao& FConexao;
+    std::string FNome;
+    std::string FSQL;
+    std::vector<TLarguraFixa> FLarguras;
+    std::vector<TParametro> FParametros;
+    TTabelaMemoria FTabela;
+    bool FAtiva = false;
+    int FLinha = 0;
+};

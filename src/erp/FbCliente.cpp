@@ -1,0 +1,75 @@
+#include "FbCliente.h"
+
+namespace fb {
+
+IMaster* Master()
+{
+    static IMaster* const master = fb_get_master_interface();
+    return master;
+}
+
+IUtil* Util()
+{
+    return Master()->getUtilInterface();
+}
+
+TStatus::TStatus() : FWrapper(Master()->getStatus()) {}
+
+TStatus::~TStatus()
+{
+    FWrapper.dispose();
+}
+
+std::string TextoDoErro(const FbException& erro)
+{
+    char texto[2048];
+    Util()->formatStatus(texto, sizeof texto, erro.getStatus());
+    return texto;
+}
+
+namespace {
+
+// Runs a closing call; when it fails the handle is released instead so nothing leaks.
+template <class T, class Fechamento>
+void FechaOuLibera(T* p, Fechamento fecha) noexcept
+{
+    if (!p)
+        return;
+    try {
+        TStatus status;
+        fecha(p, status.get());
+    } catch (...) {
+        p->release();
+    }
+}
+
+} // namespace
+
+void DesanexaBanco::operator()(IAttachment* p) const noexcept
+{
+    FechaOuLibera(p, [](IAttachment* a, ThrowStatusWrapper* s) { a->detach(s); });
+}
+
+void DesfazTransacao::operator()(ITransaction* p) const noexcept
+{
+    FechaOuLibera(p, [](ITransaction* t, ThrowStatusWrapper* s) { t->rollback(s); });
+}
+
+void LiberaComando::operator()(IStatement* p) const noexcept
+{
+    FechaOuLibera(p, [](IStatement* c, ThrowStatusWrapper* s) { c->free(s); });
+}
+
+void FechaCursor::operator()(IResultSet* p) const noexcept
+{
+    FechaOuLibera(p, [](IResultSet* r, ThrowStatusWrapper* s) { r->close(s); });
+}
+
+void Confirma(TTransacao& transacao)
+{
+    TStatus status;
+    transacao->commit(status.get());
+    transacao.release();
+}
+
+} // namespace fb

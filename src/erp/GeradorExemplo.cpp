@@ -1,0 +1,6 @@
+#include "GeradorExemplo.h"
+
+TResumoExemplo GeraBancoExemplo(const TOpcoesExemplo&)
+{
+    return {};
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The sample ERP database: one licensed company in São Paulo with its partners, items and one
+// month of documents. Deterministic for a given seed; the size scales the month.
+#include <cstdint>
+#include <string>
+
+struct TOpcoesExemplo {
+    std::string Arquivo;          // the new database file (must not exist)
+    int Ano = 2024;
+    int Mes = 3;
+    int Tamanho = 20;             // entry invoices of the month; exits are three times as many
+    int ItensPorDocumento = 5;
+    uint64_t Semente = 1;
+};
+
+struct TResumoExemplo {
+    int NotasEntrada = 0;
+    int NotasSaida = 0;           // NF-e of emp_nfs
+    int CuponsPdv = 0;            // NFC-e of emp_pdv
+    int Conhecimentos = 0;        // CT-e
+    int64_t LinhasItens = 0;      // item lines of all documents
+    int64_t LinhasGravadas = 0;   // every row inserted
+};
+
+TResumoExemplo GeraBancoExemplo(const TOpcoesExemplo& opcoes);

@@ -1,0 +1,21 @@
+#pragma once
+// SQL texts of the queries that feed block 0 of the EFD ICMS/IPI file. Parameters are positional
+// ('?'), in the order the population steps bind them.
+#include <string_view>
+
+namespace SqlBloco0 {
+
+extern const std::string_view Registro0000;
+extern const std::string_view Registro0005;
+extern const std::string_view Registro0100;
+extern const std::string_view Registro0150;
+extern const std::string_view Registro0190;
+extern const std::string_view Registro0190Inv;
+extern const std::string_view Registro0200;
+extern const std::string_view Registro0200Inv;
+extern const std::string_view Registro0220;
+extern const std::string_view Registro0400;
+extern const std::string_view Registro0450;
+extern const std::string_view Registro0450S;
+
+} // namespace SqlBloco0

@@ -1,0 +1,142 @@
+// The query object: typed reads, padding of fixed-width text, nulls, cursor, parameters and the
+// prepared statement kept across reopenings.
+#include "ArquivoConexoes.h"
+#include "BancoEscrita.h"
+#include "BancoTemporario.h"
+#include "Consulta.h"
+#include "ErroBanco.h"
+#include "UDM.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ConsultaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto escrita = TBancoEscrita::Cria(banco);
+        escrita.Executa("create table tipos (id integer, status char(3), nome varchar(40), valor numeric(18,4),"
+                        " valor2 numeric(18,2), valor6 numeric(18,6), momento timestamp, dia date,"
+                        " texto blob sub_type text, qtd double precision)");
+        escrita.Confirma();
+        escrita.Executa("insert into tipos values (1, '0', 'Ação Ltda', 99999999999999.9999, 12.34, 1.234567,"
+                        " '2024-03-15 10:20:00', '2024-03-01', 'texto longo', 2.5)");
+        escrita.Executa("insert into tipos (id) values (2)");
+        escrita.Executa("insert into tipos (id, status, valor, dia) values (3, '135', -0.0001, '2024-03-31')");
+        escrita.Fecha();
+        EscreveArquivoConexoes(pasta.Caminho(), banco, "SYSDBA", "masterkey");
+        dm = std::make_unique<TDm>(pasta.Caminho());
+    }
+
+    TConsulta Abre(const std::string& sql)
+    {
+        TConsulta consulta(dm->MyDB, "Tipos_CadCds", sql);
+        consulta.Open();
+        return consulta;
+    }
+
+    TPastaTemporaria pasta;
+    std::string banco = pasta.Arquivo("tipos.fdb");
+    std::unique_ptr<TDm> dm;
+};
+
+TEST_F(ConsultaTest, LeituraTipadaDeUmaLinhaCompleta)
+{
+    auto q = Abre("select * from tipos where id = 1");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("status").AsString(), "0  ") << "CHAR(3) keeps exactly three characters";
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ação Ltda");
+    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency::FromRaw(999999999999999999));
+    EXPECT_EQ(q.FieldByName("VALOR2").AsCurrency(), Currency::FromRaw(123400));
+    EXPECT_EQ(q.FieldByName("VALOR6").AsCurrency(), Currency::FromRaw(12346));
+    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR6").AsFloat(), 1.234567);
+    EXPECT_EQ(q.FieldByName("MOMENTO").AsDate(), TDate::Encode(2024, 3, 15));
+    EXPECT_EQ(q.FieldByName("DIA").AsDate(), TDate::Encode(2024, 3, 1));
+    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), "texto longo");
+    EXPECT_DOUBLE_EQ(q.FieldByName("QTD").AsFloat(), 2.5);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("ID").AsString(), "1");
+    EXPECT_FALSE(q.FieldByName("VALOR").IsNull());
+}
+
+TEST_F(ConsultaTest, NulosLidosComoTextoVazioOuZero)
+{
+    auto q = Abre("select * from tipos where id = 2");
+    for (const char* campo : {"STATUS", "NOME", "VALOR", "VALOR2", "MOMENTO", "DIA", "TEXTO", "QTD"}) {
+        SCOPED_TRACE(campo);
+        const TCampo f = q.FieldByName(campo);
+        EXPECT_TRUE(f.IsNull());
+        EXPECT_EQ(f.AsString(), "");
+        EXPECT_EQ(f.AsInteger(), 0);
+        EXPECT_EQ(f.AsCurrency(), Currency());
+        EXPECT_EQ(f.AsFloat(), 0.0);
+    }
+    EXPECT_TRUE(q.FieldByName("DIA").AsDate().IsZero());
+}
+
+TEST_F(ConsultaTest, CursorVisitaAsLinhasNaOrdemEUmCampoSegueOCursor)
+{
+    auto q = Abre("select id, status from tipos order by id");
+    const TCampo id = q.FieldByName("ID");
+    std::vector<int> lidos;
+    q.First();
+    for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next())
+        lidos.push_back(id.AsInteger());
+    EXPECT_EQ(lidos, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(q.Eof());
+    q.First();
+    EXPECT_EQ(id.AsInteger(), 1);
+}
+
+TEST_F(ConsultaTest, ParametrosPorPosicaoEReaberturaSemNovaPreparacao)
+{
+    TConsulta q(dm->MyDB, "Tipos_CadCds", "select id from tipos where dia between ? and ? and id >= ? order by id");
+    const auto abreCom = [&](TDate inicio, TDate fim, int minimo) {
+        q.Close();
+        q.FetchParams();
+        q.Params(0).SetAsDate(inicio);
+        q.Params(1).SetAsDate(fim);
+        q.Params(2).SetAsInteger(minimo);
+        q.Open();
+        std::vector<int> ids;
+        for (q.First(); !q.Eof(); q.Next())
+            ids.push_back(q.FieldByName("ID").AsInteger());
+        return ids;
+    };
+    EXPECT_EQ(abreCom(TDate::Encode(2024, 3, 1), TDate::Encode(2024, 3, 31), 0), (std::vector<int>{1, 3}));
+    const int preparacoes = dm->MyDB.Preparacoes();
+    EXPECT_EQ(abreCom(TDate::Encode(2024, 3, 31), TDate::Encode(2024, 3, 31), 0), (std::vector<int>{3}));
+    EXPECT_EQ(abreCom(TDate::Encode(2024, 3, 1), TDate::Encode(2024, 3, 1), 2), (std::vector<int>{}));
+    EXPECT_EQ(dm->MyDB.Preparacoes(), preparacoes);
+    EXPECT_EQ(q.FieldByName("ID").AsString(), "") << "an empty result reads as empty";
+}
+
+TEST_F(ConsultaTest, DecimaisNegativosELargurasDeclaradas)
+{
+    TConsulta q(dm->MyDB, "Tipos_CadCds", "select status, '' as VAZIO, valor from tipos where id = 3",
+                {{"VAZIO", 1}, {"STATUS", 3}});
+    q.Open();
+    EXPECT_EQ(q.FieldByName("STATUS").AsString(), "135");
+    EXPECT_EQ(q.FieldByName("VAZIO").AsString(), " ");
+    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency::FromRaw(-1));
+    EXPECT_EQ(q.FieldByName("VALOR").AsString(), "-0.0001");
+}
+
+TEST_F(ConsultaTest, ErroDaConsultaNomeiaAConsultaETrazOTextoDoBanco)
+{
+    TConsulta q(dm->MyDB, "Registro9999_CadCds", "select x from tabela_que_falta");
+    try {
+        q.Open();
+        FAIL() << "a missing table must fail";
+    } catch (const EErroBanco& erro) {
+        const std::string mensagem = erro.what();
+        EXPECT_NE(mensagem.find("Registro9999_CadCds"), std::string::npos) << mensagem;
+        EXPECT_NE(mensagem.find("TABELA_QUE_FALTA"), std::string::npos) << mensagem;
+    }
+    EXPECT_FALSE(q.Active());
+    auto ok = Abre("select id from tipos");
+    EXPECT_THROW(ok.FieldByName("NAO_EXISTE"), EErroBanco);
+}
+
+} // namespace
