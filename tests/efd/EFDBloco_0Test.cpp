@@ -27,7 +27,11 @@ struct Bloco0 : ::testing::Test {
         b.SetCurMascara("#0.00");
         b.SetOnError([this](const std::string& m) { erros.push_back(m); });
         Periodo(2020, 1);
-        b.Registro0000().IND_ATIV = atOutros;
+        TRegistro0000& r = b.Registro0000();
+        r.IND_ATIV = atOutros;
+        r.UF = "SP";
+        r.IE = "110042490114";
+        r.COD_MUN = 3550308;
     }
     void Periodo(int ano, int mes) { b.SetDT_INI(TDate::Encode(ano, mes, 1)); }
     std::vector<std::string> Escreve()
@@ -86,7 +90,7 @@ TEST_F(Bloco0, FieldRules)
     b.Registro0200New()->ALIQ_ICMS = TVariante(0.0);
     Periodo(2016, 5);
     auto l = Escreve();
-    EXPECT_EQ(l[0], "|0000|016|0|01052016|||||||0000123||||1|");
+    EXPECT_EQ(l[0], "|0000|016|0|01052016|||||SP|110042490114|0000123||||1|");
     EXPECT_EQ(l[2].substr(0, 16), "|0005||12345678|");
     EXPECT_EQ(l[4], "|0150|||01058||||3304557||||||");
     EXPECT_EQ(l[5], "|0150|||1058||||3304557||||||");

@@ -190,14 +190,14 @@ TEST_F(Fiscal, StartChecksAndMessages)
 
     // A period that is not a whole month is reported and written all the same.
     s.SetArquivo("efd.txt");
-    s.Bloco_0().Registro0000().IND_ATIV = atOutros;
+    PreencheEmpresaSemMovimento(s, vlVersao114);
     s.SaveFileTXT();
     EXPECT_EQ(erros, std::vector<std::string>{"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"});
     EXPECT_TRUE(std::filesystem::exists(Saida()));
     erros.clear();
     s.SetDT_INI(TDate::Encode(2021, 3, 2));
     s.SetDT_FIN(TDate::Encode(2021, 2, 28));
-    s.Bloco_0().Registro0000().IND_ATIV = atOutros;
+    PreencheEmpresaSemMovimento(s, vlVersao114);
     s.SaveFileTXT();
     EXPECT_EQ(erros.size(), 2u);
     EXPECT_EQ(erros[0], "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!");
@@ -300,4 +300,36 @@ TEST_F(Fiscal, BlocksByPeriodAndLayoutVersion)
         EXPECT_EQ(tem("|9900|K010|1|"), c.k010) << c.ano;
         EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
     }
+}
+
+TEST_F(Fiscal, RegistryChecksWithTheRealValidators)
+{
+    Periodo(2024, 5);
+    PreencheEmpresaSemMovimento(s, vlVersao118);
+    TRegistro0000& r = s.Bloco_0().Registro0000();
+    r.CNPJ = "11222333000182"; // last digit changed
+    r.IE = "110042490115";
+    r.COD_MUN = 3550309;
+    s.Bloco_0().Registro0005New()->CEP = "20040020"; // a Rio de Janeiro CEP for a company in SP
+    TRegistro0150* p = s.Bloco_0().Registro0150New();
+    p->COD_PART = "7";
+    p->NOME = "FORNECEDOR";
+    p->COD_PAIS = "1058";
+    p->CPF = "11111111111";
+    p->ENDERECO = "RUA A";
+    TRegistro0150* ok = s.Bloco_0().Registro0150New();
+    ok->COD_PART = "8";
+    ok->NOME = "CLIENTE";
+    ok->COD_PAIS = "1058";
+    ok->CNPJ = "11444777000161";
+    ok->ENDERECO = "RUA B";
+    s.SaveFileTXT();
+    const std::vector<std::string> esperado = {
+        "(0-0000) ENTIDADE: O CNPJ \"11222333000182\" digitado é inválido!",
+        "(0-0000) ENTIDADE: A inscrição estadual \"110042490115\" digitada é inválida!",
+        "(0-0000) ENTIDADE: O código do município \"3550309\" digitado é inválido!",
+        "(0-0005) COMPLEMENTO DA ENTIDADE \"EXEMPLO\": O CEP \"20040020\" digitada é inválido para a unidade de federação \"SP\"!",
+        "(0-0150) 7-FORNECEDOR, o CPF \"11111111111\" digitado é inválido!",
+    };
+    EXPECT_EQ(erros, esperado);
 }
