@@ -1,1 +1,64 @@
-int main() { return 0; }
+// zelvar-erp-exemplo: creates the sample ERP database of one month with the embedded engine.
+//   zelvar-erp-exemplo --saida FILE.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5] [--semente S]
+#include "GeradorExemplo.h"
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int Uso()
+{
+    std::cerr << "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
+                 " [--semente S]\n"
+                 "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    TOpcoesExemplo opcoes;
+    try {
+        for (int i = 1; i < argc; i += 2) {
+            const std::string opcao = argv[i];
+            if (i + 1 >= argc)
+                return Uso();
+            const std::string valor = argv[i + 1];
+            if (opcao == "--saida") opcoes.Arquivo = valor;
+            else if (opcao == "--ano") opcoes.Ano = std::stoi(valor);
+            else if (opcao == "--mes") opcoes.Mes = std::stoi(valor);
+            else if (opcao == "--tamanho") opcoes.Tamanho = std::stoi(valor);
+            else if (opcao == "--itens") opcoes.ItensPorDocumento = std::stoi(valor);
+            else if (opcao == "--semente") opcoes.Semente = std::stoull(valor);
+            else return Uso();
+        }
+    } catch (const std::exception&) {
+        return Uso();
+    }
+    if (opcoes.Arquivo.empty() || opcoes.Mes < 1 || opcoes.Mes > 12 || opcoes.Tamanho < 1 || opcoes.ItensPorDocumento < 1)
+        return Uso();
+    if (std::filesystem::exists(opcoes.Arquivo)) {
+        std::cerr << "O arquivo " << opcoes.Arquivo << " já existe\n";
+        return 1;
+    }
+    try {
+        const auto inicio = std::chrono::steady_clock::now();
+        const TResumoExemplo resumo = GeraBancoExemplo(opcoes);
+        const std::chrono::duration<double> duracao = std::chrono::steady_clock::now() - inicio;
+        std::cout << "Banco " << opcoes.Arquivo << " criado em " << duracao.count() << " s\n"
+                  << "  notas de entrada: " << resumo.NotasEntrada << "\n"
+                  << "  NF-e de saída:    " << resumo.NotasSaida << "\n"
+                  << "  NFC-e:            " << resumo.CuponsPdv << "\n"
+                  << "  CT-e:             " << resumo.Conhecimentos << "\n"
+                  << "  linhas de itens:  " << resumo.LinhasItens << "\n"
+                  << "  linhas gravadas:  " << resumo.LinhasGravadas << "\n";
+    } catch (const std::exception& erro) {
+        std::cerr << erro.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

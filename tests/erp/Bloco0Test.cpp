@@ -1,0 +1,227 @@
+// Block 0 queries on hand-made ERP rows: the joins and filters that decide which rows come back.
+#include "ArquivoConexoes.h"
+#include "BancoEscrita.h"
+#include "BancoTemporario.h"
+#include "EsquemaErp.h"
+#include "UDm_SpedFiscal.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+std::vector<std::string> Coluna(TConsulta& q, const char* campo)
+{
+    std::vector<std::string> valores;
+    const TCampo f = q.FieldByName(campo);
+    q.First();
+    for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next())
+        valores.push_back(f.AsString());
+    return valores;
+}
+
+class Bloco0Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CriaEsquemaErp(escrita);
+        for (const char* sql : {
+                 "insert into pais values (105, 'BRASIL', '1058')",
+                 "insert into uf values (35, 'SP', 'SAO PAULO', 105)",
+                 "insert into cid values (3550308, 'SAO PAULO', 35)",
+                 "insert into emp_produto_undmedida values (1, 'UN', 'UNIDADE')",
+                 "insert into emp_produto_undmedida values (2, 'KG', 'QUILOGRAMA')",
+                 "insert into emp_icms values (1, 18)",
+                 "insert into emp_produto_classfiscal (clf_id, clf_nome) values (1, 'TRIBUTADA')",
+                 "insert into emp_produto (prd_id, prd_nomecomp, prd_fksit_id, prd_fkund1_id, prd_fkicm_id, prd_fkclf_id)"
+                 " values (10, 'PARAFUSO', 1, 1, 1, 1)",
+                 "insert into emp_produto (prd_id, prd_nomecomp, prd_fksit_id, prd_fkund1_id, prd_fkicm_id, prd_fkclf_id)"
+                 " values (11, 'ARROZ', 1, 2, 1, null)",
+                 "insert into emp_produto (prd_id, prd_nomecomp, prd_fksit_id, prd_fkund1_id, prd_fkicm_id, prd_fkclf_id)"
+                 " values (12, 'ITEM ANTIGO', 2, 1, 1, 1)",
+             })
+            escrita.Executa(sql);
+        Participante(1, "LIC", {1});
+        escrita.Confirma();
+        EscreveArquivoConexoes(pasta.Caminho(), banco, "SYSDBA", "masterkey");
+        dm = std::make_unique<TDm>(pasta.Caminho());
+        fiscal = std::make_unique<TDm_SpedFiscal>(*dm);
+    }
+
+    void Grava(const std::string& sql)
+    {
+        escrita.Executa(sql);
+        escrita.Confirma();
+    }
+
+    // An entity with its document row and one address per type given.
+    void Participante(int id, const char* classe, std::initializer_list<int> tiposDeEndereco)
+    {
+        const std::string chave = std::to_string(id);
+        escrita.Executa("insert into ent (ent_id, ent_idclasse, ent_nome, ent_cnpjcpf) values (" + chave + ", '" + classe +
+                        "', 'ENTIDADE " + chave + "', '1234567800019" + chave.substr(0, 1) + "')");
+        escrita.Executa("insert into ent_doc (entd_id, entd_fkent_id, entdj_insce) values (" + chave + ", " + chave +
+                        ", '110042490114')");
+        int n = 0;
+        for (int tipo : tiposDeEndereco) {
+            ++n;
+            escrita.Executa("insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end) values (" +
+                            std::to_string(id * 10 + n) + ", " + chave + ", " + std::to_string(tipo) +
+                            ", 3550308, 'RUA " + std::to_string(n) + "')");
+        }
+    }
+
+    void Entrada(int id, int emitente, const std::string& mensagem = "")
+    {
+        escrita.Executa("insert into emp_entrada (nfe_id, nfe_fkemitente_id, nfe_emissor_documento, nfe_nf,"
+                        " nfe_dtmovimento, nfe_msg_nf01) values (" + std::to_string(id) + ", " + std::to_string(emitente) +
+                        ", 'T', '" + std::to_string(1000 + id) + "', '2024-03-10 14:00', '" + mensagem + "')");
+    }
+
+    void LinhaDeEntrada(int id, int entrada, int item, const char* unidade)
+    {
+        escrita.Executa("insert into emp_entradai (nfei_id, nfei_nfe_id, nfei_fkprd_id, nfei_lkund_base_sigla,"
+                        " nfei_lkund_fisica_sigla, nfei_cal_conv) values (" + std::to_string(id) + ", " +
+                        std::to_string(entrada) + ", " + std::to_string(item) + ", '" + unidade + "', 'CX', 'CX (" +
+                        unidade + " * 12)')");
+    }
+
+    void Saida(int id, int cliente, const char* modelo, int item)
+    {
+        const std::string chave = std::to_string(id);
+        escrita.Executa("insert into emp_nfs (nfs_id, nfs_fkcliente_id, nfs_finalidade, nfs_nf_tipo) values (" + chave +
+                        ", " + std::to_string(cliente) + ", 'NORMAL', '1')");
+        escrita.Executa("insert into emp_nfsi (nfsi_id, nfsi_nfs_id, nfsi_fkprd_id) values (" + chave + ", " + chave + ", " +
+                        std::to_string(item) + ")");
+        escrita.Executa("insert into emp_nfs_retorno (nfsr_id, nfsr_fknfs_id, nfsr_data_autorizacao,"
+                        " nfsr_recibo_codstatus, nfsr_nf_modelo) values (" + chave + ", " + chave +
+                        ", '2024-03-20 10:00', '100', '" + modelo + "')");
+    }
+
+    void AbreNoPeriodo(TConsulta& q, int periodos, std::optional<int> chave = {})
+    {
+        q.Close();
+        q.FetchParams();
+        for (int i = 0; i < periodos; ++i) {
+            q.Params(2 * i).SetAsDate(TDate::Encode(2024, 3, 1));
+            q.Params(2 * i + 1).SetAsDate(TDate::Encode(2024, 3, 31));
+        }
+        if (chave)
+            q.Params(2 * periodos).SetAsInteger(*chave);
+        q.Open();
+    }
+
+    TPastaTemporaria pasta;
+    std::string banco = pasta.Arquivo("erp.fdb");
+    TBancoEscrita escrita = TBancoEscrita::Cria(banco);
+    std::unique_ptr<TDm> dm;
+    std::unique_ptr<TDm_SpedFiscal> fiscal;
+};
+
+TEST_F(Bloco0Test, EmpresaExigeEnderecoPrincipalEDocumento)
+{
+    auto& q = fiscal->Registro0000_CadCds;
+    q.Open();
+    EXPECT_EQ(Coluna(q, "COD_MUN"), std::vector<std::string>{"3550308"});
+
+    Grava("delete from ent_doc where entd_fkent_id = 1");
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0) << "no document row";
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "") << "an empty result reads as empty";
+
+    Grava("insert into ent_doc (entd_id, entd_fkent_id) values (1, 1)");
+    Grava("update ent_end set ente_tipo = 2 where ente_fkent_id = 1");
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 0) << "no main address";
+}
+
+TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
+{
+    Participante(2, "FOR", {1, 1});  // supplier with two main addresses
+    Entrada(1, 2);
+    Participante(3, "TRA", {1, 2});  // carrier: every address counts
+    Grava("insert into emp_cte (cte_id, cte_lkemitente_id, cte_dtemissao) values (1, 3, '2024-03-05 09:00')");
+    Participante(4, "CLI", {1});     // customer of a model 65 invoice paid by card
+    Participante(5, "POR", {1});     // the holder of its title
+    Saida(1, 4, "65", 10);
+    Grava("insert into emp_recebimento (erec_id, erec_fkdoc_id) values (1, 1)");
+    Grava("insert into fin_titar (tar_id, tar_fkrec_id, tar_fkpor_id, tar_fkdoc_id) values (1, 1, 5, 13)");
+    Participante(6, "CLI", {1});     // customer of a model 55 invoice
+    Saida(2, 6, "55", 10);
+    escrita.Confirma();
+
+    auto& q = fiscal->Registro0150_CadCds;
+    AbreNoPeriodo(q, 5);
+    EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6"}));
+    q.First();
+    EXPECT_EQ(q.FieldByName("COD_PAIS").AsString(), "1058");
+}
+
+TEST_F(Bloco0Test, UnidadeSemCadastroNaoTrazUnidadeNemItem)
+{
+    Participante(2, "FOR", {1});
+    Entrada(1, 2);
+    LinhaDeEntrada(1, 1, 10, "UN");
+    LinhaDeEntrada(2, 1, 11, "ZZ");
+    Participante(6, "CLI", {1});
+    Saida(1, 6, "55", 11);
+    escrita.Confirma();
+
+    auto& unidades = fiscal->Registro0190_CadCds;
+    AbreNoPeriodo(unidades, 3);
+    EXPECT_EQ(Coluna(unidades, "SIGLA"), (std::vector<std::string>{"KG", "UN"}));
+    EXPECT_EQ(Coluna(unidades, "COD_STATUS"), (std::vector<std::string>{"100", "   "}));
+
+    auto& itens = fiscal->Registro0200_CadCds;
+    AbreNoPeriodo(itens, 3);
+    EXPECT_EQ(Coluna(itens, "COD_ITEM"), (std::vector<std::string>{"10", "11"}));
+    EXPECT_EQ(Coluna(itens, "TIPO"), (std::vector<std::string>{"ENTRADA", "SAIDA  "}));
+    EXPECT_EQ(Coluna(itens, "COD_ANTERIOR_ITEM"), (std::vector<std::string>{" ", " "}));
+}
+
+TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscal)
+{
+    Participante(2, "FOR", {1});
+    Entrada(1, 2);
+    LinhaDeEntrada(1, 1, 12, "UN"); // inactive item entered in the period
+    escrita.Confirma();
+
+    auto& q = fiscal->Registro0200Inv_CadCds;
+    AbreNoPeriodo(q, 1);
+    EXPECT_EQ(Coluna(q, "COD_ITEM"), (std::vector<std::string>{"10", "12"}));
+    EXPECT_EQ(Coluna(q, "UNIDADE"), (std::vector<std::string>{"UN", "UN"}));
+}
+
+TEST_F(Bloco0Test, MensagemDaEntradaChegaCortadaEm255)
+{
+    Participante(2, "FOR", {1});
+    Entrada(7, 2, std::string(254, 'A') + "BC");
+    Entrada(8, 2, "");
+    escrita.Confirma();
+
+    auto& q = fiscal->Registro0450_CadCds;
+    AbreNoPeriodo(q, 1);
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("COD_INFORMACAO").AsString(), "10077");
+    EXPECT_EQ(q.FieldByName("TXT").AsString(), std::string(254, 'A') + "B");
+}
+
+TEST_F(Bloco0Test, ConversoesReabertasPorItemSemNovaPreparacao)
+{
+    Participante(2, "FOR", {1});
+    Entrada(1, 2);
+    LinhaDeEntrada(1, 1, 10, "UN");
+    LinhaDeEntrada(2, 1, 11, "KG");
+    escrita.Confirma();
+
+    auto& q = fiscal->Registro0220_CadCds;
+    AbreNoPeriodo(q, 1, 10);
+    const int preparacoes = dm->MyDB.Preparacoes();
+    EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (UN * 12)"});
+    AbreNoPeriodo(q, 1, 11);
+    EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (KG * 12)"});
+    EXPECT_EQ(dm->MyDB.Preparacoes(), preparacoes);
+}
+
+} // namespace
