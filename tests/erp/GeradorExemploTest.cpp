@@ -1,0 +1,147 @@
+// The sample ERP database: block 0 queries run on it and find documents that pass the soft checks,
+// and a seed always gives the same database.
+#include "ArquivoConexoes.h"
+#include "BancoTemporario.h"
+#include "CNPJ.h"
+#include "CPF.h"
+#include "FaixasCEP.h"
+#include "GeradorExemplo.h"
+#include "InscricaoEstadual.h"
+#include "TabelaMunicipios.h"
+#include "UDm_SpedFiscal.h"
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace validacao;
+
+void AbreMarco(TConsulta& q, int periodos, std::optional<int> chave = {})
+{
+    q.Close();
+    q.FetchParams();
+    for (int i = 0; i < periodos; ++i) {
+        q.Params(2 * i).SetAsDate(TDate::Encode(2024, 3, 1));
+        q.Params(2 * i + 1).SetAsDate(TDate::Encode(2024, 3, 31));
+    }
+    if (chave)
+        q.Params(2 * periodos).SetAsInteger(*chave);
+    q.Open();
+}
+
+// Every row of a query as one text, for comparing two databases.
+std::vector<std::string> Linhas(TConsulta& q, std::initializer_list<const char*> campos)
+{
+    std::vector<std::string> linhas;
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::string linha;
+        for (const char* campo : campos)
+            linha += q.FieldByName(campo).AsString() + "|";
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+struct TAmostra {
+    TAmostra(const TPastaTemporaria& pasta, const std::string& nome, uint64_t semente, int tamanho)
+        : Pasta(pasta.Arquivo(nome))
+    {
+        std::filesystem::create_directory(Pasta);
+        const std::string banco = Pasta + "/erp.fdb";
+        Resumo = GeraBancoExemplo({banco, 2024, 3, tamanho, 5, semente});
+        EscreveArquivoConexoes(Pasta, banco, "SYSDBA", "masterkey");
+    }
+    std::string Pasta;
+    TResumoExemplo Resumo;
+};
+
+TEST(GeradorExemploTest, AmostraPassaNasVerificacoesDoBloco0)
+{
+    TPastaTemporaria pasta;
+    TAmostra amostra(pasta, "amostra", 42, 30);
+    EXPECT_EQ(amostra.Resumo.NotasEntrada, 30);
+    // Five lines per document, also for those the ERP moved to its second stores.
+    EXPECT_GE(amostra.Resumo.LinhasItens, 5 * (30 + amostra.Resumo.NotasSaida + amostra.Resumo.CuponsPdv));
+    TDm dm(amostra.Pasta);
+    TDm_SpedFiscal fiscal(dm);
+
+    auto& empresa = fiscal.Registro0000_CadCds;
+    empresa.Open();
+    ASSERT_EQ(empresa.RecordCount(), 1);
+    EXPECT_TRUE(CNPJValido(empresa.FieldByName("CNPJ").AsString()));
+    EXPECT_TRUE(IEValida(empresa.FieldByName("INSCRICAO_ESTADUAL").AsString(), "SP"));
+    EXPECT_EQ(empresa.FieldByName("COD_MUN").AsInteger(), 3550308);
+    auto& complemento = fiscal.Registro0005_CadCds;
+    complemento.Open();
+    EXPECT_TRUE(CEPValido(complemento.FieldByName("CEP").AsString(), "SP"));
+    auto& contador = fiscal.Registro0100_CadCds;
+    contador.Open();
+    EXPECT_TRUE(CPFValido(contador.FieldByName("CPF").AsString()));
+    EXPECT_TRUE(CNPJValido(contador.FieldByName("CNPJ").AsString()));
+
+    auto& participantes = fiscal.Registro0150_CadCds;
+    AbreMarco(participantes, 5);
+    EXPECT_GT(participantes.RecordCount(), 10);
+    int anterior = 0;
+    for (participantes.First(); !participantes.Eof(); participantes.Next()) {
+        const int codigo = participantes.FieldByName("COD_PART").AsInteger();
+        const std::string documento = participantes.FieldByName("CNPJ").AsString();
+        const std::string ie = participantes.FieldByName("INSCRICAO_ESTADUAL").AsString();
+        const int municipio = participantes.FieldByName("COD_MUN").AsInteger();
+        SCOPED_TRACE("participante " + std::to_string(codigo));
+        EXPECT_LE(anterior, codigo);
+        anterior = codigo;
+        if (participantes.FieldByName("COD_PAIS").AsString() != "1058")
+            continue;
+        EXPECT_TRUE(CodMunValido(municipio));
+        EXPECT_TRUE(documento.empty() || (documento.size() == 14 ? CNPJValido(documento) : CPFValido(documento)));
+        if (municipio / 100000 == 35 && !ie.empty()) {
+            EXPECT_TRUE(IEValida(ie, "SP")) << ie;
+        }
+    }
+
+    auto& itens = fiscal.Registro0200_CadCds;
+    AbreMarco(itens, 3);
+    ASSERT_GT(itens.RecordCount(), 0);
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const std::string barras = itens.FieldByName("COD_BARRA").AsString();
+        EXPECT_TRUE(barras == "SEM GTIN" || barras.size() == 13) << barras;
+    }
+    itens.First();
+    AbreMarco(fiscal.Registro0220_CadCds, 1, itens.FieldByName("COD_ITEM").AsInteger());
+
+    AbreMarco(fiscal.Registro0190_CadCds, 3);
+    EXPECT_GT(fiscal.Registro0190_CadCds.RecordCount(), 0);
+    for (auto* q : {&fiscal.Registro0190Inv_CadCds, &fiscal.Registro0200Inv_CadCds, &fiscal.Registro0400_CadCds,
+                    &fiscal.Registro0450_CadCds, &fiscal.Registro0450S_CadCds}) {
+        AbreMarco(*q, 1);
+        EXPECT_GT(q->RecordCount(), 0) << q->Name();
+    }
+    std::vector<size_t> tamanhos;
+    for (auto& texto : Linhas(fiscal.Registro0450_CadCds, {"TXT"}))
+        tamanhos.push_back(texto.size() - 1);
+    EXPECT_NE(std::find(tamanhos.begin(), tamanhos.end(), 255), tamanhos.end()) << "a long message arrives cut";
+}
+
+TEST(GeradorExemploTest, AMesmaSementeGeraOMesmoBanco)
+{
+    TPastaTemporaria pasta;
+    const auto conteudo = [&](const char* nome, uint64_t semente) {
+        TAmostra amostra(pasta, nome, semente, 10);
+        TDm dm(amostra.Pasta);
+        TDm_SpedFiscal fiscal(dm);
+        AbreMarco(fiscal.Registro0150_CadCds, 5);
+        AbreMarco(fiscal.Registro0200_CadCds, 3);
+        auto linhas = Linhas(fiscal.Registro0150_CadCds, {"COD_PART", "NOME", "CNPJ", "ENDERECO", "NUMERO"});
+        for (auto& l : Linhas(fiscal.Registro0200_CadCds, {"COD_ITEM", "DESCRICAO", "COD_BARRA", "ALIQUOTA_ICMS"}))
+            linhas.push_back(l);
+        return linhas;
+    };
+    const auto primeira = conteudo("a", 7);
+    EXPECT_EQ(primeira, conteudo("b", 7));
+    EXPECT_NE(primeira, conteudo("c", 8));
+}
+
+} // namespace
