@@ -33,6 +33,7 @@ TSPEDFiscal::TSPEDFiscal()
                                                           FBloco_E.get(), FBloco_G.get(), FBloco_H.get(),
                                                           FBloco_K.get(), FBloco_1.get()})
         b->SetBloco_0(FBloco_0.get());
+    FBloco_C->SetChecksBloco_C(&FChecksBloco_C);
     SetDelimitador(FDelimitador);
     SetReplaceDelimitador(FReplaceDelimitador);
     SetTrimString(FTrimString);

@@ -57,6 +57,8 @@ public:
     TBloco_1& Bloco_1() { return *FBloco_1; }
     TBloco_9& Bloco_9() { return *FBloco_9; }
     THooksBloco_0& EventsBloco_0() { return FBloco_0->Hooks(); }
+    THooksBloco_C& EventsBloco_C() { return FBloco_C->Hooks(); }
+    TChecksBloco_C& ChecksBloco_C() { return FChecksBloco_C; }
 
     bool Gerando() const { return FGerando; }
     void IniciaGeracao();
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<TBloco_G> FBloco_G;
     std::unique_ptr<TBloco_H> FBloco_H;
     std::unique_ptr<TBloco_K> FBloco_K;
+    TChecksBloco_C FChecksBloco_C;
 };
 
 } // namespace efd
