@@ -1,0 +1,121 @@
+#include "GeracaoFiscal.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "Numeros.h"
+
+TGeracaoFiscal::TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso)
+    : FDm(dm), FSped(sped), FProgresso(progresso)
+{
+}
+
+void TGeracaoFiscal::Etapa(const std::string& nome)
+{
+    if (FProgresso)
+        FProgresso->Etapa(nome);
+}
+
+std::string TGeracaoFiscal::NomeArquivo(TDate inicio, TDate fim)
+{
+    auto formata = [](TDate d) {
+        int a, m, dia;
+        d.Decode(a, m, dia);
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", dia, m, a);
+        return std::string(buf);
+    };
+    return "ZelvarSpedFiscal (" + formata(inicio) + " - " + formata(fim) + ").txt";
+}
+
+bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma)
+{
+    FOpcoes = opcoes;
+    // Registers of a declined or failed run must not leak into this one.
+    FSped.CancelaGeracao();
+    try {
+        Bloco_0();
+        Bloco_C();
+        Bloco_D();
+        Bloco_E();
+        Bloco_G();
+        Bloco_H();
+        Bloco_K();
+        Bloco_1();
+        FSped.SetArquivo(NomeArquivo(TDate::FromText(FOpcoes.DtInicial), TDate::FromText(FOpcoes.DtFinal)));
+        if (!confirma || !confirma()) {
+            FSped.CancelaGeracao();
+            return false;
+        }
+        Etapa("Gravando o arquivo");
+        FSped.SaveFileTXT();
+        return true;
+    } catch (...) {
+        FSped.CancelaGeracao();
+        throw;
+    }
+}
+
+void TGeracaoFiscal::ParametrosPeriodo(TConsulta& consulta, int quantidade)
+{
+    for (int i = 0; i < quantidade; ++i)
+        consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
+}
+
+double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::string& item)
+{
+    if (texto.empty())
+        return 0;
+    auto falha = [&] {
+        return std::runtime_error("Fator de conversão inválido no item " + item + ": \"" + texto +
+                                  "\" (esperado, por exemplo, \"CX (UN * 12)\").");
+    };
+    std::string s = texto;
+    for (char& c : s) {
+        if (c == '(')
+            c = '|';
+        else if (c == ')')
+            c = ':';
+    }
+    const size_t barra = s.find('|');
+    if (barra == std::string::npos)
+        throw falha();
+    s.erase(0, barra);
+    const size_t doisPontos = s.find(':');
+    if (doisPontos == std::string::npos || doisPontos < 1)
+        throw falha();
+    std::string parte = s.substr(1, doisPontos - 1);
+    if (const size_t vezes = parte.find('*'); vezes != std::string::npos)
+        parte = parte.substr(vezes + 1);
+    else if (const size_t divide = parte.find('/'); divide != std::string::npos)
+        parte = parte.substr(divide + 1);
+    const std::string_view numero = TrimBrancos(parte);
+    // The ERP writes the factor with a decimal comma.
+    const bool formato = !numero.empty() && numero.find('.') == std::string_view::npos &&
+                         numero.find_first_not_of("+-0123456789,") == std::string_view::npos;
+    if (!formato)
+        throw falha();
+    try {
+        return Currency::FromString(numero).ToDouble();
+    } catch (const std::invalid_argument&) {
+        throw falha();
+    }
+}
+
+bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelamento)
+{
+    static constexpr std::string_view Rejeitados[] = {"0  ", "110", "205", "233", "234", "301", "302"};
+    for (std::string_view r : Rejeitados)
+        if (codStatus == r)
+            return true;
+    return codCancelamento == "135";
+}
+
+// Blocks whose population arrives with later work: the writer's defaults (no data) stand.
+void TGeracaoFiscal::Bloco_C() {}
+void TGeracaoFiscal::Bloco_D() {}
+void TGeracaoFiscal::Bloco_E() {}
+void TGeracaoFiscal::Bloco_G() {}
+void TGeracaoFiscal::Bloco_H() {}
+void TGeracaoFiscal::Bloco_K() {}
+void TGeracaoFiscal::Bloco_1() {}

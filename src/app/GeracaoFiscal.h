@@ -1,0 +1,55 @@
+#pragma once
+// One EFD ICMS/IPI run: the block population steps in their fixed order, the file name, the
+// confirmation and the save. Reads no widget: options in, progress out.
+#include <functional>
+#include <string>
+
+#include "OpcoesFiscal.h"
+#include "ProgressoGeracao.h"
+#include "SpedFiscal.h"
+#include "UDm_SpedFiscal.h"
+
+class TGeracaoFiscal {
+public:
+    TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso = nullptr);
+
+    // Populates every block, names the file, asks `confirma` and saves on yes. Returns whether the
+    // file was written. The writer starts empty and is left empty, whatever happens.
+    bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
+
+    // The file name of a period: "ZelvarSpedFiscal (dd.mm.yyyy - dd.mm.yyyy).txt".
+    static std::string NomeArquivo(TDate inicio, TDate fim);
+    // The conversion factor held in a unit conversion text such as "CX (UN * 12)".
+    static double FatorConversao(const std::string& texto, const std::string& item);
+
+    void Bloco_0();
+    void Bloco_C();
+    void Bloco_D();
+    void Bloco_E();
+    void Bloco_G();
+    void Bloco_H();
+    void Bloco_K();
+    void Bloco_1();
+
+private:
+    void Registro0000();
+    void Registros0005e0100();
+    void Registros0150();
+    void Registros0190();
+    void Registros0200();
+    void Registros0220(efd::TBloco_0& bloco, int codItem);
+    void Registros0400e0450();
+    // Binds the period to every parameter, start and end alternating.
+    void ParametrosPeriodo(TConsulta& consulta, int quantidade);
+    void Etapa(const std::string& nome);
+
+    TDm_SpedFiscal& FDm;
+    efd::TSPEDFiscal& FSped;
+    IProgressoGeracao* FProgresso;
+    TOpcoesFiscal FOpcoes;
+    TDate FInicio;
+    TDate FFim;
+};
+
+// The status codes of exit and point-of-sale rows that never become registers.
+bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelamento);

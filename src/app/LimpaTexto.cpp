@@ -1,0 +1,69 @@
+#include "LimpaTexto.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+// Each mapping takes one character to one character (or none), so the passes can run as one.
+constexpr std::array<std::pair<char32_t, char>, 40> Dobras = {{
+    {U'á', 'a'}, {U'à', 'a'}, {U'ã', 'a'}, {U'â', 'a'}, {U'ä', 'a'}, {U'Á', 'A'}, {U'À', 'A'}, {U'Ã', 'A'},
+    {U'Â', 'A'}, {U'Ä', 'A'}, {U'é', 'e'}, {U'è', 'e'}, {U'ê', 'e'}, {U'É', 'E'}, {U'È', 'E'}, {U'Ê', 'E'},
+    {U'í', 'i'}, {U'ì', 'i'}, {U'Í', 'I'}, {U'Ì', 'I'}, {U'ó', 'o'}, {U'ò', 'o'}, {U'ö', 'o'}, {U'õ', 'o'},
+    {U'ô', 'o'}, {U'Ó', 'O'}, {U'Ò', 'O'}, {U'Ö', 'O'}, {U'Õ', 'O'}, {U'Ô', 'O'}, {U'ú', 'u'}, {U'ù', 'u'},
+    {U'ü', 'u'}, {U'Ú', 'U'}, {U'Ù', 'U'}, {U'Ü', 'U'}, {U'ç', 'c'}, {U'Ç', 'C'}, {U'ñ', 'n'}, {U'Ñ', 'N'},
+}};
+
+constexpr std::array<char32_t, 47> Removidos = {
+    U'<', U'>', U'!', U'@', U'#', U'$', U'%', U'\u00A8', U'&', U'*', U'(', U')', U'_', U'+', U'=', U'{',
+    U'}', U'[', U']', U'?', U';', U':', U',', U'|', U'"', U'~', U'^', U'\u00B4', U'`', U'\u00A8', U'æ', U'Æ',
+    U'ø', U'£', U'Ø', U'ƒ', U'ª', U'º', U'¿', U'®', U'½', U'¼', U'ß', U'µ', U'þ', U'ý', U'Ý'};
+
+constexpr std::array<char32_t, 5> ViramBranco = {U'|', U'\r', U'\n', U'\t', U'\u00A0'};
+
+// Decodes one UTF-8 character at s[i]; a broken sequence is taken as the single byte.
+char32_t Decodifica(std::string_view s, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (extra == 0 || i + extra >= s.size()) {
+        ++i;
+        return c;
+    }
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += extra + 1;
+    return cp;
+}
+} // namespace
+
+std::string LimpaTexto(std::string_view texto, bool removeSimbolos)
+{
+    size_t ini = 0, fim = texto.size();
+    while (ini < fim && static_cast<unsigned char>(texto[ini]) <= 32)
+        ++ini;
+    while (fim > ini && static_cast<unsigned char>(texto[fim - 1]) <= 32)
+        --fim;
+    const std::string_view t = texto.substr(ini, fim - ini);
+
+    std::string r;
+    r.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        const size_t inicio = i;
+        const char32_t cp = Decodifica(t, i);
+        const auto dobra = std::find_if(Dobras.begin(), Dobras.end(), [cp](const auto& p) { return p.first == cp; });
+        if (dobra != Dobras.end()) {
+            r += dobra->second;
+            continue;
+        }
+        if (removeSimbolos && std::find(Removidos.begin(), Removidos.end(), cp) != Removidos.end())
+            continue;
+        if (std::find(ViramBranco.begin(), ViramBranco.end(), cp) != ViramBranco.end()) {
+            r += ' ';
+            continue;
+        }
+        r.append(t.substr(inicio, i - inicio));
+    }
+    return r;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The options of one EFD ICMS/IPI run, as the window's controls (or the command line) give them.
+#include <string>
+
+struct TOpcoesFiscal {
+    std::string DtInicial;          // "dd/mm/yyyy"
+    std::string DtFinal;            // "dd/mm/yyyy"
+    int Perfil = 0;                 // 0 "Perfil A", 1 "Perfil B", 2 "Perfil C"
+    int Versao = 3;                 // 0 "Versão 16(2022)" .. 3 "Versão 19(2025)"
+    bool Inventario = false;
+    int MotivoInventario = 0;       // index of "00 - No final do período" ..
+    int ValorInventario = 0;        // index of "0 - Preço de Venda" ..
+    std::string DataInventario;     // "dd/mm/yyyy" or empty
+    bool Registro1400 = false;
+    bool BAE05 = false;
+    bool BAS05 = false;
+};

@@ -1,0 +1,18 @@
+#include "PastasSaida.h"
+
+#include <filesystem>
+
+#include "Plataforma.h"
+
+namespace {
+std::string CriaPasta(const char* nome)
+{
+    std::string pasta = JuntaCaminho(JuntaCaminho(PastaExecutavel(), "Arquivos Sped"), nome);
+    pasta += SeparadorPasta();
+    std::filesystem::create_directories(std::filesystem::path(pasta));
+    return pasta;
+}
+} // namespace
+
+std::string PastaSpedFiscal() { return CriaPasta("FISCAL"); }
+std::string PastaSpedContribuicoes() { return CriaPasta("CONTRIBUICOES"); }

@@ -1,0 +1,9 @@
+#include "TabelasInicio.h"
+
+#include "TabelasPadrao.h"
+
+void CarregaTabelasReferencia()
+{
+    validacao::MunicipiosPadrao();
+    validacao::FaixasCEPPadrao();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The main window of the EFD ICMS/IPI run: its controls are the run's options, its "Gerar" the run.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "GeracaoFiscal.h"
+#include "OpcoesFiscal.h"
+#include "ProgressoGeracao.h"
+#include "SpedFiscal.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+class TF_ZelvarSPEDFiscal : public QWidget, private IProgressoGeracao {
+    Q_OBJECT
+public:
+    explicit TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent = nullptr);
+    ~TF_ZelvarSPEDFiscal() override;
+
+    // The run's question; tests replace it to answer without a box.
+    std::function<bool(QWidget*)> Confirma;
+
+    efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
+    // The options as the controls hold them now.
+    TOpcoesFiscal Opcoes() const;
+
+    void btnGerarClick();
+    void Visualizar_TXT();
+    void Btn_SpedContClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void cbInventarioClick();
+    void chk_Registro1400Click();
+    void HabilitaOpcoes(bool habilita);
+
+    void Notas(int atual, int total) override;
+    void Barra(int posicao, int maximo) override;
+    void ProcessaMensagens() override;
+
+    TDm_SpedFiscal& FDm;
+    efd::TSPEDFiscal FSped;
+    bool FMostrada = false;
+
+    QLineEdit* edtDtInicial;
+    QLineEdit* edtDtFinal;
+    QComboBox* cbb_Perfil;
+    QComboBox* cbb_Versao;
+    QCheckBox* cbInventario;
+    QLabel* Label17;
+    QComboBox* Cbb_MotivoInvent;
+    QLabel* Label10;
+    QComboBox* Cbb_ValorInvent;
+    QLabel* cxLabel1;
+    QLineEdit* edtDataInventario;
+    QCheckBox* chk_Registro1400;
+    QCheckBox* chk_BAE05;
+    QCheckBox* chk_BAS05;
+    QLabel* TNotas01;
+    QLabel* TNotas02;
+    QProgressBar* pgbProgresso;
+    QLabel* lblPorcentagem;
+    QPlainTextEdit* memoTXT;
+    QPushButton* btnGerar;
+    QPushButton* Btn_SpedCont;
+    QPushButton* btnB_9;
+};

@@ -1,0 +1,146 @@
+// zelvar-sped-cli: the EFD ICMS/IPI run for scripts and machines without a display.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "GeracaoFiscal.h"
+#include "PastasSaida.h"
+#include "Plataforma.h"
+#include "TabelasInicio.h"
+#include "UDM.h"
+#include "UDm_SpedFiscal.h"
+
+namespace {
+const char* const Ajuda =
+    "Uso: zelvar-sped-cli fiscal --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
+    "\n"
+    "Gera o arquivo da EFD ICMS/IPI a partir do banco do ZelvarEmpresarial.\n"
+    "\n"
+    "Opções:\n"
+    "  --perfil A|B|C          perfil do contribuinte (padrão A)\n"
+    "  --versao 016..019       leiaute do arquivo (padrão 019)\n"
+    "  --inventario            gera o inventário (bloco H)\n"
+    "  --data-inventario DATA  data do inventário, dd/mm/aaaa\n"
+    "  --motivo 0..4           motivo do inventário (índice da lista da janela, padrão 0)\n"
+    "  --valor 0..4            valor do inventário por (índice da lista da janela, padrão 0)\n"
+    "  --registro-1400         gera o registro 1400\n"
+    "  --bae05                 BAE05 - Exclusões nas entradas - IPI e ICMS/ST\n"
+    "  --bas05                 BAS05 - Exclusões nas saídas - IPI e ICMS/ST\n"
+    "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ao lado do programa)\n"
+    "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
+    "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
+    "  --help                  mostra esta ajuda\n";
+
+class TProgressoTerminal final : public IProgressoGeracao {
+public:
+    void Notas(int atual, int total) override
+    {
+        if (atual == total || atual % 1000 == 0)
+            std::fprintf(stderr, "Notas: %d de %d\n", atual, total);
+    }
+    void Barra(int, int) override {}
+    void Etapa(const std::string& nome) override { std::fprintf(stderr, "%s...\n", nome.c_str()); }
+};
+
+[[noreturn]] void Falha(const std::string& mensagem)
+{
+    std::fprintf(stderr, "Erro: %s\n", mensagem.c_str());
+    std::exit(1);
+}
+
+int IndiceEntre(const std::string& opcao, const std::string& valor, int maximo)
+{
+    if (valor.size() == 1 && valor[0] >= '0' && valor[0] - '0' <= maximo)
+        return valor[0] - '0';
+    Falha("valor inválido para " + opcao + ": \"" + valor + "\"");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            std::fputs(Ajuda, stdout);
+            return 0;
+        }
+    if (args.empty() || args[0] != "fiscal") {
+        std::fputs(Ajuda, stderr);
+        return 2;
+    }
+    TOpcoesFiscal opcoes;
+    std::string saida, config;
+    bool sim = false;
+    static const std::map<std::string, int> Versoes = {{"016", 0}, {"017", 1}, {"018", 2}, {"019", 3}};
+    static const std::map<std::string, int> Perfis = {{"A", 0}, {"B", 1}, {"C", 2}};
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                Falha("falta o valor de " + a);
+            return args[++i];
+        };
+        if (a == "--inicio") opcoes.DtInicial = valor();
+        else if (a == "--fim") opcoes.DtFinal = valor();
+        else if (a == "--perfil") {
+            const std::string v = valor();
+            if (!Perfis.count(v)) Falha("perfil inválido: \"" + v + "\" (use A, B ou C)");
+            opcoes.Perfil = Perfis.at(v);
+        } else if (a == "--versao") {
+            const std::string v = valor();
+            if (!Versoes.count(v)) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018 ou 019)");
+            opcoes.Versao = Versoes.at(v);
+        } else if (a == "--inventario") opcoes.Inventario = true;
+        else if (a == "--data-inventario") opcoes.DataInventario = valor();
+        else if (a == "--motivo") opcoes.MotivoInventario = IndiceEntre(a, valor(), 4);
+        else if (a == "--valor") opcoes.ValorInventario = IndiceEntre(a, valor(), 4);
+        else if (a == "--registro-1400") opcoes.Registro1400 = true;
+        else if (a == "--bae05") opcoes.BAE05 = true;
+        else if (a == "--bas05") opcoes.BAS05 = true;
+        else if (a == "--saida") saida = valor();
+        else if (a == "--config") config = valor();
+        else if (a == "--sim") sim = true;
+        else Falha("opção desconhecida: " + a + " (veja --help)");
+    }
+    if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
+        Falha("informe --inicio e --fim (dd/mm/aaaa)");
+
+    try {
+        CarregaTabelasReferencia();
+        TDm dm;
+        if (!config.empty()) {
+            if (!std::filesystem::exists(config))
+                Falha("arquivo de conexão não encontrado: " + config);
+            dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
+        }
+        TDm_SpedFiscal dmSpedFiscal(dm);
+        efd::TSPEDFiscal sped;
+        if (saida.empty())
+            saida = PastaSpedFiscal();
+        std::filesystem::create_directories(saida);
+        sped.SetPath(saida);
+        sped.SetOnError([](const std::string& m) { std::fprintf(stderr, "Aviso: %s\n", m.c_str()); });
+        TProgressoTerminal progresso;
+        TGeracaoFiscal geracao(dmSpedFiscal, sped, &progresso);
+        const bool gravou = geracao.Executa(opcoes, [sim] {
+            if (sim)
+                return true;
+            std::fprintf(stderr, "Deseja gerar o arquivo TXT? [s/N] ");
+            std::string resposta;
+            if (!isatty(STDIN_FILENO) || !std::getline(std::cin, resposta))
+                return false;
+            return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
+        });
+        if (!gravou) {
+            std::fprintf(stderr, "Arquivo não gerado.\n");
+            return 3;
+        }
+        std::printf("%s\n", (sped.Path() + sped.Arquivo()).c_str());
+        return 0;
+    } catch (const std::exception& e) {
+        Falha(e.what());
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A small sample ERP database of its own per test, with its settings file, in a temporary folder.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ArquivoConexoes.h"
+#include "BancoEscrita.h"
+#include "GeradorExemplo.h"
+
+class TBaseExemplo {
+public:
+    explicit TBaseExemplo(const std::string& nome)
+    {
+        FPasta = std::filesystem::temp_directory_path() /
+                 ("zelvar_app_" + std::to_string(::getpid()) + "_" + nome);
+        std::filesystem::remove_all(FPasta);
+        std::filesystem::create_directories(FPasta);
+        TOpcoesExemplo o;
+        o.Arquivo = Banco();
+        o.Ano = 2024;
+        o.Mes = 3;
+        o.Tamanho = 6;
+        o.ItensPorDocumento = 3;
+        o.Semente = 7;
+        GeraBancoExemplo(o);
+        EscreveArquivoConexoes(Pasta(), Banco(), "SYSDBA", "masterkey");
+    }
+    ~TBaseExemplo() { std::filesystem::remove_all(FPasta); }
+
+    std::string Pasta() const { return FPasta.string(); }
+    std::string Banco() const { return (FPasta / "erp.fdb").string(); }
+
+    // Changes rows to build a case; the program itself never writes.
+    void Altera(const std::vector<std::string>& comandos) const
+    {
+        TBancoEscrita b = TBancoEscrita::Abre(Banco());
+        for (const auto& c : comandos)
+            b.Executa(c);
+        b.Fecha();
+    }
+
+private:
+    std::filesystem::path FPasta;
+};

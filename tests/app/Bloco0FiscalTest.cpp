@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "BaseExemplo.h"
+#include "GeracaoFiscal.h"
+#include "UDM.h"
+#include "Utf8.h"
+
+namespace {
+struct Execucao {
+    std::vector<std::string> linhas;
+    std::vector<std::string> avisos;
+};
+
+std::vector<std::string> Campos(const std::string& linha)
+{
+    std::vector<std::string> c;
+    size_t i = 1;
+    while (i < linha.size()) {
+        const size_t f = linha.find('|', i);
+        c.push_back(linha.substr(i, f - i));
+        i = f + 1;
+    }
+    return c;
+}
+
+Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
+{
+    if (opcoes.DtInicial.empty()) {
+        opcoes.DtInicial = "01/03/2024";
+        opcoes.DtFinal = "31/03/2024";
+    }
+    TDm dm(base.Pasta());
+    TDm_SpedFiscal consultas(dm);
+    efd::TSPEDFiscal sped;
+    sped.SetPath(base.Pasta());
+    Execucao e;
+    sped.SetOnError([&](const std::string& m) { e.avisos.push_back(m); });
+    TGeracaoFiscal geracao(consultas, sped);
+    EXPECT_TRUE(geracao.Executa(opcoes, [] { return true; }));
+    std::ifstream f(base.Pasta() + "/" + sped.Arquivo(), std::ios::binary);
+    std::string l;
+    while (std::getline(f, l)) {
+        l.pop_back(); // CR
+        e.linhas.push_back(Cp1252ToUtf8(l));
+    }
+    return e;
+}
+
+std::vector<std::string> Registros(const Execucao& e, const std::string& reg)
+{
+    std::vector<std::string> r;
+    std::copy_if(e.linhas.begin(), e.linhas.end(), std::back_inserter(r),
+                 [&](const std::string& l) { return l.rfind("|" + reg + "|", 0) == 0; });
+    return r;
+}
+
+std::string Registro0150(const Execucao& e, const std::string& codPart)
+{
+    for (const auto& l : Registros(e, "0150"))
+        if (Campos(l).at(1) == codPart)
+            return l;
+    return {};
+}
+} // namespace
+
+TEST(Bloco0Fiscal, SampleMonthFromTheDatabase)
+{
+    TBaseExemplo base("amostra");
+    const Execucao e = Gera(base);
+    EXPECT_TRUE(e.avisos.empty()) << e.avisos.front();
+    const auto c0000 = Campos(e.linhas.at(0));
+    EXPECT_EQ(c0000[0], "0000");
+    EXPECT_EQ(c0000[1], "019");
+    EXPECT_EQ(c0000[3], "01032024");
+    EXPECT_EQ(c0000[6].size(), 14u); // company CNPJ, CPF empty
+    EXPECT_EQ(c0000[7], "");
+    EXPECT_EQ(c0000[13], "A");
+    EXPECT_EQ(c0000[14], "1");
+    EXPECT_EQ(e.linhas.at(1), "|0001|0|");
+    // Participants: a document of 11 characters is a CPF, 14 a CNPJ; foreigners get 9999999.
+    bool temCpf = false, temCnpj = false;
+    for (const auto& l : Registros(e, "0150")) {
+        const auto c = Campos(l);
+        EXPECT_TRUE(c[4].empty() != c[5].empty() || (c[4].empty() && c[5].empty())) << l;
+        temCpf |= c[5].size() == 11 && c[4].empty();
+        temCnpj |= c[4].size() == 14 && c[5].empty();
+        if (c[3] != "1058" && c[3] != "01058") {
+            EXPECT_EQ(c[7], "9999999") << l;
+        }
+    }
+    EXPECT_TRUE(temCpf);
+    EXPECT_TRUE(temCnpj);
+    for (const auto& l : Registros(e, "0200"))
+        EXPECT_EQ(Campos(l).at(6), "00") << l; // every item is goods for resale
+    for (const auto& l : Registros(e, "0450"))
+        EXPECT_LE(Utf8Length(Campos(l).at(1)), 6u) << l;
+    EXPECT_FALSE(Registros(e, "0400").empty());
+    EXPECT_EQ(e.linhas.back(), "|9999|" + std::to_string(e.linhas.size()) + "|");
+}
+
+TEST(Bloco0Fiscal, ParticipantRegistrationsAndDuplicates)
+{
+    TBaseExemplo base("participantes");
+    // Four domestic participants of the month with a state registration.
+    std::vector<std::string> cod;
+    for (const auto& l : Registros(Gera(base), "0150")) {
+        const auto c = Campos(l);
+        if (c.at(3) == "1058" && !c.at(6).empty() && cod.size() < 4)
+            cod.push_back(c.at(1));
+    }
+    ASSERT_EQ(cod.size(), 4u);
+    base.Altera({
+        "update ent_doc set entdj_insce = 'ISENTO' where entd_fkent_id = " + cod[0],
+        "update ent_doc set entdj_insce = '123.456.789' where entd_fkent_id = " + cod[1],
+        "update ent_doc set entdj_insce = '12-345/6' where entd_fkent_id = " + cod[2],
+        "update ent set ent_nome = '  Comércio & Cia | (Filial)  ' where ent_id = " + cod[3],
+        // a second main address: the participant's rows arrive together and make one 0150
+        "insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end, ente_no, ente_bai) "
+        "select 900000, ente_fkent_id, 1, ente_fkcid_id, 'RUA NOVA', '1', 'CENTRO' from ent_end "
+        "where ente_fkent_id = " + cod[0] + " and ente_tipo = 1",
+    });
+    const Execucao e = Gera(base);
+    EXPECT_EQ(Campos(Registro0150(e, cod[0])).at(6), "");
+    EXPECT_EQ(Campos(Registro0150(e, cod[1])).at(6), "123456789");
+    EXPECT_EQ(Campos(Registro0150(e, cod[2])).at(6), "12-345/6");
+    EXPECT_EQ(Campos(Registro0150(e, cod[3])).at(2), "Comercio  Cia  Filial");
+    const auto r0150 = Registros(e, "0150");
+    EXPECT_EQ(std::count_if(r0150.begin(), r0150.end(), [&](const std::string& l) { return Campos(l).at(1) == cod[0]; }),
+              1);
+}
+
+TEST(Bloco0Fiscal, ItemsBarCodesAndProfileC)
+{
+    TBaseExemplo base("itens");
+    base.Altera({"update emp_produto_fornecedor set fpd_codbarra = 'SEM GTIN' where fpd_fkprd_id = 1"});
+    TOpcoesFiscal opcoes;
+    opcoes.Perfil = 2;
+    opcoes.Versao = 0;
+    const Execucao e = Gera(base, opcoes);
+    for (const auto& l : Registros(e, "0200"))
+        if (Campos(l).at(1) == "1") {
+            EXPECT_EQ(Campos(l).at(3), "") << l;
+        }
+    EXPECT_EQ(Campos(e.linhas.at(0))[1], "016");
+    EXPECT_EQ(Campos(e.linhas.at(0))[13], "C");
+    EXPECT_TRUE(Registros(e, "0400").empty());
+    EXPECT_TRUE(Registros(e, "0450").empty());
+}
+
+TEST(Bloco0Fiscal, InventoryOptionTakesUnitsAndItemsFromTheMaster)
+{
+    TBaseExemplo base("inventario");
+    TOpcoesFiscal opcoes;
+    opcoes.Inventario = true;
+    const Execucao comInventario = Gera(base, opcoes);
+    const Execucao semInventario = Gera(base);
+    EXPECT_GE(Registros(comInventario, "0200").size(), Registros(semInventario, "0200").size());
+    EXPECT_GE(Registros(comInventario, "0190").size(), Registros(semInventario, "0190").size());
+    auto u = Registros(comInventario, "0190");
+    EXPECT_EQ(std::unique(u.begin(), u.end()), u.end());
+}
+
+TEST(Bloco0Fiscal, UnreadableConversionStopsTheRunNamingItemAndText)
+{
+    TBaseExemplo base("conversao");
+    base.Altera({"update emp_entradai set nfei_cal_conv = 'CX 12'"});
+    TDm dm(base.Pasta());
+    TDm_SpedFiscal consultas(dm);
+    efd::TSPEDFiscal sped;
+    sped.SetPath(base.Pasta());
+    TGeracaoFiscal geracao(consultas, sped);
+    TOpcoesFiscal o;
+    o.DtInicial = "01/03/2024";
+    o.DtFinal = "31/03/2024";
+    try {
+        geracao.Executa(o, [] { return true; });
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"CX 12\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(sped.Bloco_0().Registro0001().Registro0200.Count(), 0u); // nothing left in the writer
+}
