@@ -118,7 +118,8 @@ void TBloco_C::WriteRegistroC100(const TRegistroC100List& lista)
 
 void TBloco_C::CheckRegistroC100(const TRegistroC100& r) const
 {
-    const bool semChave = r.COD_MOD == "55" && r.COD_SIT != sdDoctoNumInutilizada && TrimBrancos(r.CHV_NFE).empty();
+    const bool semChave =
+        r.COD_MOD == "55" && r.COD_SIT != sdDoctoNumInutilizada && TrimBrancos(r.CHV_NFE).empty();
     Check(!semChave, MensagemC100, {r.NUM_DOC, r.SER, r.DT_DOC.ToText(), r.COD_MOD, r.CHV_NFE});
 }
 
@@ -220,14 +221,16 @@ void TBloco_C::WriteRegistroC170(const TRegistroC170List& lista)
             LFill("C170") + LFill(r.NUM_ITEM) + LFill(r.COD_ITEM) + LFill(r.DESCR_COMPL) +
             LFill(r.QTD, 0, 2, false, '0', "#0.00000") + LFill(r.UNID) + LFill(r.VL_ITEM) + LFill(r.VL_DESC) +
             LFill(static_cast<int>(r.IND_MOV), 0) + LFill(r.CST_ICMS, 3) + LFill(r.CFOP, 4) + LFill(r.COD_NAT) +
-            LFill(r.VL_BC_ICMS) + LFill(r.ALIQ_ICMS) + LFill(r.VL_ICMS) + LFill(r.VL_BC_ICMS_ST) + LFill(r.ALIQ_ST) +
-            LFill(r.VL_ICMS_ST) + LFill(ApuracaoIPIToStr(r.IND_APUR)) + LFill(r.CST_IPI, 2, true) +
-            LFill(r.COD_ENQ) + LFill(r.VL_BC_IPI) + LFill(r.ALIQ_IPI) + LFill(r.VL_IPI) +
-            LFill(r.CST_PIS, 2, true) + LFill(r.VL_BC_PIS, 0, 2, true) + LFill(r.ALIQ_PIS_PERC, 0, 2, true, '0', perc) +
-            LFill(r.QUANT_BC_PIS, 0, 3, true, '0', "#0.000") + LFill(r.ALIQ_PIS_R, 0, 4, true, '0', "#0.0000") +
-            LFill(r.VL_PIS, 0, 2, true) + LFill(r.CST_COFINS, 2, true) + LFill(r.VL_BC_COFINS, 0, 2, true) +
+            LFill(r.VL_BC_ICMS) + LFill(r.ALIQ_ICMS) + LFill(r.VL_ICMS) + LFill(r.VL_BC_ICMS_ST) +
+            LFill(r.ALIQ_ST) + LFill(r.VL_ICMS_ST) + LFill(ApuracaoIPIToStr(r.IND_APUR)) +
+            LFill(r.CST_IPI, 2, true) + LFill(r.COD_ENQ) + LFill(r.VL_BC_IPI) + LFill(r.ALIQ_IPI) + LFill(r.VL_IPI) +
+            LFill(r.CST_PIS, 2, true) + LFill(r.VL_BC_PIS, 0, 2, true) +
+            LFill(r.ALIQ_PIS_PERC, 0, 2, true, '0', perc) + LFill(r.QUANT_BC_PIS, 0, 3, true, '0', "#0.000") +
+            LFill(r.ALIQ_PIS_R, 0, 4, true, '0', "#0.0000") + LFill(r.VL_PIS, 0, 2, true) +
+            LFill(r.CST_COFINS, 2, true) + LFill(r.VL_BC_COFINS, 0, 2, true) +
             LFill(r.ALIQ_COFINS_PERC, 0, 2, true, '0', perc) + LFill(r.QUANT_BC_COFINS, 0, 3, true, '0', "#0.000") +
-            LFill(r.ALIQ_COFINS_R, 0, 4, true, '0', "#0.0000") + LFill(r.VL_COFINS, 0, 2, true) + LFill(r.COD_CTA);
+            LFill(r.ALIQ_COFINS_R, 0, 4, true, '0', "#0.0000") + LFill(r.VL_COFINS, 0, 2, true) +
+            LFill(r.COD_CTA);
         if (comAbatimento)
             linha += LFill(r.VL_ABAT_NT, 0, 2, true);
         AddLinha(std::move(linha), &FHooks.RegistroC170);
@@ -272,7 +275,8 @@ void TBloco_C::WriteRegistroC190(const TRegistroC190List& lista)
 void TBloco_C::WriteRegistroC101(const TRegistroC101List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C101") + LFill(r->VL_FCP_UF_DEST) + LFill(r->VL_ICMS_UF_DEST) + LFill(r->VL_ICMS_UF_REM));
+        AddLinha(LFill("C101") + LFill(r->VL_FCP_UF_DEST) + LFill(r->VL_ICMS_UF_DEST) +
+                 LFill(r->VL_ICMS_UF_REM));
         ++Contadores()["C101"];
     }
 }
@@ -289,7 +293,8 @@ void TBloco_C::WriteRegistroC111(const TRegistroC111List& lista)
 {
     HookAntes(&FHooks.RegistroC111);
     for (const auto& r : lista) {
-        AddLinha(LFill("C111") + LFill(r->NUM_PROC) + LFill(r->IND_PROC), &FHooks.RegistroC111);
+        AddLinha(LFill("C111") + LFill(r->NUM_PROC) + LFill(r->IND_PROC),
+                 &FHooks.RegistroC111);
         ++Contadores()["C111"];
     }
     HookDepois(&FHooks.RegistroC111);
@@ -352,8 +357,8 @@ void TBloco_C::WriteRegistroC141(const TRegistroC141List& lista)
 void TBloco_C::WriteRegistroC140(const TRegistroC140List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C140") + LFill(r->IND_EMIT) + LFill(r->IND_TIT) + LFill(r->DESC_TIT) + LFill(r->NUM_TIT) +
-                 LFill(r->QTD_PARC) + LFill(r->VL_TIT));
+        AddLinha(LFill("C140") + LFill(r->IND_EMIT) + LFill(r->IND_TIT) + LFill(r->DESC_TIT) +
+                 LFill(r->NUM_TIT) + LFill(r->QTD_PARC) + LFill(r->VL_TIT));
         ++Contadores()["C140"];
         WriteRegistroC141(r->RegistroC141);
     }
@@ -362,8 +367,8 @@ void TBloco_C::WriteRegistroC140(const TRegistroC140List& lista)
 void TBloco_C::WriteRegistroC160(const TRegistroC160List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C160") + LFill(r->COD_PART) + LFill(r->VEIC_ID) + LFill(r->QTD_VOL) + DFill(r->PESO_BRT, 2) +
-                 DFill(r->PESO_LIQ, 2) + LFill(r->UF_ID));
+        AddLinha(LFill("C160") + LFill(r->COD_PART) + LFill(r->VEIC_ID) + LFill(r->QTD_VOL) +
+                 DFill(r->PESO_BRT, 2) + DFill(r->PESO_LIQ, 2) + LFill(r->UF_ID));
         ++Contadores()["C160"];
     }
 }
@@ -371,9 +376,10 @@ void TBloco_C::WriteRegistroC160(const TRegistroC160List& lista)
 void TBloco_C::WriteRegistroC165(const TRegistroC165List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C165") + LFill(r->COD_PART) + LFill(r->VEIC_ID) + LFill(r->COD_AUT) + LFill(r->NR_PASSE) +
-                 LFill(r->HORA, 6, true) + DFill(r->TEMPER, 1) + LFill(r->QTD_VOL) + DFill(r->PESO_BRT, 2) +
-                 DFill(r->PESO_LIQ, 2) + LFill(r->NOM_MOT) + LFill(r->CPF, 11, true) + LFill(r->UF_ID));
+        AddLinha(LFill("C165") + LFill(r->COD_PART) + LFill(r->VEIC_ID) + LFill(r->COD_AUT) +
+                 LFill(r->NR_PASSE) + LFill(r->HORA, 6, true) + DFill(r->TEMPER, 1) + LFill(r->QTD_VOL) +
+                 DFill(r->PESO_BRT, 2) + DFill(r->PESO_LIQ, 2) + LFill(r->NOM_MOT) + LFill(r->CPF, 11, true) +
+                 LFill(r->UF_ID));
         ++Contadores()["C165"];
     }
 }
@@ -397,8 +403,8 @@ void TBloco_C::WriteRegistroC172(const TRegistroC172List& lista)
 void TBloco_C::WriteRegistroC173(const TRegistroC173List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C173") + LFill(r->LOTE_MED) + DFill(r->QTD_ITEM, 3) + LFill(r->DT_FAB) + LFill(r->DT_VAL) +
-                 LFill(r->IND_MED) + LFill(r->TP_PROD) + LFill(r->VL_TAB_MAX));
+        AddLinha(LFill("C173") + LFill(r->LOTE_MED) + DFill(r->QTD_ITEM, 3) + LFill(r->DT_FAB) +
+                 LFill(r->DT_VAL) + LFill(r->IND_MED) + LFill(r->TP_PROD) + LFill(r->VL_TAB_MAX));
         ++Contadores()["C173"];
     }
 }
@@ -427,11 +433,11 @@ void TBloco_C::WriteRegistroC176(const TRegistroC176List& lista)
                  LFill(r->DT_ULT_E) + LFill(r->COD_PART_ULT_E) + DFill(r->QUANT_ULT_E, 3) +
                  DFill(r->VL_UNIT_ULT_E, 3) + DFill(r->VL_UNIT_BC_ST, 3) + LFill(r->CHAVE_NFE_ULT_E, 44, true) +
                  LFill(r->NUM_ITEM_ULT_E) + LFill(r->VL_UNIT_BC_ICMS_ULT_E) + LFill(r->ALIQ_ICMS_ULT_E) +
-                 LFill(r->VL_UNIT_LIMITE_BC_ICMS_ULT_E) + DFill(r->VL_UNIT_ICMS_ULT_E, 3) + LFill(r->ALIQ_ST_ULT_E) +
-                 DFill(r->VL_UNIT_RES, 3) + LFill(r->COD_RESP_RET, 1, true) + LFill(r->COD_MOT_RES, 1, true) +
-                 LFill(r->CHAVE_NFE_RET, 44, true) + LFill(r->COD_PART_NFE_RET) + LFill(r->SER_NFE_RET) +
-                 LFill(r->NUM_NFE_RET) + LFill(r->ITEM_NFE_RET) + LFill(r->COD_DA) + LFill(r->NUM_DA) +
-                 DFill(r->VL_UNIT_RES_FCP_ST, 3));
+                 LFill(r->VL_UNIT_LIMITE_BC_ICMS_ULT_E) + DFill(r->VL_UNIT_ICMS_ULT_E, 3) +
+                 LFill(r->ALIQ_ST_ULT_E) + DFill(r->VL_UNIT_RES, 3) + LFill(r->COD_RESP_RET, 1, true) +
+                 LFill(r->COD_MOT_RES, 1, true) + LFill(r->CHAVE_NFE_RET, 44, true) +
+                 LFill(r->COD_PART_NFE_RET) + LFill(r->SER_NFE_RET) + LFill(r->NUM_NFE_RET) +
+                 LFill(r->ITEM_NFE_RET) + LFill(r->COD_DA) + LFill(r->NUM_DA) + DFill(r->VL_UNIT_RES_FCP_ST, 3));
         ++Contadores()["C176"];
     }
 }
@@ -465,9 +471,9 @@ void TBloco_C::WriteRegistroC180(const TRegistroC180List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C180") + LFill(r->COD_RESP_RET, 1, true) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_BC_ICMS_ST_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV, 6) + DFill(r->VL_UNIT_FCP_ST_CONV, 6) + LFill(r->COD_DA) +
-                 LFill(r->NUM_DA));
+                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_CONV, 6) +
+                 DFill(r->VL_UNIT_BC_ICMS_ST_CONV, 6) + DFill(r->VL_UNIT_ICMS_ST_CONV, 6) +
+                 DFill(r->VL_UNIT_FCP_ST_CONV, 6) + LFill(r->COD_DA) + LFill(r->NUM_DA));
         ++Contadores()["C180"];
     }
 }
@@ -476,9 +482,10 @@ void TBloco_C::WriteRegistroC181(const TRegistroC181List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C181") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 LFill(r->COD_MOD_SAIDA) + LFill(r->SERIE_SAIDA) + LFill(r->ECF_FAB_SAIDA) + LFill(r->NUM_DOC_SAIDA) +
-                 LFill(r->CHV_DFE_SAIDA, 44, true) + LFill(r->DT_DOC_SAIDA) + LFill(r->NUM_ITEM_SAIDA) +
-                 DFill(r->VL_UNIT_CONV_SAIDA, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6) +
+                 LFill(r->COD_MOD_SAIDA) + LFill(r->SERIE_SAIDA) + LFill(r->ECF_FAB_SAIDA) +
+                 LFill(r->NUM_DOC_SAIDA) + LFill(r->CHV_DFE_SAIDA, 44, true) + LFill(r->DT_DOC_SAIDA) +
+                 LFill(r->NUM_ITEM_SAIDA) + DFill(r->VL_UNIT_CONV_SAIDA, 6) +
+                 DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV_SAIDA, 6) +
                  DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) +
                  DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV_SAIDA, 6) +
                  DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV_SAIDA, 6) + DFill(r->VL_UNIT_ICMS_OP_CONV_SAIDA, 6) +
@@ -492,8 +499,8 @@ void TBloco_C::WriteRegistroC185(const TRegistroC185List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C185") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + LFill(r->CST_ICMS, 3, true) +
-                 LFill(r->CFOP, 4, true) + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
+                 LFill(r->CFOP, 4, true) + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) +
+                 LFill(r->UNID) + DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
                  DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
                  DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
                  DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 6) +
@@ -506,12 +513,12 @@ void TBloco_C::WriteRegistroC186(const TRegistroC186List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C186") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + LFill(r->CST_ICMS, 3, true) +
-                 LFill(r->CFOP, 4, true) + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 LFill(r->COD_MOD_ENTRADA) + LFill(r->SERIE_ENTRADA) + LFill(r->NUM_DOC_ENTRADA) +
-                 LFill(r->CHV_DFE_ENTRADA, 44, true) + LFill(r->DT_DOC_ENTRADA) + LFill(r->NUM_ITEM_ENTRADA) +
-                 DFill(r->VL_UNIT_CONV_ENTRADA, 6) + DFill(r->VL_UNIT_ICMS_OP_CONV_ENTRADA, 6) +
-                 DFill(r->VL_UNIT_BC_ICMS_ST_CONV_ENTRADA, 6) + DFill(r->VL_UNIT_ICMS_ST_CONV_ENTRADA, 6) +
-                 DFill(r->VL_UNIT_FCP_ST_CONV_ENTRADA, 6));
+                 LFill(r->CFOP, 4, true) + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) +
+                 LFill(r->UNID) + LFill(r->COD_MOD_ENTRADA) + LFill(r->SERIE_ENTRADA) +
+                 LFill(r->NUM_DOC_ENTRADA) + LFill(r->CHV_DFE_ENTRADA, 44, true) + LFill(r->DT_DOC_ENTRADA) +
+                 LFill(r->NUM_ITEM_ENTRADA) + DFill(r->VL_UNIT_CONV_ENTRADA, 6) +
+                 DFill(r->VL_UNIT_ICMS_OP_CONV_ENTRADA, 6) + DFill(r->VL_UNIT_BC_ICMS_ST_CONV_ENTRADA, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_ENTRADA, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_ENTRADA, 6));
         ++Contadores()["C186"];
     }
 }
@@ -589,8 +596,8 @@ void TBloco_C::WriteRegistroC300(const TRegistroC300List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C300") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->SUB) + LFill(r->NUM_DOC_INI) +
-                 LFill(r->NUM_DOC_FIN) + LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) +
-                 LFill(r->COD_CTA));
+                 LFill(r->NUM_DOC_FIN) + LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS) + LFill(r->COD_CTA));
         ++Contadores()["C300"];
         WriteRegistroC310(r->RegistroC310);
         WriteRegistroC320(r->RegistroC320);
@@ -635,8 +642,8 @@ void TBloco_C::WriteRegistroC350(const TRegistroC350List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C350") + LFill(r->SER) + LFill(r->SUB_SER) + LFill(r->NUM_DOC) + LFill(r->DT_DOC) +
-                 LFill(r->CNPJ_CPF) + LFill(r->VL_MERC) + LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->VL_PIS) +
-                 LFill(r->VL_COFINS));
+                 LFill(r->CNPJ_CPF) + LFill(r->VL_MERC) + LFill(r->VL_DOC) + LFill(r->VL_DESC) +
+                 LFill(r->VL_PIS) + LFill(r->VL_COFINS));
         ++Contadores()["C350"];
         WriteRegistroC370(r->RegistroC370);
         WriteRegistroC390(r->RegistroC390);
@@ -689,7 +696,8 @@ void TBloco_C::WriteRegistroC465(const TRegistroC465List& lista)
 {
     HookAntes(&FHooks.RegistroC465);
     for (const auto& r : lista) {
-        AddLinha(LFill("C465") + LFill(r->CHV_CFE) + LFill(r->NUM_CCF), &FHooks.RegistroC465);
+        AddLinha(LFill("C465") + LFill(r->CHV_CFE) + LFill(r->NUM_CCF),
+                 &FHooks.RegistroC465);
         ++Contadores()["C465"];
     }
     HookDepois(&FHooks.RegistroC465);
@@ -714,8 +722,9 @@ void TBloco_C::WriteRegistroC470(const TRegistroC470List& lista)
     HookAntes(&FHooks.RegistroC470);
     for (const auto& r : lista) {
         AddLinha(LFill("C470") + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + DFill(r->QTD_CANC, 3) + LFill(r->UNID) +
-                 LFill(r->VL_ITEM) + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->ALIQ_ICMS) +
-                 LFill(r->VL_PIS) + LFill(r->VL_COFINS), &FHooks.RegistroC470);
+                 LFill(r->VL_ITEM) + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) +
+                 LFill(r->ALIQ_ICMS) + LFill(r->VL_PIS) + LFill(r->VL_COFINS),
+                 &FHooks.RegistroC470);
         ++Contadores()["C470"];
         WriteRegistroC480(r->RegistroC480);
     }
@@ -726,8 +735,9 @@ void TBloco_C::WriteRegistroC460(const TRegistroC460List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C460") + LFill(r->COD_MOD) + LFill(r->COD_SIT, 2, true) + LFill(r->NUM_DOC) +
-                 LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) + LFill(r->CPF_CNPJ) +
-                 LFill(r->NOM_ADQ), &FHooks.RegistroC460);
+                 LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) +
+                 LFill(r->CPF_CNPJ) + LFill(r->NOM_ADQ),
+                 &FHooks.RegistroC460);
         ++Contadores()["C460"];
         WriteRegistroC465(r->RegistroC465);
         WriteRegistroC470(r->RegistroC470);
@@ -768,10 +778,10 @@ void TBloco_C::WriteRegistroC400(const TRegistroC400List& lista)
 void TBloco_C::WriteRegistroC495(const TRegistroC495List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C495") + LFill(r->ALIQ_ICMS) + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + DFill(r->QTD_CANC, 3) +
-                 LFill(r->UNID) + LFill(r->VL_ITEM) + LFill(r->VL_DESC) + LFill(r->VL_CANC) + LFill(r->VL_ACMO) +
-                 LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_ISEN) + LFill(r->VL_NT) +
-                 LFill(r->VL_ICMS_ST));
+        AddLinha(LFill("C495") + LFill(r->ALIQ_ICMS) + LFill(r->COD_ITEM) + DFill(r->QTD, 3) +
+                 DFill(r->QTD_CANC, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) + LFill(r->VL_DESC) +
+                 LFill(r->VL_CANC) + LFill(r->VL_ACMO) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) +
+                 LFill(r->VL_ISEN) + LFill(r->VL_NT) + LFill(r->VL_ICMS_ST));
         ++Contadores()["C495"];
     }
 }
@@ -782,9 +792,11 @@ void TBloco_C::WriteRegistroC510(const TRegistroC510List& lista)
     for (const auto& r : lista) {
         AddLinha(LFill("C510") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + LFill(r->COD_CLASS, 4, true) +
                  DFill(r->QTD, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) + LFill(r->VL_DESC) +
-                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) +
-                 LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->ALIQ_ST) + LFill(r->VL_ICMS_ST) +
-                 LFill(r->IND_REC) + LFill(r->COD_PART) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) + LFill(r->COD_CTA), &FHooks.RegistroC510);
+                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->VL_BC_ICMS) +
+                 LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->ALIQ_ST) +
+                 LFill(r->VL_ICMS_ST) + LFill(r->IND_REC) + LFill(r->COD_PART) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS) + LFill(r->COD_CTA),
+                 &FHooks.RegistroC510);
         ++Contadores()["C510"];
     }
     HookDepois(&FHooks.RegistroC510);
@@ -830,16 +842,18 @@ void TBloco_C::WriteRegistroC595(const TRegistroC595List& lista)
 void TBloco_C::WriteRegistroC500(const TRegistroC500List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C500") + LFill(r->IND_OPER) + LFill(r->IND_EMIT) + LFill(r->COD_PART) + LFill(r->COD_MOD) +
-                 LFill(r->COD_SIT, 2, true) + LFill(r->SER) + LFill(r->SUB) + LFill(r->COD_CONS) + LFill(r->NUM_DOC) +
-                 LFill(r->DT_DOC) + LFill(r->DT_E_S) + LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->VL_FORN) +
-                 LFill(r->VL_SERV_NT) + LFill(r->VL_TERC) + LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) +
-                 LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST) + LFill(r->COD_INF) +
-                 LFill(r->VL_PIS) + LFill(r->VL_COFINS) + LFill(r->TP_LIGACAO, 1, true) + LFill(r->COD_GRUPO_TENSAO) +
+        AddLinha(LFill("C500") + LFill(r->IND_OPER) + LFill(r->IND_EMIT) + LFill(r->COD_PART) +
+                 LFill(r->COD_MOD) + LFill(r->COD_SIT, 2, true) + LFill(r->SER) + LFill(r->SUB) +
+                 LFill(r->COD_CONS) + LFill(r->NUM_DOC) + LFill(r->DT_DOC) + LFill(r->DT_E_S) +
+                 LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->VL_FORN) + LFill(r->VL_SERV_NT) +
+                 LFill(r->VL_TERC) + LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) +
+                 LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST) + LFill(r->COD_INF) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS) + LFill(r->TP_LIGACAO, 1, true) + LFill(r->COD_GRUPO_TENSAO) +
                  LFill(r->CHV_DOCe, 44, true) + LFill(r->FIN_DOCe, 1, true) + LFill(r->CHV_DOCe_REF, 44, true) +
                  LFill(r->IND_DEST, 1, true) + LFill(r->COD_MUN_DEST, 7, true) + LFill(r->COD_CTA) +
                  LFill(r->COD_MOD_DOC_REF, 2, true) + LFill(r->HASH_DOC_REF) + LFill(r->SER_DOC_REF) +
-                 LFill(r->NUM_DOC_REF) + LFill(r->MES_DOC_REF, 6, true) + LFill(r->ENER_INJET) + LFill(r->OUTRAS_DED));
+                 LFill(r->NUM_DOC_REF) + LFill(r->MES_DOC_REF, 6, true) + LFill(r->ENER_INJET) +
+                 LFill(r->OUTRAS_DED));
         ++Contadores()["C500"];
         WriteRegistroC510(r->RegistroC510);
         WriteRegistroC590(r->RegistroC590);
@@ -881,10 +895,11 @@ void TBloco_C::WriteRegistroC600(const TRegistroC600List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C600") + LFill(r->COD_MOD) + LFill(r->COD_MUN, 7, true) + LFill(r->SER) + LFill(r->SUB) +
-                 LFill(r->COD_CONS) + LFill(r->QTD_CONS) + LFill(r->QTD_CANC) + LFill(r->DT_DOC) + LFill(r->VL_DOC) +
-                 LFill(r->VL_DESC) + LFill(r->CONS) + LFill(r->VL_FORN) + LFill(r->VL_SERV_NT) + LFill(r->VL_TERC) +
-                 LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) +
-                 LFill(r->VL_ICMS_ST) + LFill(r->VL_PIS) + LFill(r->VL_COFINS));
+                 LFill(r->COD_CONS) + LFill(r->QTD_CONS) + LFill(r->QTD_CANC) + LFill(r->DT_DOC) +
+                 LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->CONS) + LFill(r->VL_FORN) +
+                 LFill(r->VL_SERV_NT) + LFill(r->VL_TERC) + LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) +
+                 LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS));
         ++Contadores()["C600"];
         WriteRegistroC601(r->RegistroC601);
         WriteRegistroC610(r->RegistroC610);
@@ -914,8 +929,9 @@ void TBloco_C::WriteRegistroC790(const TRegistroC790List& lista)
 void TBloco_C::WriteRegistroC700(const TRegistroC700List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C700") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->NRO_ORD_INI) + LFill(r->NRO_ORD_FIN) +
-                 LFill(r->DT_DOC_INI) + LFill(r->DT_DOC_FIN) + LFill(r->NOM_MEST) + LFill(r->CHV_COD_DIG));
+        AddLinha(LFill("C700") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->NRO_ORD_INI) +
+                 LFill(r->NRO_ORD_FIN) + LFill(r->DT_DOC_INI) + LFill(r->DT_DOC_FIN) + LFill(r->NOM_MEST) +
+                 LFill(r->CHV_COD_DIG));
         ++Contadores()["C700"];
         WriteRegistroC790(r->RegistroC790);
     }
@@ -975,9 +991,9 @@ void TBloco_C::WriteRegistroC800(const TRegistroC800List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C800") + LFill(r->COD_MOD) + LFill(r->COD_SIT) + LFill(r->NUM_CFE) + LFill(r->DT_DOC) +
-                 LFill(r->VL_CFE) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) + LFill(r->CNPJ_CPF) + LFill(r->NR_SAT) +
-                 LFill(r->CHV_CFE) + LFill(r->VL_DESC) + LFill(r->VL_MERC) + LFill(r->VL_OUT_DA) + LFill(r->VL_ICMS) +
-                 LFill(r->VL_PIS_ST) + LFill(r->VL_COFINS_ST));
+                 LFill(r->VL_CFE) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) + LFill(r->CNPJ_CPF) +
+                 LFill(r->NR_SAT) + LFill(r->CHV_CFE) + LFill(r->VL_DESC) + LFill(r->VL_MERC) +
+                 LFill(r->VL_OUT_DA) + LFill(r->VL_ICMS) + LFill(r->VL_PIS_ST) + LFill(r->VL_COFINS_ST));
         ++Contadores()["C800"];
         WriteRegistroC810(r->RegistroC810);
         WriteRegistroC850(r->RegistroC850);
@@ -1001,8 +1017,8 @@ void TBloco_C::WriteRegistroC880(const TRegistroC880List& lista)
 void TBloco_C::WriteRegistroC870(const TRegistroC870List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C870") + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) + LFill(r->CST_ICMS, 3, true) +
-                 LFill(r->CFOP, 4, true));
+        AddLinha(LFill("C870") + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) +
+                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
         ++Contadores()["C870"];
         WriteRegistroC880(r->RegistroC880);
     }
