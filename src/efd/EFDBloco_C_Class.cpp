@@ -346,14 +346,6 @@ void TBloco_C::WriteRegistroC130(const TRegistroC130List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC141(const TRegistroC141List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C141") + LFill(r->NUM_PARC) + LFill(r->DT_VCTO) + LFill(r->VL_PARC));
-        ++Contadores()["C141"];
-    }
-}
-
 void TBloco_C::WriteRegistroC140(const TRegistroC140List& lista)
 {
     for (const auto& r : lista) {
@@ -361,6 +353,14 @@ void TBloco_C::WriteRegistroC140(const TRegistroC140List& lista)
                  LFill(r->NUM_TIT) + LFill(r->QTD_PARC) + LFill(r->VL_TIT));
         ++Contadores()["C140"];
         WriteRegistroC141(r->RegistroC141);
+    }
+}
+
+void TBloco_C::WriteRegistroC141(const TRegistroC141List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C141") + LFill(r->NUM_PARC) + LFill(r->DT_VCTO) + LFill(r->VL_PARC));
+        ++Contadores()["C141"];
     }
 }
 
@@ -531,15 +531,6 @@ void TBloco_C::WriteRegistroC191(const TRegistroC191List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC197(const TRegistroC197List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C197") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
-                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
-        ++Contadores()["C197"];
-    }
-}
-
 void TBloco_C::WriteRegistroC195(const TRegistroC195List& lista)
 {
     for (const auto& r : lista) {
@@ -549,11 +540,44 @@ void TBloco_C::WriteRegistroC195(const TRegistroC195List& lista)
     }
 }
 
+void TBloco_C::WriteRegistroC197(const TRegistroC197List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C197") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
+                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
+        ++Contadores()["C197"];
+    }
+}
+
+void TBloco_C::WriteRegistroC300(const TRegistroC300List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C300") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->SUB) + LFill(r->NUM_DOC_INI) +
+                 LFill(r->NUM_DOC_FIN) + LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS) + LFill(r->COD_CTA));
+        ++Contadores()["C300"];
+        WriteRegistroC310(r->RegistroC310);
+        WriteRegistroC320(r->RegistroC320);
+    }
+}
+
 void TBloco_C::WriteRegistroC310(const TRegistroC310List& lista)
 {
     for (const auto& r : lista) {
         AddLinha(LFill("C310") + LFill(r->NUM_DOC_CANC));
         ++Contadores()["C310"];
+    }
+}
+
+void TBloco_C::WriteRegistroC320(const TRegistroC320List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C320") + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->ALIQ_ICMS) +
+                 LFill(r->VL_OPR) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_RED_BC) +
+                 LFill(r->COD_OBS));
+        ++Contadores()["C320"];
+        WriteRegistroC321(r->RegistroC321);
+        WriteRegistroC330(r->RegistroC330);
     }
 }
 
@@ -580,27 +604,25 @@ void TBloco_C::WriteRegistroC330(const TRegistroC330List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC320(const TRegistroC320List& lista)
+void TBloco_C::WriteRegistroC350(const TRegistroC350List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C320") + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->ALIQ_ICMS) +
-                 LFill(r->VL_OPR) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_RED_BC) +
-                 LFill(r->COD_OBS));
-        ++Contadores()["C320"];
-        WriteRegistroC321(r->RegistroC321);
-        WriteRegistroC330(r->RegistroC330);
+        AddLinha(LFill("C350") + LFill(r->SER) + LFill(r->SUB_SER) + LFill(r->NUM_DOC) + LFill(r->DT_DOC) +
+                 LFill(r->CNPJ_CPF) + LFill(r->VL_MERC) + LFill(r->VL_DOC) + LFill(r->VL_DESC) +
+                 LFill(r->VL_PIS) + LFill(r->VL_COFINS));
+        ++Contadores()["C350"];
+        WriteRegistroC370(r->RegistroC370);
+        WriteRegistroC390(r->RegistroC390);
     }
 }
 
-void TBloco_C::WriteRegistroC300(const TRegistroC300List& lista)
+void TBloco_C::WriteRegistroC370(const TRegistroC370List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C300") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->SUB) + LFill(r->NUM_DOC_INI) +
-                 LFill(r->NUM_DOC_FIN) + LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) +
-                 LFill(r->VL_COFINS) + LFill(r->COD_CTA));
-        ++Contadores()["C300"];
-        WriteRegistroC310(r->RegistroC310);
-        WriteRegistroC320(r->RegistroC320);
+        AddLinha(LFill("C370") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + LFill(r->UNID) +
+                 LFill(r->VL_ITEM) + LFill(r->VL_DESC));
+        ++Contadores()["C370"];
+        WriteRegistroC380(r->RegistroC380);
     }
 }
 
@@ -618,16 +640,6 @@ void TBloco_C::WriteRegistroC380(const TRegistroC380List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC370(const TRegistroC370List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C370") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + LFill(r->UNID) +
-                 LFill(r->VL_ITEM) + LFill(r->VL_DESC));
-        ++Contadores()["C370"];
-        WriteRegistroC380(r->RegistroC380);
-    }
-}
-
 void TBloco_C::WriteRegistroC390(const TRegistroC390List& lista)
 {
     for (const auto& r : lista) {
@@ -638,15 +650,25 @@ void TBloco_C::WriteRegistroC390(const TRegistroC390List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC350(const TRegistroC350List& lista)
+void TBloco_C::WriteRegistroC400(const TRegistroC400List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C350") + LFill(r->SER) + LFill(r->SUB_SER) + LFill(r->NUM_DOC) + LFill(r->DT_DOC) +
-                 LFill(r->CNPJ_CPF) + LFill(r->VL_MERC) + LFill(r->VL_DOC) + LFill(r->VL_DESC) +
-                 LFill(r->VL_PIS) + LFill(r->VL_COFINS));
-        ++Contadores()["C350"];
-        WriteRegistroC370(r->RegistroC370);
-        WriteRegistroC390(r->RegistroC390);
+        AddLinha(LFill("C400") + LFill(r->COD_MOD) + LFill(r->ECF_MOD) + LFill(r->ECF_FAB) + LFill(r->ECF_CX));
+        ++Contadores()["C400"];
+        WriteRegistroC405(r->RegistroC405);
+    }
+}
+
+void TBloco_C::WriteRegistroC405(const TRegistroC405List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C405") + LFill(r->DT_DOC) + LFill(r->CRO) + LFill(r->CRZ) + LFill(r->NUM_COO_FIN) +
+                 LFill(r->GT_FIN) + LFill(r->VL_BRT));
+        ++Contadores()["C405"];
+        WriteRegistroC410(r->RegistroC410);
+        WriteRegistroC420(r->RegistroC420);
+        WriteRegistroC460(r->RegistroC460);
+        WriteRegistroC490(r->RegistroC490);
     }
 }
 
@@ -655,6 +677,26 @@ void TBloco_C::WriteRegistroC410(const TRegistroC410List& lista)
     for (const auto& r : lista) {
         AddLinha(LFill("C410") + LFill(r->VL_PIS) + LFill(r->VL_COFINS));
         ++Contadores()["C410"];
+    }
+}
+
+void TBloco_C::WriteRegistroC420(const TRegistroC420List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C420") + LFill(r->COD_TOT_PAR) + LFill(r->VLR_ACUM_TOT) + LFill(r->NR_TOT) +
+                 LFill(r->DESCR_NR_TOT));
+        ++Contadores()["C420"];
+        WriteRegistroC425(r->RegistroC425);
+    }
+}
+
+void TBloco_C::WriteRegistroC425(const TRegistroC425List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C425") + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) +
+                 LFill(r->VL_PIS) + LFill(r->VL_COFINS));
+        ++Contadores()["C425"];
+        WriteRegistroC430(r->RegistroC430);
     }
 }
 
@@ -672,23 +714,16 @@ void TBloco_C::WriteRegistroC430(const TRegistroC430List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC425(const TRegistroC425List& lista)
+void TBloco_C::WriteRegistroC460(const TRegistroC460List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C425") + LFill(r->COD_ITEM) + DFill(r->QTD, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) +
-                 LFill(r->VL_PIS) + LFill(r->VL_COFINS));
-        ++Contadores()["C425"];
-        WriteRegistroC430(r->RegistroC430);
-    }
-}
-
-void TBloco_C::WriteRegistroC420(const TRegistroC420List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C420") + LFill(r->COD_TOT_PAR) + LFill(r->VLR_ACUM_TOT) + LFill(r->NR_TOT) +
-                 LFill(r->DESCR_NR_TOT));
-        ++Contadores()["C420"];
-        WriteRegistroC425(r->RegistroC425);
+        AddLinha(LFill("C460") + LFill(r->COD_MOD) + LFill(r->COD_SIT, 2, true) + LFill(r->NUM_DOC) +
+                 LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) +
+                 LFill(r->CPF_CNPJ) + LFill(r->NOM_ADQ),
+                 &FHooks.RegistroC460);
+        ++Contadores()["C460"];
+        WriteRegistroC465(r->RegistroC465);
+        WriteRegistroC470(r->RegistroC470);
     }
 }
 
@@ -701,20 +736,6 @@ void TBloco_C::WriteRegistroC465(const TRegistroC465List& lista)
         ++Contadores()["C465"];
     }
     HookDepois(&FHooks.RegistroC465);
-}
-
-void TBloco_C::WriteRegistroC480(const TRegistroC480List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C480") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 6) +
-                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
-        ++Contadores()["C480"];
-    }
 }
 
 void TBloco_C::WriteRegistroC470(const TRegistroC470List& lista)
@@ -731,16 +752,17 @@ void TBloco_C::WriteRegistroC470(const TRegistroC470List& lista)
     HookDepois(&FHooks.RegistroC470);
 }
 
-void TBloco_C::WriteRegistroC460(const TRegistroC460List& lista)
+void TBloco_C::WriteRegistroC480(const TRegistroC480List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C460") + LFill(r->COD_MOD) + LFill(r->COD_SIT, 2, true) + LFill(r->NUM_DOC) +
-                 LFill(r->DT_DOC) + LFill(r->VL_DOC) + LFill(r->VL_PIS) + LFill(r->VL_COFINS) +
-                 LFill(r->CPF_CNPJ) + LFill(r->NOM_ADQ),
-                 &FHooks.RegistroC460);
-        ++Contadores()["C460"];
-        WriteRegistroC465(r->RegistroC465);
-        WriteRegistroC470(r->RegistroC470);
+        AddLinha(LFill("C480") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
+                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 6) +
+                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
+        ++Contadores()["C480"];
     }
 }
 
@@ -753,28 +775,6 @@ void TBloco_C::WriteRegistroC490(const TRegistroC490List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC405(const TRegistroC405List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C405") + LFill(r->DT_DOC) + LFill(r->CRO) + LFill(r->CRZ) + LFill(r->NUM_COO_FIN) +
-                 LFill(r->GT_FIN) + LFill(r->VL_BRT));
-        ++Contadores()["C405"];
-        WriteRegistroC410(r->RegistroC410);
-        WriteRegistroC420(r->RegistroC420);
-        WriteRegistroC460(r->RegistroC460);
-        WriteRegistroC490(r->RegistroC490);
-    }
-}
-
-void TBloco_C::WriteRegistroC400(const TRegistroC400List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C400") + LFill(r->COD_MOD) + LFill(r->ECF_MOD) + LFill(r->ECF_FAB) + LFill(r->ECF_CX));
-        ++Contadores()["C400"];
-        WriteRegistroC405(r->RegistroC405);
-    }
-}
-
 void TBloco_C::WriteRegistroC495(const TRegistroC495List& lista)
 {
     for (const auto& r : lista) {
@@ -783,59 +783,6 @@ void TBloco_C::WriteRegistroC495(const TRegistroC495List& lista)
                  LFill(r->VL_CANC) + LFill(r->VL_ACMO) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) +
                  LFill(r->VL_ISEN) + LFill(r->VL_NT) + LFill(r->VL_ICMS_ST));
         ++Contadores()["C495"];
-    }
-}
-
-void TBloco_C::WriteRegistroC510(const TRegistroC510List& lista)
-{
-    HookAntes(&FHooks.RegistroC510);
-    for (const auto& r : lista) {
-        AddLinha(LFill("C510") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + LFill(r->COD_CLASS, 4, true) +
-                 DFill(r->QTD, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) + LFill(r->VL_DESC) +
-                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->VL_BC_ICMS) +
-                 LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->ALIQ_ST) +
-                 LFill(r->VL_ICMS_ST) + LFill(r->IND_REC) + LFill(r->COD_PART) + LFill(r->VL_PIS) +
-                 LFill(r->VL_COFINS) + LFill(r->COD_CTA),
-                 &FHooks.RegistroC510);
-        ++Contadores()["C510"];
-    }
-    HookDepois(&FHooks.RegistroC510);
-}
-
-void TBloco_C::WriteRegistroC591(const TRegistroC591List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C591") + LFill(r->VL_FCP_OP) + LFill(r->VL_FCP_ST));
-        ++Contadores()["C591"];
-    }
-}
-
-void TBloco_C::WriteRegistroC590(const TRegistroC590List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C590") + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->ALIQ_ICMS) +
-                 LFill(r->VL_OPR) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) +
-                 LFill(r->VL_ICMS_ST) + LFill(r->VL_RED_BC) + LFill(r->COD_OBS));
-        ++Contadores()["C590"];
-        WriteRegistroC591(r->RegistroC591);
-    }
-}
-
-void TBloco_C::WriteRegistroC597(const TRegistroC597List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C597") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
-                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
-        ++Contadores()["C597"];
-    }
-}
-
-void TBloco_C::WriteRegistroC595(const TRegistroC595List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C595") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
-        ++Contadores()["C595"];
-        WriteRegistroC597(r->RegistroC597);
     }
 }
 
@@ -858,6 +805,75 @@ void TBloco_C::WriteRegistroC500(const TRegistroC500List& lista)
         WriteRegistroC510(r->RegistroC510);
         WriteRegistroC590(r->RegistroC590);
         WriteRegistroC595(r->RegistroC595);
+    }
+}
+
+void TBloco_C::WriteRegistroC510(const TRegistroC510List& lista)
+{
+    HookAntes(&FHooks.RegistroC510);
+    for (const auto& r : lista) {
+        AddLinha(LFill("C510") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + LFill(r->COD_CLASS, 4, true) +
+                 DFill(r->QTD, 3) + LFill(r->UNID) + LFill(r->VL_ITEM) + LFill(r->VL_DESC) +
+                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->VL_BC_ICMS) +
+                 LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->ALIQ_ST) +
+                 LFill(r->VL_ICMS_ST) + LFill(r->IND_REC) + LFill(r->COD_PART) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS) + LFill(r->COD_CTA),
+                 &FHooks.RegistroC510);
+        ++Contadores()["C510"];
+    }
+    HookDepois(&FHooks.RegistroC510);
+}
+
+void TBloco_C::WriteRegistroC590(const TRegistroC590List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C590") + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true) + LFill(r->ALIQ_ICMS) +
+                 LFill(r->VL_OPR) + LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) +
+                 LFill(r->VL_ICMS_ST) + LFill(r->VL_RED_BC) + LFill(r->COD_OBS));
+        ++Contadores()["C590"];
+        WriteRegistroC591(r->RegistroC591);
+    }
+}
+
+void TBloco_C::WriteRegistroC591(const TRegistroC591List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C591") + LFill(r->VL_FCP_OP) + LFill(r->VL_FCP_ST));
+        ++Contadores()["C591"];
+    }
+}
+
+void TBloco_C::WriteRegistroC595(const TRegistroC595List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C595") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
+        ++Contadores()["C595"];
+        WriteRegistroC597(r->RegistroC597);
+    }
+}
+
+void TBloco_C::WriteRegistroC597(const TRegistroC597List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C597") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
+                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
+        ++Contadores()["C597"];
+    }
+}
+
+void TBloco_C::WriteRegistroC600(const TRegistroC600List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C600") + LFill(r->COD_MOD) + LFill(r->COD_MUN, 7, true) + LFill(r->SER) + LFill(r->SUB) +
+                 LFill(r->COD_CONS) + LFill(r->QTD_CONS) + LFill(r->QTD_CANC) + LFill(r->DT_DOC) +
+                 LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->CONS) + LFill(r->VL_FORN) +
+                 LFill(r->VL_SERV_NT) + LFill(r->VL_TERC) + LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) +
+                 LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST) + LFill(r->VL_PIS) +
+                 LFill(r->VL_COFINS));
+        ++Contadores()["C600"];
+        WriteRegistroC601(r->RegistroC601);
+        WriteRegistroC610(r->RegistroC610);
+        WriteRegistroC690(r->RegistroC690);
     }
 }
 
@@ -891,27 +907,14 @@ void TBloco_C::WriteRegistroC690(const TRegistroC690List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC600(const TRegistroC600List& lista)
+void TBloco_C::WriteRegistroC700(const TRegistroC700List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C600") + LFill(r->COD_MOD) + LFill(r->COD_MUN, 7, true) + LFill(r->SER) + LFill(r->SUB) +
-                 LFill(r->COD_CONS) + LFill(r->QTD_CONS) + LFill(r->QTD_CANC) + LFill(r->DT_DOC) +
-                 LFill(r->VL_DOC) + LFill(r->VL_DESC) + LFill(r->CONS) + LFill(r->VL_FORN) +
-                 LFill(r->VL_SERV_NT) + LFill(r->VL_TERC) + LFill(r->VL_DA) + LFill(r->VL_BC_ICMS) +
-                 LFill(r->VL_ICMS) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST) + LFill(r->VL_PIS) +
-                 LFill(r->VL_COFINS));
-        ++Contadores()["C600"];
-        WriteRegistroC601(r->RegistroC601);
-        WriteRegistroC610(r->RegistroC610);
-        WriteRegistroC690(r->RegistroC690);
-    }
-}
-
-void TBloco_C::WriteRegistroC791(const TRegistroC791List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C791") + LFill(r->UF) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST));
-        ++Contadores()["C791"];
+        AddLinha(LFill("C700") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->NRO_ORD_INI) +
+                 LFill(r->NRO_ORD_FIN) + LFill(r->DT_DOC_INI) + LFill(r->DT_DOC_FIN) + LFill(r->NOM_MEST) +
+                 LFill(r->CHV_COD_DIG));
+        ++Contadores()["C700"];
+        WriteRegistroC790(r->RegistroC790);
     }
 }
 
@@ -926,64 +929,11 @@ void TBloco_C::WriteRegistroC790(const TRegistroC790List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC700(const TRegistroC700List& lista)
+void TBloco_C::WriteRegistroC791(const TRegistroC791List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C700") + LFill(r->COD_MOD) + LFill(r->SER) + LFill(r->NRO_ORD_INI) +
-                 LFill(r->NRO_ORD_FIN) + LFill(r->DT_DOC_INI) + LFill(r->DT_DOC_FIN) + LFill(r->NOM_MEST) +
-                 LFill(r->CHV_COD_DIG));
-        ++Contadores()["C700"];
-        WriteRegistroC790(r->RegistroC790);
-    }
-}
-
-void TBloco_C::WriteRegistroC815(const TRegistroC815List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C815") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 6) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 6));
-        ++Contadores()["C815"];
-    }
-}
-
-void TBloco_C::WriteRegistroC810(const TRegistroC810List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C810") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) +
-                 LFill(r->VL_ITEM) + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
-        ++Contadores()["C810"];
-        WriteRegistroC815(r->RegistroC815);
-    }
-}
-
-void TBloco_C::WriteRegistroC850(const TRegistroC850List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C850") + LFill(r->CST_ICMS) + LFill(r->CFOP) + LFill(r->ALIQ_ICMS) + LFill(r->VL_OPR) +
-                 LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->COD_OBS));
-        ++Contadores()["C850"];
-    }
-}
-
-void TBloco_C::WriteRegistroC857(const TRegistroC857List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C857") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
-                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
-        ++Contadores()["C857"];
-    }
-}
-
-void TBloco_C::WriteRegistroC855(const TRegistroC855List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C855") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
-        ++Contadores()["C855"];
-        WriteRegistroC857(r->RegistroC857);
+        AddLinha(LFill("C791") + LFill(r->UF) + LFill(r->VL_BC_ICMS_ST) + LFill(r->VL_ICMS_ST));
+        ++Contadores()["C791"];
     }
 }
 
@@ -1001,53 +951,53 @@ void TBloco_C::WriteRegistroC800(const TRegistroC800List& lista)
     }
 }
 
-void TBloco_C::WriteRegistroC880(const TRegistroC880List& lista)
+void TBloco_C::WriteRegistroC810(const TRegistroC810List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C880") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
-                 DFill(r->VL_UNIT_CONV, 3) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 3) +
-                 DFill(r->VL_UNIT_ICMS_OP_CONV, 3) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 3) +
-                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 3) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 3) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 3) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 3) +
-                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 3) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 3));
-        ++Contadores()["C880"];
+        AddLinha(LFill("C810") + LFill(r->NUM_ITEM) + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) +
+                 LFill(r->VL_ITEM) + LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
+        ++Contadores()["C810"];
+        WriteRegistroC815(r->RegistroC815);
     }
 }
 
-void TBloco_C::WriteRegistroC870(const TRegistroC870List& lista)
+void TBloco_C::WriteRegistroC815(const TRegistroC815List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C870") + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) +
-                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
-        ++Contadores()["C870"];
-        WriteRegistroC880(r->RegistroC880);
+        AddLinha(LFill("C815") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
+                 DFill(r->VL_UNIT_CONV, 6) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_OP_CONV, 6) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 6) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 6) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 6) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 6));
+        ++Contadores()["C815"];
     }
 }
 
-void TBloco_C::WriteRegistroC890(const TRegistroC890List& lista)
+void TBloco_C::WriteRegistroC850(const TRegistroC850List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C890") + LFill(r->CST_ICMS) + LFill(r->CFOP) + LFill(r->ALIQ_ICMS) + LFill(r->VL_OPR) +
+        AddLinha(LFill("C850") + LFill(r->CST_ICMS) + LFill(r->CFOP) + LFill(r->ALIQ_ICMS) + LFill(r->VL_OPR) +
                  LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->COD_OBS));
-        ++Contadores()["C890"];
+        ++Contadores()["C850"];
     }
 }
 
-void TBloco_C::WriteRegistroC897(const TRegistroC897List& lista)
+void TBloco_C::WriteRegistroC855(const TRegistroC855List& lista)
 {
     for (const auto& r : lista) {
-        AddLinha(LFill("C897") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
+        AddLinha(LFill("C855") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
+        ++Contadores()["C855"];
+        WriteRegistroC857(r->RegistroC857);
+    }
+}
+
+void TBloco_C::WriteRegistroC857(const TRegistroC857List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C857") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
                  LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
-        ++Contadores()["C897"];
-    }
-}
-
-void TBloco_C::WriteRegistroC895(const TRegistroC895List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("C895") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
-        ++Contadores()["C895"];
-        WriteRegistroC897(r->RegistroC897);
+        ++Contadores()["C857"];
     }
 }
 
@@ -1063,7 +1013,59 @@ void TBloco_C::WriteRegistroC860(const TRegistroC860List& lista)
     }
 }
 
+void TBloco_C::WriteRegistroC870(const TRegistroC870List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C870") + LFill(r->COD_ITEM) + DFill(r->QTD, 5) + LFill(r->UNID) +
+                 LFill(r->CST_ICMS, 3, true) + LFill(r->CFOP, 4, true));
+        ++Contadores()["C870"];
+        WriteRegistroC880(r->RegistroC880);
+    }
+}
+
+void TBloco_C::WriteRegistroC880(const TRegistroC880List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C880") + LFill(r->COD_MOT_REST_COMPL) + DFill(r->QUANT_CONV, 6) + LFill(r->UNID) +
+                 DFill(r->VL_UNIT_CONV, 3) + DFill(r->VL_UNIT_ICMS_NA_OPERACAO_CONV, 3) +
+                 DFill(r->VL_UNIT_ICMS_OP_CONV, 3) + DFill(r->VL_UNIT_ICMS_OP_ESTOQUE_CONV, 3) +
+                 DFill(r->VL_UNIT_ICMS_ST_ESTOQUE_CONV, 3) + DFill(r->VL_UNIT_FCP_ICMS_ST_ESTOQUE_CONV, 3) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_REST, 3) + DFill(r->VL_UNIT_FCP_ST_CONV_REST, 3) +
+                 DFill(r->VL_UNIT_ICMS_ST_CONV_COMPL, 3) + DFill(r->VL_UNIT_FCP_ST_CONV_COMPL, 3));
+        ++Contadores()["C880"];
+    }
+}
+
+void TBloco_C::WriteRegistroC890(const TRegistroC890List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C890") + LFill(r->CST_ICMS) + LFill(r->CFOP) + LFill(r->ALIQ_ICMS) + LFill(r->VL_OPR) +
+                 LFill(r->VL_BC_ICMS) + LFill(r->VL_ICMS) + LFill(r->COD_OBS));
+        ++Contadores()["C890"];
+    }
+}
+
+void TBloco_C::WriteRegistroC895(const TRegistroC895List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C895") + LFill(r->COD_OBS) + LFill(r->TXT_COMPL));
+        ++Contadores()["C895"];
+        WriteRegistroC897(r->RegistroC897);
+    }
+}
+
+void TBloco_C::WriteRegistroC897(const TRegistroC897List& lista)
+{
+    for (const auto& r : lista) {
+        AddLinha(LFill("C897") + LFill(r->COD_AJ) + LFill(r->DESCR_COMPL_AJ) + LFill(r->COD_ITEM) +
+                 LFill(r->VL_BC_ICMS) + LFill(r->ALIQ_ICMS) + LFill(r->VL_ICMS) + LFill(r->VL_OUTROS));
+        ++Contadores()["C897"];
+    }
+}
+
 // ---- Factories ----
+
+TRegistroC100* TBloco_C::UltimoC100() { return F001->RegistroC100.Last(); }
 
 TRegistroC110* TBloco_C::UltimoC110()
 {
@@ -1095,7 +1097,7 @@ TRegistroC195* TBloco_C::UltimoC195()
     return pai ? pai->RegistroC195.Last() : nullptr;
 }
 
-TRegistroC100* TBloco_C::UltimoC100() { return F001->RegistroC100.Last(); }
+TRegistroC300* TBloco_C::UltimoC300() { return F001->RegistroC300.Last(); }
 
 TRegistroC320* TBloco_C::UltimoC320()
 {
@@ -1103,7 +1105,7 @@ TRegistroC320* TBloco_C::UltimoC320()
     return pai ? pai->RegistroC320.Last() : nullptr;
 }
 
-TRegistroC300* TBloco_C::UltimoC300() { return F001->RegistroC300.Last(); }
+TRegistroC350* TBloco_C::UltimoC350() { return F001->RegistroC350.Last(); }
 
 TRegistroC370* TBloco_C::UltimoC370()
 {
@@ -1111,12 +1113,12 @@ TRegistroC370* TBloco_C::UltimoC370()
     return pai ? pai->RegistroC370.Last() : nullptr;
 }
 
-TRegistroC350* TBloco_C::UltimoC350() { return F001->RegistroC350.Last(); }
+TRegistroC400* TBloco_C::UltimoC400() { return F001->RegistroC400.Last(); }
 
-TRegistroC425* TBloco_C::UltimoC425()
+TRegistroC405* TBloco_C::UltimoC405()
 {
-    TRegistroC420* pai = UltimoC420();
-    return pai ? pai->RegistroC425.Last() : nullptr;
+    TRegistroC400* pai = UltimoC400();
+    return pai ? pai->RegistroC405.Last() : nullptr;
 }
 
 TRegistroC420* TBloco_C::UltimoC420()
@@ -1125,10 +1127,10 @@ TRegistroC420* TBloco_C::UltimoC420()
     return pai ? pai->RegistroC420.Last() : nullptr;
 }
 
-TRegistroC470* TBloco_C::UltimoC470()
+TRegistroC425* TBloco_C::UltimoC425()
 {
-    TRegistroC460* pai = UltimoC460();
-    return pai ? pai->RegistroC470.Last() : nullptr;
+    TRegistroC420* pai = UltimoC420();
+    return pai ? pai->RegistroC425.Last() : nullptr;
 }
 
 TRegistroC460* TBloco_C::UltimoC460()
@@ -1137,13 +1139,13 @@ TRegistroC460* TBloco_C::UltimoC460()
     return pai ? pai->RegistroC460.Last() : nullptr;
 }
 
-TRegistroC405* TBloco_C::UltimoC405()
+TRegistroC470* TBloco_C::UltimoC470()
 {
-    TRegistroC400* pai = UltimoC400();
-    return pai ? pai->RegistroC405.Last() : nullptr;
+    TRegistroC460* pai = UltimoC460();
+    return pai ? pai->RegistroC470.Last() : nullptr;
 }
 
-TRegistroC400* TBloco_C::UltimoC400() { return F001->RegistroC400.Last(); }
+TRegistroC500* TBloco_C::UltimoC500() { return F001->RegistroC500.Last(); }
 
 TRegistroC590* TBloco_C::UltimoC590()
 {
@@ -1157,9 +1159,9 @@ TRegistroC595* TBloco_C::UltimoC595()
     return pai ? pai->RegistroC595.Last() : nullptr;
 }
 
-TRegistroC500* TBloco_C::UltimoC500() { return F001->RegistroC500.Last(); }
-
 TRegistroC600* TBloco_C::UltimoC600() { return F001->RegistroC600.Last(); }
+
+TRegistroC700* TBloco_C::UltimoC700() { return F001->RegistroC700.Last(); }
 
 TRegistroC790* TBloco_C::UltimoC790()
 {
@@ -1167,7 +1169,7 @@ TRegistroC790* TBloco_C::UltimoC790()
     return pai ? pai->RegistroC790.Last() : nullptr;
 }
 
-TRegistroC700* TBloco_C::UltimoC700() { return F001->RegistroC700.Last(); }
+TRegistroC800* TBloco_C::UltimoC800() { return F001->RegistroC800.Last(); }
 
 TRegistroC810* TBloco_C::UltimoC810()
 {
@@ -1181,7 +1183,7 @@ TRegistroC855* TBloco_C::UltimoC855()
     return pai ? pai->RegistroC855.Last() : nullptr;
 }
 
-TRegistroC800* TBloco_C::UltimoC800() { return F001->RegistroC800.Last(); }
+TRegistroC860* TBloco_C::UltimoC860() { return F001->RegistroC860.Last(); }
 
 TRegistroC870* TBloco_C::UltimoC870()
 {
@@ -1195,7 +1197,7 @@ TRegistroC895* TBloco_C::UltimoC895()
     return pai ? pai->RegistroC895.Last() : nullptr;
 }
 
-TRegistroC860* TBloco_C::UltimoC860() { return F001->RegistroC860.Last(); }
+TRegistroC100* TBloco_C::RegistroC100New() { return F001->RegistroC100.New(); }
 
 TRegistroC101* TBloco_C::RegistroC101New()
 {
@@ -1211,6 +1213,14 @@ TRegistroC105* TBloco_C::RegistroC105New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C105", "C100"));
     return pai->RegistroC105.New();
+}
+
+TRegistroC110* TBloco_C::RegistroC110New()
+{
+    TRegistroC100* pai = UltimoC100();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C110", "C100"));
+    return pai->RegistroC110.New();
 }
 
 TRegistroC111* TBloco_C::RegistroC111New()
@@ -1261,14 +1271,6 @@ TRegistroC116* TBloco_C::RegistroC116New()
     return pai->RegistroC116.New();
 }
 
-TRegistroC110* TBloco_C::RegistroC110New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C110", "C100"));
-    return pai->RegistroC110.New();
-}
-
 TRegistroC120* TBloco_C::RegistroC120New()
 {
     TRegistroC100* pai = UltimoC100();
@@ -1285,20 +1287,20 @@ TRegistroC130* TBloco_C::RegistroC130New()
     return pai->RegistroC130.New();
 }
 
-TRegistroC141* TBloco_C::RegistroC141New()
-{
-    TRegistroC140* pai = UltimoC140();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C141", "C140"));
-    return pai->RegistroC141.New();
-}
-
 TRegistroC140* TBloco_C::RegistroC140New()
 {
     TRegistroC100* pai = UltimoC100();
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C140", "C100"));
     return pai->RegistroC140.New();
+}
+
+TRegistroC141* TBloco_C::RegistroC141New()
+{
+    TRegistroC140* pai = UltimoC140();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C141", "C140"));
+    return pai->RegistroC141.New();
 }
 
 TRegistroC160* TBloco_C::RegistroC160New()
@@ -1315,6 +1317,14 @@ TRegistroC165* TBloco_C::RegistroC165New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C165", "C100"));
     return pai->RegistroC165.New();
+}
+
+TRegistroC170* TBloco_C::RegistroC170New()
+{
+    TRegistroC100* pai = UltimoC100();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C170", "C100"));
+    return pai->RegistroC170.New();
 }
 
 TRegistroC171* TBloco_C::RegistroC171New()
@@ -1405,14 +1415,6 @@ TRegistroC181* TBloco_C::RegistroC181New()
     return pai->RegistroC181.New();
 }
 
-TRegistroC170* TBloco_C::RegistroC170New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C170", "C100"));
-    return pai->RegistroC170.New();
-}
-
 TRegistroC185* TBloco_C::RegistroC185New()
 {
     TRegistroC100* pai = UltimoC100();
@@ -1429,14 +1431,6 @@ TRegistroC186* TBloco_C::RegistroC186New()
     return pai->RegistroC186.New();
 }
 
-TRegistroC191* TBloco_C::RegistroC191New()
-{
-    TRegistroC190* pai = UltimoC190();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C191", "C190"));
-    return pai->RegistroC191.New();
-}
-
 TRegistroC190* TBloco_C::RegistroC190New()
 {
     TRegistroC100* pai = UltimoC100();
@@ -1445,12 +1439,12 @@ TRegistroC190* TBloco_C::RegistroC190New()
     return pai->RegistroC190.New();
 }
 
-TRegistroC197* TBloco_C::RegistroC197New()
+TRegistroC191* TBloco_C::RegistroC191New()
 {
-    TRegistroC195* pai = UltimoC195();
+    TRegistroC190* pai = UltimoC190();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C197", "C195"));
-    return pai->RegistroC197.New();
+        throw ESPEDFiscalException(MensagemSemPai("C191", "C190"));
+    return pai->RegistroC191.New();
 }
 
 TRegistroC195* TBloco_C::RegistroC195New()
@@ -1461,7 +1455,15 @@ TRegistroC195* TBloco_C::RegistroC195New()
     return pai->RegistroC195.New();
 }
 
-TRegistroC100* TBloco_C::RegistroC100New() { return F001->RegistroC100.New(); }
+TRegistroC197* TBloco_C::RegistroC197New()
+{
+    TRegistroC195* pai = UltimoC195();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C197", "C195"));
+    return pai->RegistroC197.New();
+}
+
+TRegistroC300* TBloco_C::RegistroC300New() { return F001->RegistroC300.New(); }
 
 TRegistroC310* TBloco_C::RegistroC310New()
 {
@@ -1469,6 +1471,14 @@ TRegistroC310* TBloco_C::RegistroC310New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C310", "C300"));
     return pai->RegistroC310.New();
+}
+
+TRegistroC320* TBloco_C::RegistroC320New()
+{
+    TRegistroC300* pai = UltimoC300();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C320", "C300"));
+    return pai->RegistroC320.New();
 }
 
 TRegistroC321* TBloco_C::RegistroC321New()
@@ -1487,23 +1497,7 @@ TRegistroC330* TBloco_C::RegistroC330New()
     return pai->RegistroC330.New();
 }
 
-TRegistroC320* TBloco_C::RegistroC320New()
-{
-    TRegistroC300* pai = UltimoC300();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C320", "C300"));
-    return pai->RegistroC320.New();
-}
-
-TRegistroC300* TBloco_C::RegistroC300New() { return F001->RegistroC300.New(); }
-
-TRegistroC380* TBloco_C::RegistroC380New()
-{
-    TRegistroC370* pai = UltimoC370();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C380", "C370"));
-    return pai->RegistroC380.New();
-}
+TRegistroC350* TBloco_C::RegistroC350New() { return F001->RegistroC350.New(); }
 
 TRegistroC370* TBloco_C::RegistroC370New()
 {
@@ -1511,6 +1505,14 @@ TRegistroC370* TBloco_C::RegistroC370New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C370", "C350"));
     return pai->RegistroC370.New();
+}
+
+TRegistroC380* TBloco_C::RegistroC380New()
+{
+    TRegistroC370* pai = UltimoC370();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C380", "C370"));
+    return pai->RegistroC380.New();
 }
 
 TRegistroC390* TBloco_C::RegistroC390New()
@@ -1521,7 +1523,15 @@ TRegistroC390* TBloco_C::RegistroC390New()
     return pai->RegistroC390.New();
 }
 
-TRegistroC350* TBloco_C::RegistroC350New() { return F001->RegistroC350.New(); }
+TRegistroC400* TBloco_C::RegistroC400New() { return F001->RegistroC400.New(); }
+
+TRegistroC405* TBloco_C::RegistroC405New()
+{
+    TRegistroC400* pai = UltimoC400();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C405", "C400"));
+    return pai->RegistroC405.New();
+}
 
 TRegistroC410* TBloco_C::RegistroC410New()
 {
@@ -1529,22 +1539,6 @@ TRegistroC410* TBloco_C::RegistroC410New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C410", "C405"));
     return pai->RegistroC410.New();
-}
-
-TRegistroC430* TBloco_C::RegistroC430New()
-{
-    TRegistroC425* pai = UltimoC425();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C430", "C425"));
-    return pai->RegistroC430.New();
-}
-
-TRegistroC425* TBloco_C::RegistroC425New()
-{
-    TRegistroC420* pai = UltimoC420();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C425", "C420"));
-    return pai->RegistroC425.New();
 }
 
 TRegistroC420* TBloco_C::RegistroC420New()
@@ -1555,28 +1549,20 @@ TRegistroC420* TBloco_C::RegistroC420New()
     return pai->RegistroC420.New();
 }
 
-TRegistroC465* TBloco_C::RegistroC465New()
+TRegistroC425* TBloco_C::RegistroC425New()
 {
-    TRegistroC460* pai = UltimoC460();
+    TRegistroC420* pai = UltimoC420();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C465", "C460"));
-    return pai->RegistroC465.New();
+        throw ESPEDFiscalException(MensagemSemPai("C425", "C420"));
+    return pai->RegistroC425.New();
 }
 
-TRegistroC480* TBloco_C::RegistroC480New()
+TRegistroC430* TBloco_C::RegistroC430New()
 {
-    TRegistroC470* pai = UltimoC470();
+    TRegistroC425* pai = UltimoC425();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C480", "C470"));
-    return pai->RegistroC480.New();
-}
-
-TRegistroC470* TBloco_C::RegistroC470New()
-{
-    TRegistroC460* pai = UltimoC460();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C470", "C460"));
-    return pai->RegistroC470.New();
+        throw ESPEDFiscalException(MensagemSemPai("C430", "C425"));
+    return pai->RegistroC430.New();
 }
 
 TRegistroC460* TBloco_C::RegistroC460New()
@@ -1587,6 +1573,30 @@ TRegistroC460* TBloco_C::RegistroC460New()
     return pai->RegistroC460.New();
 }
 
+TRegistroC465* TBloco_C::RegistroC465New()
+{
+    TRegistroC460* pai = UltimoC460();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C465", "C460"));
+    return pai->RegistroC465.New();
+}
+
+TRegistroC470* TBloco_C::RegistroC470New()
+{
+    TRegistroC460* pai = UltimoC460();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C470", "C460"));
+    return pai->RegistroC470.New();
+}
+
+TRegistroC480* TBloco_C::RegistroC480New()
+{
+    TRegistroC470* pai = UltimoC470();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C480", "C470"));
+    return pai->RegistroC480.New();
+}
+
 TRegistroC490* TBloco_C::RegistroC490New()
 {
     TRegistroC405* pai = UltimoC405();
@@ -1595,17 +1605,9 @@ TRegistroC490* TBloco_C::RegistroC490New()
     return pai->RegistroC490.New();
 }
 
-TRegistroC405* TBloco_C::RegistroC405New()
-{
-    TRegistroC400* pai = UltimoC400();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C405", "C400"));
-    return pai->RegistroC405.New();
-}
-
-TRegistroC400* TBloco_C::RegistroC400New() { return F001->RegistroC400.New(); }
-
 TRegistroC495* TBloco_C::RegistroC495New() { return F001->RegistroC495.New(); }
+
+TRegistroC500* TBloco_C::RegistroC500New() { return F001->RegistroC500.New(); }
 
 TRegistroC510* TBloco_C::RegistroC510New()
 {
@@ -1613,14 +1615,6 @@ TRegistroC510* TBloco_C::RegistroC510New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C510", "C500"));
     return pai->RegistroC510.New();
-}
-
-TRegistroC591* TBloco_C::RegistroC591New()
-{
-    TRegistroC590* pai = UltimoC590();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C591", "C590"));
-    return pai->RegistroC591.New();
 }
 
 TRegistroC590* TBloco_C::RegistroC590New()
@@ -1631,12 +1625,12 @@ TRegistroC590* TBloco_C::RegistroC590New()
     return pai->RegistroC590.New();
 }
 
-TRegistroC597* TBloco_C::RegistroC597New()
+TRegistroC591* TBloco_C::RegistroC591New()
 {
-    TRegistroC595* pai = UltimoC595();
+    TRegistroC590* pai = UltimoC590();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C597", "C595"));
-    return pai->RegistroC597.New();
+        throw ESPEDFiscalException(MensagemSemPai("C591", "C590"));
+    return pai->RegistroC591.New();
 }
 
 TRegistroC595* TBloco_C::RegistroC595New()
@@ -1647,7 +1641,15 @@ TRegistroC595* TBloco_C::RegistroC595New()
     return pai->RegistroC595.New();
 }
 
-TRegistroC500* TBloco_C::RegistroC500New() { return F001->RegistroC500.New(); }
+TRegistroC597* TBloco_C::RegistroC597New()
+{
+    TRegistroC595* pai = UltimoC595();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C597", "C595"));
+    return pai->RegistroC597.New();
+}
+
+TRegistroC600* TBloco_C::RegistroC600New() { return F001->RegistroC600.New(); }
 
 TRegistroC601* TBloco_C::RegistroC601New()
 {
@@ -1673,15 +1675,7 @@ TRegistroC690* TBloco_C::RegistroC690New()
     return pai->RegistroC690.New();
 }
 
-TRegistroC600* TBloco_C::RegistroC600New() { return F001->RegistroC600.New(); }
-
-TRegistroC791* TBloco_C::RegistroC791New()
-{
-    TRegistroC790* pai = UltimoC790();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C791", "C790"));
-    return pai->RegistroC791.New();
-}
+TRegistroC700* TBloco_C::RegistroC700New() { return F001->RegistroC700.New(); }
 
 TRegistroC790* TBloco_C::RegistroC790New()
 {
@@ -1691,15 +1685,15 @@ TRegistroC790* TBloco_C::RegistroC790New()
     return pai->RegistroC790.New();
 }
 
-TRegistroC700* TBloco_C::RegistroC700New() { return F001->RegistroC700.New(); }
-
-TRegistroC815* TBloco_C::RegistroC815New()
+TRegistroC791* TBloco_C::RegistroC791New()
 {
-    TRegistroC810* pai = UltimoC810();
+    TRegistroC790* pai = UltimoC790();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C815", "C810"));
-    return pai->RegistroC815.New();
+        throw ESPEDFiscalException(MensagemSemPai("C791", "C790"));
+    return pai->RegistroC791.New();
 }
+
+TRegistroC800* TBloco_C::RegistroC800New() { return F001->RegistroC800.New(); }
 
 TRegistroC810* TBloco_C::RegistroC810New()
 {
@@ -1707,6 +1701,14 @@ TRegistroC810* TBloco_C::RegistroC810New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C810", "C800"));
     return pai->RegistroC810.New();
+}
+
+TRegistroC815* TBloco_C::RegistroC815New()
+{
+    TRegistroC810* pai = UltimoC810();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C815", "C810"));
+    return pai->RegistroC815.New();
 }
 
 TRegistroC850* TBloco_C::RegistroC850New()
@@ -1717,14 +1719,6 @@ TRegistroC850* TBloco_C::RegistroC850New()
     return pai->RegistroC850.New();
 }
 
-TRegistroC857* TBloco_C::RegistroC857New()
-{
-    TRegistroC855* pai = UltimoC855();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C857", "C855"));
-    return pai->RegistroC857.New();
-}
-
 TRegistroC855* TBloco_C::RegistroC855New()
 {
     TRegistroC800* pai = UltimoC800();
@@ -1733,15 +1727,15 @@ TRegistroC855* TBloco_C::RegistroC855New()
     return pai->RegistroC855.New();
 }
 
-TRegistroC800* TBloco_C::RegistroC800New() { return F001->RegistroC800.New(); }
-
-TRegistroC880* TBloco_C::RegistroC880New()
+TRegistroC857* TBloco_C::RegistroC857New()
 {
-    TRegistroC870* pai = UltimoC870();
+    TRegistroC855* pai = UltimoC855();
     if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C880", "C870"));
-    return pai->RegistroC880.New();
+        throw ESPEDFiscalException(MensagemSemPai("C857", "C855"));
+    return pai->RegistroC857.New();
 }
+
+TRegistroC860* TBloco_C::RegistroC860New() { return F001->RegistroC860.New(); }
 
 TRegistroC870* TBloco_C::RegistroC870New()
 {
@@ -1749,6 +1743,14 @@ TRegistroC870* TBloco_C::RegistroC870New()
     if (!pai)
         throw ESPEDFiscalException(MensagemSemPai("C870", "C860"));
     return pai->RegistroC870.New();
+}
+
+TRegistroC880* TBloco_C::RegistroC880New()
+{
+    TRegistroC870* pai = UltimoC870();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C880", "C870"));
+    return pai->RegistroC880.New();
 }
 
 TRegistroC890* TBloco_C::RegistroC890New()
@@ -1759,14 +1761,6 @@ TRegistroC890* TBloco_C::RegistroC890New()
     return pai->RegistroC890.New();
 }
 
-TRegistroC897* TBloco_C::RegistroC897New()
-{
-    TRegistroC895* pai = UltimoC895();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C897", "C895"));
-    return pai->RegistroC897.New();
-}
-
 TRegistroC895* TBloco_C::RegistroC895New()
 {
     TRegistroC860* pai = UltimoC860();
@@ -1775,6 +1769,12 @@ TRegistroC895* TBloco_C::RegistroC895New()
     return pai->RegistroC895.New();
 }
 
-TRegistroC860* TBloco_C::RegistroC860New() { return F001->RegistroC860.New(); }
+TRegistroC897* TBloco_C::RegistroC897New()
+{
+    TRegistroC895* pai = UltimoC895();
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai("C897", "C895"));
+    return pai->RegistroC897.New();
+}
 
 } // namespace efd
