@@ -96,13 +96,18 @@ int main(int argc, char** argv)
         std::printf("%-16s %7d linhas  %6.3f s\n", b.nome, b.q->RecordCount(), Segundos(inicio));
     }
 
-    // Registro0220 reopened once per item of the month, as block 0 does.
+    // Registro0220 reopened once per item of the month, as block 0 does (consecutive rows of one item
+    // make one register).
     auto& itensDoMes = fiscal.Registro0200_CadCds;
     auto& conversoes = fiscal.Registro0220_CadCds;
     const int preparacoes = dm.MyDB.Preparacoes();
-    int aberturas = 0, linhas = 0;
+    int aberturas = 0, linhas = 0, ultimoItem = 0;
     inicio = std::chrono::steady_clock::now();
-    for (itensDoMes.First(); !itensDoMes.Eof(); itensDoMes.Next(), ++aberturas) {
+    for (itensDoMes.First(); !itensDoMes.Eof(); itensDoMes.Next()) {
+        if (itensDoMes.FieldByName("COD_ITEM").AsInteger() == ultimoItem)
+            continue;
+        ultimoItem = itensDoMes.FieldByName("COD_ITEM").AsInteger();
+        ++aberturas;
         conversoes.Close();
         conversoes.FetchParams();
         conversoes.Params(0).SetAsDate(TDate::Encode(2024, 3, 1));
@@ -116,7 +121,7 @@ int main(int argc, char** argv)
                 aberturas, linhas, reaberturas, aberturas / reaberturas, dm.MyDB.Preparacoes() - preparacoes);
 
     // Item lines of each entry invoice, reopened per invoice (the shape of the block C steps).
-    TConsulta linhasDaNota(dm.MyDB, "ItensDaEntrada", "select * from emp_entradai where nfei_nfe_id = ? order by 1");
+    TConsulta linhasDaNota(dm.MyDB, "ItensDaEntrada", "select * from emp_entradai where nfei_nfe_id = ? order by nfei_prd_numero_ordem");
     inicio = std::chrono::steady_clock::now();
     linhas = 0;
     for (int nota = 1; nota <= resumo.NotasEntrada; ++nota) {

@@ -36,8 +36,13 @@ std::optional<TLinhasIni> LeSecaoIni(const std::string& arquivo, std::string_vie
     std::optional<TLinhasIni> linhas;
     bool naSecao = false;
     std::string linha;
+    bool primeira = true;
     while (std::getline(entrada, linha)) {
-        const std::string_view texto = Apara(linha);
+        std::string_view texto = Apara(linha);
+        // A file saved by a Windows editor may start with the UTF-8 byte order mark.
+        if (primeira && texto.starts_with("\xEF\xBB\xBF"))
+            texto.remove_prefix(3);
+        primeira = false;
         if (texto.empty() || texto.front() == ';' || texto.front() == '#')
             continue;
         if (texto.front() == '[') {

@@ -37,12 +37,12 @@ public:
     fb::ITransaction* Transacao() const { return FTransacao.get(); }
     // How many statements were parsed since the connection opened.
     int Preparacoes() const { return FPreparacoes; }
+    // A message with the password masked: it must never show up in any text the program shows.
+    std::string SemSenha(std::string mensagem) const;
 
 private:
     void Anexa();
     void IniciaTransacao();
-    // The client's message without the password, which must never show up anywhere.
-    std::string SemSenha(std::string mensagem) const;
 
     bool FParametrosCarregados = false;
     fb::TAnexo FAnexo;

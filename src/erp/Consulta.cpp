@@ -37,7 +37,7 @@ void TConsulta::Close()
 
 void TConsulta::FalhaNaConsulta(const std::string& mensagem) const
 {
-    throw EErroBanco("Erro na consulta " + FNome + ": " + mensagem);
+    throw EErroBanco(FConexao.SemSenha("Erro na consulta " + FNome + ": " + mensagem));
 }
 
 TComandoPreparado& TConsulta::Comando()

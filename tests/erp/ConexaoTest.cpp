@@ -53,8 +53,9 @@ TEST_F(ConexaoTest, SemNomeDeConexaoFalhaComAMensagemDoDriver)
 
 TEST_F(ConexaoTest, ASecaoDoArquivoSubstituiOsPadroesEODbxdriversNaoMudaNada)
 {
-    GravaConexoes("[OUTRA]\nDatabase=/nao/existe.fdb\n"
-                  "[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\nUser_Name=ZELVAR_TESTE\nPassword=qualquer\n");
+    // Saved by a Windows editor: byte order mark and CRLF line ends.
+    GravaConexoes("\xEF\xBB\xBF[ZELVAREMPRESARIAL]\r\nDatabase=" + banco +
+                  "\r\nUser_Name=ZELVAR_TESTE\r\nPassword=qualquer\r\n[OUTRA]\r\nDatabase=/nao/existe.fdb\r\n");
     GravaTexto(pasta.Arquivo("dbxdrivers.ini"), "[ZELVAREMPRESARIAL]\nDatabase=/nao/existe.fdb\nUser_Name=OUTRO\n");
     TDm dm(pasta.Caminho());
     ASSERT_NE(dm.MyDB.Params.Database(), banco);
