@@ -68,7 +68,7 @@ const TRegistro0000& TBloco_C::Registro0000() const
     return Bloco_0() ? Bloco_0()->Registro0000() : Registro0000Vazio();
 }
 
-std::string TBloco_C::UF() const { return Registro0000().UF; }
+const std::string& TBloco_C::UF() const { return Registro0000().UF; }
 
 void TBloco_C::WriteRegistroX001()
 {

@@ -214,7 +214,7 @@ protected:
 
 private:
     const TRegistro0000& Registro0000() const;
-    std::string UF() const;
+    const std::string& UF() const;
 
     void WriteRegistroC100(const TRegistroC100List& lista);
     void WriteDocumentoC100(TRegistroC100& r);

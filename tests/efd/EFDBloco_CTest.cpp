@@ -108,10 +108,14 @@ TEST_F(BlocoC, C100CancelRuleAndModel65)
         {"55", sdCancelado, 0, k + "55|02|1|123|" + Chave + "|||||||||||||||||||||"},
         {"55", sdDoctoDenegado, 0, k + "55|04|1|123|" + Chave + "|||||||||||||||||||||"},
         {"55", sdDoctoNumInutilizada, 0, k + "55|05|1|123|" + Chave + "|||||||||||||||||||||"},
-        {"55", sdCancelado, 10, k + "55|02|1|123|" + Chave + "|||10,00|||||||||10,00||10,00|10,00|10,00|10,00|10,00|10,00|10,00|"},
-        {"55", sdRegular, 0, k + "55|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|||||"},
-        {"65", sdRegular, 0, k + "65|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00||||||||"},
-        {"65", sdRegular, 3, k + "65|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|9|0,00|0,00|0,00|0,00|0,00|3,00|3,00|3,00|3,00|3,00|3,00|3,00|"},
+        {"55", sdCancelado, 10, k + "55|02|1|123|" + Chave + "|||10,00|||||||||10,00||10,00|10,00|"
+            "10,00|10,00|10,00|10,00|10,00|"},
+        {"55", sdRegular, 0, k + "55|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|"
+            "9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|||||"},
+        {"65", sdRegular, 0, k + "65|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|"
+            "9|0,00|0,00|0,00|0,00|0,00||||||||"},
+        {"65", sdRegular, 3, k + "65|00|1|123|" + Chave + "|10012020|10012020|0,00|1|0,00|0,00|0,00|"
+            "9|0,00|0,00|0,00|0,00|0,00|3,00|3,00|3,00|3,00|3,00|3,00|3,00|"},
     };
     for (const Caso& caso : casos) {
         c.LimpaRegistros();
@@ -120,7 +124,8 @@ TEST_F(BlocoC, C100CancelRuleAndModel65)
         d->COD_MOD = caso.modelo;
         d->COD_SIT = caso.situacao;
         const Currency v(caso.valor);
-        d->VL_BC_ICMS_ST = d->VL_ICMS_ST = d->VL_IPI = d->VL_PIS = d->VL_COFINS = d->VL_PIS_ST = d->VL_COFINS_ST = v;
+        d->VL_BC_ICMS_ST = d->VL_ICMS_ST = d->VL_IPI = v;
+        d->VL_PIS = d->VL_COFINS = d->VL_PIS_ST = d->VL_COFINS_ST = v;
         d->VL_DOC = d->VL_BC_ICMS = caso.valor == 10 ? v : Currency();
         Escreve();
         EXPECT_EQ(Linha("C100"), caso.linha) << caso.modelo << " " << caso.situacao;
@@ -137,8 +142,12 @@ TEST_F(BlocoC, MissingKeyCheck)
         bool reporta;
     };
     const Caso casos[] = {
-        {"55", sdRegular, "", true},          {"55", sdRegular, "   ", true}, {"55", sdCancelado, "", true},
-        {"55", sdDoctoNumInutilizada, "", false}, {"65", sdRegular, "", false}, {"55", sdRegular, Chave, false},
+        {"55", sdRegular, "", true},
+        {"55", sdRegular, "   ", true},
+        {"55", sdCancelado, "", true},
+        {"55", sdDoctoNumInutilizada, "", false},
+        {"65", sdRegular, "", false},
+        {"55", sdRegular, Chave, false},
     };
     for (const Caso& caso : casos) {
         erros.clear();
@@ -147,7 +156,8 @@ TEST_F(BlocoC, MissingKeyCheck)
         d->COD_SIT = caso.situacao;
         d->CHV_NFE = caso.chave;
         c.WriteRegistroC001();
-        EXPECT_EQ(erros.size(), caso.reporta ? 1u : 0u) << caso.modelo << " " << caso.situacao << " [" << caso.chave << "]";
+        EXPECT_EQ(erros.size(), caso.reporta ? 1u : 0u)
+            << caso.modelo << " " << caso.situacao << " [" << caso.chave << "]";
     }
     erros.clear();
     Documento()->CHV_NFE.clear();
@@ -182,8 +192,8 @@ TEST_F(BlocoC, C170Line)
     i->VL_COFINS = Currency::FromDouble(7.6);
     i->COD_CTA = "1.1.01";
     Escreve();
-    EXPECT_EQ(Linha("C170"), "|C170|1|1001||2,50000|UN|100,00|0,00|1|060|5405||0,00|0,00|0,00|0,00|0,00|0,00||01|999|"
-                             "0,00|0,00|0,00|01|100,00|1,6500|||1,65|01|100,00|7,6000|||7,60|1.1.01||");
+    EXPECT_EQ(Linha("C170"), "|C170|1|1001||2,50000|UN|100,00|0,00|1|060|5405||0,00|0,00|0,00|0,00|0,00|0,00|"
+                             "|01|999|0,00|0,00|0,00|01|100,00|1,6500|||1,65|01|100,00|7,6000|||7,60|1.1.01||");
 }
 
 TEST_F(BlocoC, C170PaddingsAndRateMaskByEra)
