@@ -150,6 +150,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     pgbProgresso = new QProgressBar(home);
     pgbProgresso->setObjectName("pgbProgresso");
     pgbProgresso->setValue(0);
+    pgbProgresso->setTextVisible(false); // the percentage label stays hidden
     lblPorcentagem = Rotulo("lblPorcentagem", "0%", home);
     lblPorcentagem->setVisible(false);
     lblPorcentagem->setEnabled(false);
