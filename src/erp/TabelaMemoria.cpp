@@ -30,15 +30,6 @@ double PotenciaDeDez(int expoente)
 
 } // namespace
 
-void TColunaMemoria::Reserva(size_t linhas)
-{
-    Nulos.reserve(linhas);
-    if (Tipo == TTipoCampo::Texto)
-        Textos.reserve(linhas);
-    else
-        Numeros.reserve(linhas);
-}
-
 void TColunaMemoria::Limpa()
 {
     // Release the memory too: a closed query should not keep a large month alive.

@@ -16,7 +16,6 @@ struct TColunaMemoria {
     std::vector<std::string> Textos;    // Texto only
     std::vector<char> Nulos;
 
-    void Reserva(size_t linhas);
     void Limpa();
 };
 
