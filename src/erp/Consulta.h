@@ -76,6 +76,9 @@ public:
     int RecNo() const { return FLinha + 1; }
 
     TCampo FieldByName(std::string_view nome) const;
+    // Columns in result order, for code that walks every field of a row.
+    int FieldCount() const { return static_cast<int>(FTabela.Colunas().size()); }
+    TCampo Fields(int coluna) const { return TCampo(*this, coluna); }
 
 private:
     friend class TCampo;

@@ -58,6 +58,8 @@ TEST_F(ConsultaTest, LeituraTipadaDeUmaLinhaCompleta)
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
     EXPECT_EQ(q.FieldByName("ID").AsString(), "1");
     EXPECT_FALSE(q.FieldByName("VALOR").IsNull());
+    ASSERT_EQ(q.FieldCount(), 10);
+    EXPECT_EQ(q.Fields(1).FieldName(), "STATUS");
 }
 
 TEST_F(ConsultaTest, NulosLidosComoTextoVazioOuZero)
