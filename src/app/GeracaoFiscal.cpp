@@ -112,7 +112,6 @@ bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelam
 }
 
 // Blocks whose population arrives with later work: the writer's defaults (no data) stand.
-void TGeracaoFiscal::Bloco_C() {}
 void TGeracaoFiscal::Bloco_D() {}
 void TGeracaoFiscal::Bloco_E() {}
 void TGeracaoFiscal::Bloco_G() {}

@@ -39,6 +39,9 @@ private:
     void Registros0200();
     void Registros0220(efd::TBloco_0& bloco, int codItem);
     void Registros0400e0450();
+    // How a per-document query takes the period and the document key.
+    enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChaveDuasVezes };
+    void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute);
     // Binds the period to every parameter, start and end alternating.
     void ParametrosPeriodo(TConsulta& consulta, int quantidade);
     void Etapa(const std::string& nome);

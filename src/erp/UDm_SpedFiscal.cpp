@@ -1,6 +1,7 @@
 #include "UDm_SpedFiscal.h"
 
 #include "SqlBloco0.h"
+#include "SqlBlocoC.h"
 
 namespace {
 
@@ -28,5 +29,17 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro0400_CadCds(Consulta(dm, "Registro0400_CadCds", SqlBloco0::Registro0400))
     , Registro0450_CadCds(Consulta(dm, "Registro0450_CadCds", SqlBloco0::Registro0450))
     , Registro0450S_CadCds(Consulta(dm, "Registro0450S_CadCds", SqlBloco0::Registro0450S))
+    , RegistroC100E_CadCds(Consulta(dm, "RegistroC100E_CadCds", SqlBlocoC::RegistroC100E,
+                                    {{"COD_STATUS", 1}, {"ID_INUTIL", 1}, {"COD_CANCELAMENTO", 1}}))
+    , RegistroC100S_CadCds(Consulta(dm, "RegistroC100S_CadCds", SqlBlocoC::RegistroC100S))
+    , RegistroC110_CadCds(Consulta(dm, "RegistroC110_CadCds", SqlBlocoC::RegistroC110))
+    , RegistroC110Saida_CadCds(Consulta(dm, "RegistroC110Saida_CadCds", SqlBlocoC::RegistroC110Saida))
+    , RegistroC113_CadCds(Consulta(dm, "RegistroC113_CadCds", SqlBlocoC::RegistroC113))
+    , RegistroC113Saida_CadCds(Consulta(dm, "RegistroC113Saida_CadCds", SqlBlocoC::RegistroC113Saida, {{"SUB", 1}}))
+    , RegistroC120_CadCds(Consulta(dm, "RegistroC120_CadCds", SqlBlocoC::RegistroC120))
+    , RegistroC170E_CadCds(Consulta(dm, "RegistroC170E_CadCds", SqlBlocoC::RegistroC170E, {{"TIPO", 7}}))
+    , RegistroC170S_CadCds(Consulta(dm, "RegistroC170S_CadCds", SqlBlocoC::RegistroC170S))
+    , RegistroC190E_CadCds(Consulta(dm, "RegistroC190E_CadCds", SqlBlocoC::RegistroC190E))
+    , RegistroC190S_CadCds(Consulta(dm, "RegistroC190S_CadCds", SqlBlocoC::RegistroC190S))
 {
 }

@@ -23,4 +23,17 @@ public:
     TConsulta Registro0400_CadCds;    // 0: start, 1: end
     TConsulta Registro0450_CadCds;    // 0: start, 1: end
     TConsulta Registro0450S_CadCds;   // 0: start, 1: end
+
+    // Block C
+    TConsulta RegistroC100E_CadCds;     // 0: start, 1: end
+    TConsulta RegistroC100S_CadCds;     // 0-9: start, end, five times
+    TConsulta RegistroC110_CadCds;      // 0: start, 1: end, 2: entry key
+    TConsulta RegistroC110Saida_CadCds; // 0: start, 1: end, 2: exit key
+    TConsulta RegistroC113_CadCds;      // 0: start, 1: end, 2: entry key
+    TConsulta RegistroC113Saida_CadCds; // 0: start, 1: end, 2: exit key
+    TConsulta RegistroC120_CadCds;      // 0: start, 1: end, 2: entry key
+    TConsulta RegistroC170E_CadCds;     // 0-1, 2-3: start, end; 4: entry key
+    TConsulta RegistroC170S_CadCds;     // 0-1: start, end, 2: exit key; 3-4, 5 again
+    TConsulta RegistroC190E_CadCds;     // 0: start, 1: end, 2: entry key
+    TConsulta RegistroC190S_CadCds;     // 0-1: start, end, 2: exit key; 3-4, 5 again
 };

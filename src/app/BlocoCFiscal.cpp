@@ -1,0 +1,357 @@
+// Block C of the EFD ICMS/IPI run: entry invoices and exit documents with their texts, referenced
+// documents, import data, items and totals by tax code.
+#include <stdexcept>
+
+#include "GeracaoFiscal.h"
+#include "LimpaTexto.h"
+#include "Utf8.h"
+
+namespace {
+using namespace efd;
+
+std::string Texto(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsString(); }
+Currency Valor(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsCurrency(); }
+
+bool ModeloAceito(const std::string& modelo)
+{
+    static constexpr std::string_view Aceitos[] = {"01", "1B", "55", "65"};
+    for (std::string_view m : Aceitos)
+        if (modelo == m)
+            return true;
+    return false;
+}
+
+// The participant goes into C100 only for documents the authority accepted.
+bool ParticipanteAceito(const TConsulta& q)
+{
+    return !q.FieldByName("COD_STATUS").IsNull() &&
+           !LinhaRejeitada(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")) && Texto(q, "COD_MODELO") != "65";
+}
+
+// "The 29th character on": what follows the first 28 characters.
+std::string_view DepoisDe(std::string_view s, size_t caracteres)
+{
+    return s.substr(Utf8Left(s, caracteres).size());
+}
+
+// A blank-padded empty indicator column is an empty code.
+std::string Indicador(const TConsulta& q, std::string_view campo)
+{
+    return std::string(TrimBrancos(Texto(q, campo)));
+}
+
+std::string Documento(const TConsulta& q, const char* tipo)
+{
+    return std::string(tipo) + " " + Texto(q, "NUM_DOC") + " (série " + Texto(q, "SERIE") + ", código " +
+           std::to_string(q.FieldByName("COD").AsLargeInt()) + ")";
+}
+
+// Converts an ERP code, naming the document when the code is unknown.
+template <class F>
+auto Converte(F conversao, const std::string& documento) -> decltype(conversao())
+{
+    try {
+        return conversao();
+    } catch (const std::out_of_range& e) {
+        throw std::runtime_error(documento + ": " + e.what());
+    }
+}
+
+void PreencheValores(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+{
+    r.DT_DOC = q.FieldByName("DATA_DOC").AsDate();
+    r.DT_E_S = q.FieldByName("DATA_E_S").AsDate();
+    r.VL_DOC = Valor(q, "VALOR_DOC");
+    const std::string pgto = Indicador(q, "IND_PGTO");
+    r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
+    r.VL_DESC = Valor(q, "VL_DESC");
+    r.VL_ABAT_NT = Valor(q, "VL_ABAT_NT");
+    r.VL_MERC = Valor(q, "VL_MERC");
+    const std::string frete = Indicador(q, "IND_FRETE");
+    r.IND_FRT = frete.empty() ? tfSemCobrancaFrete : Converte([&] { return TextToIndFrt(frete); }, documento);
+    r.VL_FRT = Valor(q, "VLR_FRETE");
+    r.VL_SEG = Valor(q, "VLR_SEG");
+    r.VL_OUT_DA = Valor(q, "VLR_OUT_DA");
+    r.VL_BC_ICMS = Valor(q, "VLR_BASE_ICMS");
+    r.VL_ICMS = Valor(q, "VLR_ICMS");
+    if (r.COD_MOD != "65") {
+        r.VL_BC_ICMS_ST = Valor(q, "VLR_BASE_ICMS_SUB");
+        r.VL_ICMS_ST = Valor(q, "VLR_ICMS_SUB");
+        r.VL_IPI = Valor(q, "VLR_IPI");
+        r.VL_PIS = Valor(q, "VLR_PIS");
+        r.VL_COFINS = Valor(q, "VLR_CONFINS");
+        r.VL_PIS_ST = Valor(q, "VLR_PIS_ST");
+        r.VL_COFINS_ST = Valor(q, "VLR_COFINS_ST");
+    }
+}
+
+void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
+{
+    r.IND_OPER = tpEntradaAquisicao;
+    r.IND_EMIT = emissaoPropria ? edEmissaoPropria : edTerceiros;
+    r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
+    r.COD_MOD = Texto(q, "COD_MODELO");
+    r.SER = Texto(q, "SERIE");
+    r.SUB = Texto(q, "SUB");
+    r.NUM_DOC = Texto(q, "NUM_DOC");
+    r.DT_DOC = q.FieldByName("DATA_DOC").AsDate();
+    r.CHV_DOCe = Texto(q, "CHV_DOCE");
+}
+
+void PreencheC170(TRegistroC170& r, const TConsulta& q, int numeroItem, const std::string& documento)
+{
+    r.NUM_ITEM = std::to_string(numeroItem);
+    r.COD_ITEM = std::to_string(q.FieldByName("CODIGO").AsLargeInt());
+    r.DESCR_COMPL = LimpaTexto(Texto(q, "DESCRICAO"), true);
+    r.QTD = Valor(q, "QUANTIDADE").ToDouble();
+    r.UNID = Texto(q, "UNIDADE");
+    r.VL_ITEM = Valor(q, "VALOR_TOTAL_ITEM");
+    r.VL_DESC = Valor(q, "VALOR_DESCONTO");
+    r.IND_MOV = TextToIndMovFisica(Texto(q, "IND_MOV"));
+    r.CST_ICMS = Texto(q, "CST_ICMS");
+    r.CFOP = Texto(q, "CFOP");
+    r.COD_NAT = Texto(q, "COD_NAT");
+    r.VL_BC_ICMS = Valor(q, "ICMS_BASE");
+    r.ALIQ_ICMS = Valor(q, "ALIQUOTA_ICMS");
+    r.VL_ICMS = Valor(q, "VL_ICMS");
+    r.VL_BC_ICMS_ST = Valor(q, "ICMS_BASE_ST");
+    r.ALIQ_ST = Valor(q, "ALIQUOTA_ICMS_ST");
+    r.VL_ICMS_ST = Valor(q, "VL_ICMS_ST");
+    // IPI period: a null or non-numeric column cannot be written and stops the run.
+    const std::string apur = Texto(q, "IND_APUR");
+    if (q.FieldByName("IND_APUR").IsNull() || TrimBrancos(apur).empty())
+        throw std::runtime_error(documento + ", item " + r.NUM_ITEM + ": IND_APUR não informado");
+    r.IND_APUR = Converte([&] { return TextToApuracaoIPI(TrimBrancos(apur)); },
+                          documento + ", item " + r.NUM_ITEM);
+    r.CST_IPI = Texto(q, "CST_IPI");
+    r.COD_ENQ = Texto(q, "COD_ENQ");
+    r.VL_BC_IPI = Valor(q, "VL_BASE_IPI");
+    r.ALIQ_IPI = Valor(q, "ALIQUOTA_IPI");
+    r.VL_IPI = Valor(q, "VALOR_IPI");
+    r.CST_PIS = Texto(q, "CST_PIS");
+    if (r.CST_PIS != "49" && r.CST_PIS != "98") {
+        r.VL_BC_PIS = Valor(q, "VL_BASE_PIS");
+        r.ALIQ_PIS_PERC = Valor(q, "PER_ALIQ_PIS");
+        r.QUANT_BC_PIS = Valor(q, "QUANT_BASE_PIS").ToDouble();
+        r.VL_PIS = Valor(q, "VL_PIS");
+    }
+    r.CST_COFINS = Texto(q, "CST_COFINS");
+    if (r.CST_COFINS != "49" && r.CST_COFINS != "98") {
+        r.VL_BC_COFINS = Valor(q, "VL_BASE_COFINS");
+        r.ALIQ_COFINS_PERC = Valor(q, "PER_ALIQ_COFINS");
+        r.QUANT_BC_COFINS = Valor(q, "QUANT_BASE_COFINS").ToDouble();
+        r.VL_COFINS = Valor(q, "VL_COFINS");
+    }
+    r.COD_CTA = Texto(q, "COD_CTA");
+    r.VL_ABAT_NT = Currency();
+}
+
+bool BaseReduzida(const std::string& cst)
+{
+    const std::string_view s = Utf8Left(DepoisDe(cst, 1), 2);
+    return s == "20" || s == "70";
+}
+
+void PreencheC190(TRegistroC190& r, const TConsulta& q, bool entrada)
+{
+    r.CST_ICMS = Texto(q, "CST_ICMS");
+    r.CFOP = Texto(q, "CFOP");
+    r.ALIQ_ICMS = Valor(q, "ALQ_ICMS");
+    r.VL_OPR = Valor(q, "VL_OP");
+    r.VL_BC_ICMS = Valor(q, "VL_BC_ICMS");
+    r.VL_ICMS = Valor(q, "VL_ICMS");
+    r.VL_BC_ICMS_ST = Valor(q, "VL_BC_ICMS_ST");
+    r.VL_ICMS_ST = Valor(q, "VL_ICMS_SUB");
+    if (BaseReduzida(r.CST_ICMS))
+        r.VL_RED_BC = entrada ? r.VL_OPR - r.VL_BC_ICMS : Valor(q, "VL_RED_BC");
+    else
+        r.VL_RED_BC = Currency();
+    r.VL_IPI = Valor(q, "VL_IPI");
+    r.COD_OBS.clear();
+}
+} // namespace
+
+void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametros leiaute)
+{
+    q.Close();
+    q.FetchParams();
+    for (int i = 0; i < q.ParamCount(); ++i)
+        q.Params(i).Clear();
+    auto periodo = [&](int i) {
+        q.Params(i).SetAsDate(FInicio);
+        q.Params(i + 1).SetAsDate(FFim);
+    };
+    switch (leiaute) {
+    case TLeiauteParametros::PeriodoChave:
+        periodo(0);
+        q.Params(2).SetAsInteger(chave);
+        break;
+    case TLeiauteParametros::PeriodoPeriodoChave:
+        periodo(0);
+        periodo(2);
+        q.Params(4).SetAsInteger(chave);
+        break;
+    case TLeiauteParametros::PeriodoChaveDuasVezes:
+        periodo(0);
+        q.Params(2).SetAsInteger(chave);
+        periodo(3);
+        q.Params(5).SetAsInteger(chave);
+        break;
+    }
+    q.Open();
+    q.First();
+}
+
+void TGeracaoFiscal::Bloco_C()
+{
+    Etapa("Bloco C");
+    TBloco_C& bloco = FSped.Bloco_C();
+    TRegistroC001* c001 = bloco.RegistroC001New();
+    TConsulta& entradas = FDm.RegistroC100E_CadCds;
+    entradas.Close();
+    entradas.FetchParams();
+    ParametrosPeriodo(entradas, 2);
+    entradas.Open();
+    entradas.First();
+    TConsulta& saidas = FDm.RegistroC100S_CadCds;
+    saidas.Close();
+    saidas.FetchParams();
+    ParametrosPeriodo(saidas, 10);
+    saidas.Open();
+    saidas.First();
+    const int nEntradas = entradas.RecordCount();
+    const int nSaidas = saidas.RecordCount();
+    if (nEntradas == 0 && nSaidas == 0) {
+        c001->IND_MOV = imSemDados;
+        return;
+    }
+    c001->IND_MOV = imComDados;
+    const bool perfilAouB = FOpcoes.Perfil != 2;
+
+    // Entry pass.
+    int baseProgresso = 0;
+    if (nEntradas > 0)
+        baseProgresso = 1;
+    for (int i = 0; i < nEntradas; ++i, entradas.Next(), ++baseProgresso) {
+        const TConsulta& q = entradas;
+        const std::string modelo = Texto(q, "COD_MODELO");
+        if (!ModeloAceito(modelo))
+            continue;
+        const std::string documento = Documento(q, "Nota de entrada");
+        const bool propria = Texto(q, "IND_EMIT") == "P";
+        TRegistroC100* r = bloco.RegistroC100New();
+        r->IND_OPER = tpEntradaAquisicao;
+        r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
+        if (FProgresso)
+            FProgresso->ProcessaMensagens();
+        if (ParticipanteAceito(q))
+            r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
+        r->COD_MOD = modelo;
+        const size_t tamanhoDoc = Utf8Length(Texto(q, "CNPJ_CPF"));
+        if (tamanhoDoc == 14)
+            r->COD_SIT = Texto(q, "COD_CANCELAMENTO") == "135" ? sdCancelado : sdRegular;
+        else if (tamanhoDoc == 11)
+            r->COD_SIT = sdRegimeEspecNEsp;
+        r->SER = Texto(q, "SERIE");
+        r->NUM_DOC = Texto(q, "NUM_DOC");
+        r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
+        if (r->COD_SIT != sdCancelado && r->COD_SIT != sdDoctoDenegado && r->COD_SIT != sdDoctoNumInutilizada)
+            PreencheValores(*r, q, documento);
+        if (r->COD_SIT == sdCancelado)
+            continue;
+
+        const int64_t cod = q.FieldByName("COD").AsLargeInt();
+        TConsulta& c110 = FDm.RegistroC110_CadCds;
+        TConsulta& c113 = FDm.RegistroC113_CadCds;
+        AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
+        AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
+        if (perfilAouB && c110.RecordCount() > 0 && !c110.FieldByName("TXT").IsNull() && !Texto(c110, "TXT").empty() &&
+            modelo != "65") {
+            TRegistroC110* t = bloco.RegistroC110New();
+            t->COD_INF = std::string(Utf8Left(Texto(c110, "COD_INFORMACAO"), 6));
+            t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(c110, "TXT"), true), 28), 255));
+            if (c113.RecordCount() > 0)
+                PreencheC113(*bloco.RegistroC113New(), c113, propria);
+        }
+        TConsulta& c120 = FDm.RegistroC120_CadCds;
+        AbreDocumento(c120, cod, TLeiauteParametros::PeriodoChave);
+        if (c120.RecordCount() > 0) {
+            const int64_t pais = c120.FieldByName("PAIS").AsLargeInt();
+            if (pais > 0 && pais != 105) {
+                TRegistroC120* m = bloco.RegistroC120New();
+                m->COD_DOC_IMP = diSimplificadaImport;
+                m->NUM_DOC__IMP = Texto(c120, "NUM_DOC_IMP");
+                m->PIS_IMP = Valor(c120, "PIS_IMP");
+                m->COFINS_IMP = Valor(c120, "COFINS_IMP");
+                m->NUM_ACDRAW = Texto(c120, "NUM_ACDRAW");
+            }
+        }
+        if (perfilAouB && Texto(q, "IND_EMIT") == "T") {
+            TConsulta& c170 = FDm.RegistroC170E_CadCds;
+            AbreDocumento(c170, cod, TLeiauteParametros::PeriodoPeriodoChave);
+            for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
+                PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+        }
+        TConsulta& c190 = FDm.RegistroC190E_CadCds;
+        AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChave);
+        for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
+            PreencheC190(*bloco.RegistroC190New(), c190, true);
+    }
+
+    // Exit pass.
+    const int total = nEntradas + nSaidas;
+    for (int i = 0; i < nSaidas; ++i, saidas.Next()) {
+        const TConsulta& q = saidas;
+        const int posicao = i + 1;
+        const std::string modelo = Texto(q, "COD_MODELO");
+        if (ModeloAceito(modelo)) {
+            const std::string documento = Documento(q, "Documento de saída");
+            TRegistroC100* r = bloco.RegistroC100New();
+            r->IND_OPER = tpSaidaPrestacao;
+            r->IND_EMIT = edEmissaoPropria;
+            if (FProgresso) {
+                FProgresso->Notas(posicao + nEntradas, total);
+                FProgresso->ProcessaMensagens();
+            }
+            if (ParticipanteAceito(q))
+                r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
+            r->COD_MOD = modelo;
+            r->COD_SIT = Texto(q, "COD_CANCELAMENTO") == "135" ? sdCancelado : sdRegular;
+            r->SER = Texto(q, "SERIE");
+            r->NUM_DOC = Texto(q, "NUM_DOC");
+            r->CHV_NFE = Texto(q, "CHAVE_NFE");
+            if (r->COD_SIT != sdCancelado)
+                PreencheValores(*r, q, documento);
+            const int64_t cod = q.FieldByName("COD").AsLargeInt();
+            const bool propria = Texto(q, "IND_EMIT") == "P";
+            if (perfilAouB) {
+                TConsulta& c110 = FDm.RegistroC110Saida_CadCds;
+                TConsulta& c113 = FDm.RegistroC113Saida_CadCds;
+                AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
+                AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
+                if (c110.RecordCount() > 0 && !c110.FieldByName("INF_COMPL").IsNull() &&
+                    !Texto(c110, "INF_COMPL").empty() && modelo != "65") {
+                    TRegistroC110* t = bloco.RegistroC110New();
+                    t->COD_INF = std::string(Utf8Left(std::to_string(c110.FieldByName("COD").AsLargeInt()), 6));
+                    t->TXT_COMPL = LimpaTexto(Texto(c110, "INF_COMPL"), false);
+                    if (c113.RecordCount() > 0)
+                        PreencheC113(*bloco.RegistroC113New(), c113, propria);
+                }
+            }
+            if (r->COD_SIT != sdCancelado) {
+                if (perfilAouB && !propria) {
+                    TConsulta& c170 = FDm.RegistroC170S_CadCds;
+                    AbreDocumento(c170, cod, TLeiauteParametros::PeriodoChaveDuasVezes);
+                    for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
+                        PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+                }
+                TConsulta& c190 = FDm.RegistroC190S_CadCds;
+                AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChaveDuasVezes);
+                for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
+                    PreencheC190(*bloco.RegistroC190New(), c190, false);
+            }
+        }
+        if (FProgresso)
+            FProgresso->Barra(posicao + baseProgresso, total);
+    }
+}
