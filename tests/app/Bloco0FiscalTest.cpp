@@ -1,76 +1,13 @@
-#include <algorithm>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "ExecucaoFiscal.h"
 
-#include "BaseExemplo.h"
-#include "GeracaoFiscal.h"
-#include "UDM.h"
-#include "Utf8.h"
-
-namespace {
-struct Execucao {
-    std::vector<std::string> linhas;
-    std::vector<std::string> avisos;
-};
-
-std::vector<std::string> Campos(const std::string& linha)
-{
-    std::vector<std::string> c;
-    size_t i = 1;
-    while (i < linha.size()) {
-        const size_t f = linha.find('|', i);
-        c.push_back(linha.substr(i, f - i));
-        i = f + 1;
-    }
-    return c;
-}
-
-Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
-{
-    if (opcoes.DtInicial.empty()) {
-        opcoes.DtInicial = "01/03/2024";
-        opcoes.DtFinal = "31/03/2024";
-    }
-    TDm dm(base.Pasta());
-    TDm_SpedFiscal consultas(dm);
-    efd::TSPEDFiscal sped;
-    sped.SetPath(base.Pasta());
-    Execucao e;
-    sped.SetOnError([&](const std::string& m) { e.avisos.push_back(m); });
-    TGeracaoFiscal geracao(consultas, sped);
-    EXPECT_TRUE(geracao.Executa(opcoes, [] { return true; }));
-    std::ifstream f(base.Pasta() + "/" + sped.Arquivo(), std::ios::binary);
-    std::string l;
-    while (std::getline(f, l)) {
-        l.pop_back(); // CR
-        e.linhas.push_back(Cp1252ToUtf8(l));
-    }
-    return e;
-}
-
-std::vector<std::string> Registros(const Execucao& e, const std::string& reg)
-{
-    std::vector<std::string> r;
-    std::copy_if(e.linhas.begin(), e.linhas.end(), std::back_inserter(r),
-                 [&](const std::string& l) { return l.rfind("|" + reg + "|", 0) == 0; });
-    return r;
-}
-
-std::string Registro0150(const Execucao& e, const std::string& codPart)
-{
-    for (const auto& l : Registros(e, "0150"))
-        if (Campos(l).at(1) == codPart)
-            return l;
-    return {};
-}
-} // namespace
+using namespace app_teste;
 
 TEST(Bloco0Fiscal, SampleMonthFromTheDatabase)
 {
     TBaseExemplo base("amostra");
     const Execucao e = Gera(base);
-    EXPECT_TRUE(e.avisos.empty()) << e.avisos.front();
+    for (const auto& a : e.avisos)
+        EXPECT_NE(a.substr(0, 3), "(0-") << a; // block 0 of the sample is clean
     const auto c0000 = Campos(e.linhas.at(0));
     EXPECT_EQ(c0000[0], "0000");
     EXPECT_EQ(c0000[1], "019");

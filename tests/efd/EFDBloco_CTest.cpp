@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "ArquivoTeste.h"
+#include "TotaisArquivo.h"
 
 using namespace efd;
 using namespace efd_teste;
@@ -513,27 +514,6 @@ struct ArquivoBlocoC : ::testing::Test {
     std::vector<std::string> Linhas() const { return LeLinhas(pasta / "efd.txt"); }
 };
 
-// C990, every 9900 total and 9999 agree with the lines of the file.
-void ConfereTotais(const std::vector<std::string>& linhas)
-{
-    std::map<std::string, int> porRegistro;
-    int linhasC = 0;
-    for (const auto& l : linhas) {
-        ++porRegistro[l.substr(1, 4)];
-        linhasC += l[1] == 'C';
-    }
-    for (const auto& l : linhas) {
-        if (l.starts_with("|C990|")) {
-            EXPECT_EQ(l, "|C990|" + std::to_string(linhasC) + "|");
-        }
-        if (l.starts_with("|9900|")) {
-            const std::string alvo = l.substr(6, 4);
-            EXPECT_EQ(l, "|9900|" + alvo + "|" + std::to_string(porRegistro[alvo]) + "|");
-        }
-    }
-    EXPECT_EQ(static_cast<size_t>(porRegistro["9900"]), porRegistro.size());
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
-}
 } // namespace
 
 TEST_F(ArquivoBlocoC, WholeFileTotals)

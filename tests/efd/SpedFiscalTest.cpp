@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ArquivoTeste.h"
+#include "TotaisArquivo.h"
 
 using namespace efd;
 using namespace efd_teste;
@@ -62,29 +63,6 @@ struct Fiscal : ::testing::Test {
     std::filesystem::path Saida() const { return pasta / "efd.txt"; }
 };
 
-// Every X990 and 9900 total and 9999 must agree with what the file holds.
-void ConfereTotais(const std::vector<std::string>& linhas)
-{
-    std::map<std::string, int> porRegistro, porBloco;
-    for (const auto& l : linhas) {
-        const std::string reg = l.substr(1, 4);
-        ++porRegistro[reg];
-        ++porBloco[reg.substr(0, 1)];
-    }
-    for (const auto& l : linhas) {
-        const std::string reg = l.substr(1, 4);
-        if (reg.substr(1) == "990") {
-            EXPECT_EQ(l, "|" + reg + "|" + std::to_string(porBloco[reg.substr(0, 1)]) + "|");
-        }
-        if (reg == "9900") {
-            const std::string alvo = l.substr(6, 4);
-            EXPECT_EQ(l, "|9900|" + alvo + "|" + std::to_string(porRegistro[alvo]) + "|");
-        }
-    }
-    EXPECT_EQ(linhas.back(), "|9999|" + std::to_string(linhas.size()) + "|");
-    size_t entradas9900 = porRegistro["9900"];
-    EXPECT_EQ(entradas9900, porRegistro.size());
-}
 
 } // namespace
 
