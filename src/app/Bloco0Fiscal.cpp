@@ -53,8 +53,7 @@ void TGeracaoFiscal::Bloco_0()
 void TGeracaoFiscal::Registro0000()
 {
     TConsulta& q = FDm.Registro0000_CadCds;
-    q.Close();
-    q.Open();
+    AbrePeriodo(q, 0);
     efd::TRegistro0000* r = FSped.Bloco_0().Registro0000New();
     if (FOpcoes.Versao >= 0 && FOpcoes.Versao < static_cast<int>(std::size(Versoes)))
         r->COD_VER = Versoes[FOpcoes.Versao];
@@ -74,8 +73,7 @@ void TGeracaoFiscal::Registro0000()
 void TGeracaoFiscal::Registros0005e0100()
 {
     TConsulta& q5 = FDm.Registro0005_CadCds;
-    q5.Close();
-    q5.Open();
+    AbrePeriodo(q5, 0);
     efd::TRegistro0005* e = FSped.Bloco_0().Registro0005New();
     e->FANTASIA = Texto(q5, "NOME_FANTASIA");
     e->CEP = Texto(q5, "CEP");
@@ -88,8 +86,7 @@ void TGeracaoFiscal::Registros0005e0100()
     e->EMAIL = Texto(q5, "EMAIL");
 
     TConsulta& q = FDm.Registro0100_CadCds;
-    q.Close();
-    q.Open();
+    AbrePeriodo(q, 0);
     efd::TRegistro0100* c = FSped.Bloco_0().Registro0100New();
     c->NOME = Texto(q, "NOME");
     c->CPF = Texto(q, "CPF");
@@ -109,11 +106,7 @@ void TGeracaoFiscal::Registros0005e0100()
 void TGeracaoFiscal::Registros0150()
 {
     TConsulta& q = FDm.Registro0150_CadCds;
-    q.Close();
-    q.FetchParams();
-    ParametrosPeriodo(q, 10);
-    q.Open();
-    q.First();
+    AbrePeriodo(q, 10);
     int64_t ultimo = 0;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
@@ -141,11 +134,7 @@ void TGeracaoFiscal::Registros0190()
 {
     const bool inventario = FOpcoes.Inventario;
     TConsulta& q = inventario ? FDm.Registro0190Inv_CadCds : FDm.Registro0190_CadCds;
-    q.Close();
-    q.FetchParams();
-    ParametrosPeriodo(q, inventario ? 2 : 6);
-    q.Open();
-    q.First();
+    AbrePeriodo(q, inventario ? 2 : 6);
     std::string ultima;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
@@ -165,11 +154,7 @@ void TGeracaoFiscal::Registros0200()
 {
     const bool inventario = FOpcoes.Inventario;
     TConsulta& q = inventario ? FDm.Registro0200Inv_CadCds : FDm.Registro0200_CadCds;
-    q.Close();
-    q.FetchParams();
-    ParametrosPeriodo(q, inventario ? 2 : 6);
-    q.Open();
-    q.First();
+    AbrePeriodo(q, inventario ? 2 : 6);
     TBloco_0& bloco = FSped.Bloco_0();
     int64_t ultimo = 0;
     const int linhas = q.RecordCount();
@@ -199,13 +184,7 @@ void TGeracaoFiscal::Registros0200()
 void TGeracaoFiscal::Registros0220(TBloco_0& bloco, int codItem)
 {
     TConsulta& q = FDm.Registro0220_CadCds;
-    q.Close();
-    q.FetchParams();
-    q.Params(0).SetAsDate(FInicio);
-    q.Params(1).SetAsDate(FFim);
-    q.Params(2).SetAsInteger(codItem);
-    q.Open();
-    q.First();
+    AbreDocumento(q, codItem, TLeiauteParametros::PeriodoChave);
     std::string ultima;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
@@ -224,11 +203,7 @@ void TGeracaoFiscal::Registros0400e0450()
 {
     TBloco_0& bloco = FSped.Bloco_0();
     TConsulta& nat = FDm.Registro0400_CadCds;
-    nat.Close();
-    nat.FetchParams();
-    ParametrosPeriodo(nat, 2);
-    nat.Open();
-    nat.First();
+    AbrePeriodo(nat, 2);
     for (int i = 0, n = nat.RecordCount(); i < n; ++i, nat.Next()) {
         efd::TRegistro0400* r = bloco.Registro0400New();
         r->COD_NAT = Texto(nat, "COD_NAT_OP");
@@ -236,11 +211,7 @@ void TGeracaoFiscal::Registros0400e0450()
     }
 
     auto textos = [&](TConsulta& q, auto codigo, std::string_view campoTexto) {
-        q.Close();
-        q.FetchParams();
-        ParametrosPeriodo(q, 2);
-        q.Open();
-        q.First();
+        AbrePeriodo(q, 2);
         for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next()) {
             efd::TRegistro0450* r = bloco.Registro0450New();
             r->COD_INF = std::string(Utf8Left(codigo(q), 6));

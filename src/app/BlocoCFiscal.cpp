@@ -198,8 +198,7 @@ void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametr
         q.Params(5).SetAsInteger(chave);
         break;
     }
-    q.Open();
-    q.First();
+    AbreMedindo(q);
 }
 
 void TGeracaoFiscal::Bloco_C()
@@ -208,17 +207,9 @@ void TGeracaoFiscal::Bloco_C()
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
-    entradas.Close();
-    entradas.FetchParams();
-    ParametrosPeriodo(entradas, 2);
-    entradas.Open();
-    entradas.First();
+    AbrePeriodo(entradas, 2);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
-    saidas.Close();
-    saidas.FetchParams();
-    ParametrosPeriodo(saidas, 10);
-    saidas.Open();
-    saidas.First();
+    AbrePeriodo(saidas, 10);
     const int nEntradas = entradas.RecordCount();
     const int nSaidas = saidas.RecordCount();
     if (nEntradas == 0 && nSaidas == 0) {

@@ -1,5 +1,6 @@
 #include "GeracaoFiscal.h"
 
+#include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
@@ -56,10 +57,23 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     }
 }
 
-void TGeracaoFiscal::ParametrosPeriodo(TConsulta& consulta, int quantidade)
+void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, int parametros)
 {
-    for (int i = 0; i < quantidade; ++i)
+    consulta.Close();
+    consulta.FetchParams();
+    for (int i = 0; i < parametros; ++i)
         consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
+    AbreMedindo(consulta);
+}
+
+void TGeracaoFiscal::AbreMedindo(TConsulta& consulta)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    consulta.Open();
+    consulta.First();
+    const auto tempo = std::chrono::steady_clock::now() - inicio;
+    FTempoConsultas += tempo;
+    FTempoPorConsulta[consulta.Name()] += tempo;
 }
 
 double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::string& item)

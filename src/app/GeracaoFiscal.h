@@ -1,7 +1,9 @@
 #pragma once
 // One EFD ICMS/IPI run: the block population steps in their fixed order, the file name, the
 // confirmation and the save. Reads no widget: options in, progress out.
+#include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "OpcoesFiscal.h"
@@ -21,6 +23,10 @@ public:
     static std::string NomeArquivo(TDate inicio, TDate fim);
     // The conversion factor held in a unit conversion text such as "CX (UN * 12)".
     static double FatorConversao(const std::string& texto, const std::string& item);
+
+    // Time spent running queries and fetching their rows, since construction.
+    std::chrono::nanoseconds TempoConsultas() const { return FTempoConsultas; }
+    const std::map<std::string, std::chrono::nanoseconds>& TempoPorConsulta() const { return FTempoPorConsulta; }
 
     void Bloco_0();
     void Bloco_C();
@@ -42,8 +48,10 @@ private:
     // How a per-document query takes the period and the document key.
     enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChaveDuasVezes };
     void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute);
-    // Binds the period to every parameter, start and end alternating.
-    void ParametrosPeriodo(TConsulta& consulta, int quantidade);
+    // Reopens a query with the period bound to its first parameters, start and end alternating.
+    void AbrePeriodo(TConsulta& consulta, int parametros);
+    // Runs the query, adding the time it takes to the time spent in queries.
+    void AbreMedindo(TConsulta& consulta);
     void Etapa(const std::string& nome);
 
     TDm_SpedFiscal& FDm;
@@ -52,6 +60,8 @@ private:
     TOpcoesFiscal FOpcoes;
     TDate FInicio;
     TDate FFim;
+    std::chrono::nanoseconds FTempoConsultas{0};
+    std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
 };
 
 // The status codes of exit and point-of-sale rows that never become registers.

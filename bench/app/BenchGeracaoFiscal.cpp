@@ -1,0 +1,106 @@
+// The whole fiscal run on a large generated month, from embedded Firebird: wall time by step, time
+// in queries versus building and writing, and peak memory.
+// Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta]
+// The month has three exits per entry (two NF-e and one NFC-e); an existing database in the
+// folder is reused, so the creation cost is paid once.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+
+#include "ArquivoConexoes.h"
+#include "GeracaoFiscal.h"
+#include "GeradorExemplo.h"
+#include "UDM.h"
+
+namespace {
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::duration d) { return std::chrono::duration<double>(d).count(); }
+
+class TEtapas final : public IProgressoGeracao {
+public:
+    void Notas(int, int) override {}
+    void Barra(int, int) override {}
+    void Etapa(const std::string& nome) override
+    {
+        Fecha();
+        FAtual = nome;
+        FInicio = Relogio::now();
+    }
+    void Fecha()
+    {
+        if (!FAtual.empty())
+            FTempos[FAtual] += Relogio::now() - FInicio;
+        FAtual.clear();
+    }
+    std::map<std::string, Relogio::duration> FTempos;
+
+private:
+    std::string FAtual;
+    Relogio::time_point FInicio;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int entradas = argc > 1 ? std::atoi(argv[1]) : 20000;
+    const int itens = argc > 2 ? std::atoi(argv[2]) : 5;
+    const std::filesystem::path pasta =
+        argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path() / "zelvar_bench_fiscal";
+    std::filesystem::create_directories(pasta);
+    const std::string banco =
+        (pasta / ("erp-" + std::to_string(entradas) + "-" + std::to_string(itens) + ".fdb")).string();
+
+    if (!std::filesystem::exists(banco)) {
+        TOpcoesExemplo o;
+        o.Arquivo = banco;
+        o.Ano = 2024;
+        o.Mes = 3;
+        o.Tamanho = entradas;
+        o.ItensPorDocumento = itens;
+        const auto t = Relogio::now();
+        const TResumoExemplo r = GeraBancoExemplo(o);
+        std::printf("banco criado em %.1f s: %d entradas, %d NF-e, %d NFC-e, %lld linhas de itens\n",
+                    Segundos(Relogio::now() - t), r.NotasEntrada, r.NotasSaida, r.CuponsPdv,
+                    static_cast<long long>(r.LinhasItens));
+    }
+    EscreveArquivoConexoes(pasta.string(), banco, "SYSDBA", "masterkey");
+
+    TDm dm(pasta.string());
+    TDm_SpedFiscal consultas(dm);
+    efd::TSPEDFiscal sped;
+    sped.SetPath(pasta.string());
+    TEtapas etapas;
+    TGeracaoFiscal geracao(consultas, sped, &etapas);
+    TOpcoesFiscal opcoes;
+    opcoes.DtInicial = "01/03/2024";
+    opcoes.DtFinal = "31/03/2024";
+    const auto inicio = Relogio::now();
+    geracao.Executa(opcoes, [] { return true; });
+    etapas.Fecha();
+    const double total = Segundos(Relogio::now() - inicio);
+
+    const std::filesystem::path arquivo = pasta / sped.Arquivo();
+    std::ifstream f(arquivo, std::ios::binary);
+    long linhas = 0;
+    for (std::string l; std::getline(f, l);)
+        ++linhas;
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+
+    std::printf("geração completa: %.1f s, %ld linhas, %.1f MB\n", total, linhas,
+                std::filesystem::file_size(arquivo) / 1e6);
+    for (const auto& [nome, tempo] : etapas.FTempos)
+        std::printf("  %-20s %.1f s\n", nome.c_str(), Segundos(tempo));
+    const double emConsultas = Segundos(geracao.TempoConsultas());
+    std::printf("  em consultas (execução e leitura das linhas): %.1f s\n", emConsultas);
+    std::printf("  montagem dos registros e gravação:            %.1f s\n", total - emConsultas);
+    for (const auto& [nome, tempo] : geracao.TempoPorConsulta())
+        std::printf("    %-26s %.2f s\n", nome.c_str(), Segundos(tempo));
+    std::printf("pico de memória: %.0f MB\n", uso.ru_maxrss / 1024.0);
+}
