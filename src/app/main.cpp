@@ -1,11 +1,9 @@
 // zelvar-sped: the window of the EFD ICMS/IPI run.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include "TabelasInicio.h"
+#include "Traducoes.h"
 #include "U_ZelvarSPEDContribuicoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
@@ -14,11 +12,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // Qt's own texts (the Yes/No of the question boxes) in Portuguese.
-    QTranslator traducao;
-    if (traducao.load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&traducao);
+    CarregaTraducoes(app);
     try {
         CarregaTabelasReferencia();
     } catch (const std::exception& e) {

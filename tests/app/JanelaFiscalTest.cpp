@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
 
 #include "BaseExemplo.h"
+#include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
 
@@ -26,6 +28,15 @@ class JanelaFiscalTest : public QObject {
     }
 
 private slots:
+    void questionButtonsInPortuguese()
+    {
+        QVERIFY(CarregaTraducoes(*QCoreApplication::instance()));
+        QMessageBox caixa(QMessageBox::Question, "Confirmação...", "Deseja gerar o arquivo TXT?",
+                          QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(caixa.button(QMessageBox::Yes)->text().remove('&'), QString("Sim"));
+        QCOMPARE(caixa.button(QMessageBox::No)->text().remove('&'), QString("Não"));
+    }
+
     void defaultsAndEnableRules()
     {
         TDm dm;
