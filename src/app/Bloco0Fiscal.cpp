@@ -1,12 +1,11 @@
 // Block 0 of the EFD ICMS/IPI run: company, accountant, participants, units, items and texts.
+#include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
 
 namespace {
 using efd::TBloco_0;
-
-std::string Texto(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsString(); }
 
 // The same document number fills CNPJ or CPF by its length.
 void Documento(const std::string& cnpj, const std::string& cpf, std::string& CNPJ, std::string& CPF)

@@ -2,6 +2,7 @@
 // documents, import data, items and totals by tax code.
 #include <stdexcept>
 
+#include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
@@ -9,8 +10,6 @@
 namespace {
 using namespace efd;
 
-std::string Texto(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsString(); }
-Currency Valor(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsCurrency(); }
 
 bool ModeloAceito(const std::string& modelo)
 {

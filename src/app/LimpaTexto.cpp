@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "Utf8.h"
+
 namespace {
 // Each mapping takes one character to one character (or none), so the passes can run as one.
 constexpr std::array<std::pair<char32_t, char>, 40> Dobras = {{
@@ -21,21 +23,6 @@ constexpr std::array<char32_t, 47> Removidos = {
 
 constexpr std::array<char32_t, 5> ViramBranco = {U'|', U'\r', U'\n', U'\t', U'\u00A0'};
 
-// Decodes one UTF-8 character at s[i]; a broken sequence is taken as the single byte.
-char32_t Decodifica(std::string_view s, size_t& i)
-{
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (extra == 0 || i + extra >= s.size()) {
-        ++i;
-        return c;
-    }
-    char32_t cp = c & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += extra + 1;
-    return cp;
-}
 } // namespace
 
 std::string LimpaTexto(std::string_view texto, bool removeSimbolos)
@@ -51,7 +38,8 @@ std::string LimpaTexto(std::string_view texto, bool removeSimbolos)
     r.reserve(t.size());
     for (size_t i = 0; i < t.size();) {
         const size_t inicio = i;
-        const char32_t cp = Decodifica(t, i);
+        // A broken sequence is taken as the byte it starts with.
+        const char32_t cp = ProximoCaractere(t, i).value_or(static_cast<unsigned char>(t[inicio]));
         const auto dobra = std::find_if(Dobras.begin(), Dobras.end(), [cp](const auto& p) { return p.first == cp; });
         if (dobra != Dobras.end()) {
             r += dobra->second;

@@ -231,9 +231,7 @@ TF_ZelvarSPEDFiscal::~TF_ZelvarSPEDFiscal() = default;
 void TF_ZelvarSPEDFiscal::FormCreate()
 {
     FSped.SetPath(PastaSpedFiscal());
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Cbb_MotivoInvent, Label10, Cbb_ValorInvent, cxLabel1,
-                                                      edtDataInventario})
-        w->setEnabled(false);
+    HabilitaInventario(false);
     // Switching to another program minimises this one.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
         if (estado == Qt::ApplicationInactive && isVisible())
@@ -271,10 +269,14 @@ bool TF_ZelvarSPEDFiscal::eventFilter(QObject* obj, QEvent* e)
 
 void TF_ZelvarSPEDFiscal::cbInventarioClick()
 {
-    const bool marcado = cbInventario->isChecked();
+    HabilitaInventario(cbInventario->isChecked());
+}
+
+void TF_ZelvarSPEDFiscal::HabilitaInventario(bool habilita)
+{
     for (QWidget* w : std::initializer_list<QWidget*>{Label17, Cbb_MotivoInvent, Label10, Cbb_ValorInvent, cxLabel1,
                                                       edtDataInventario})
-        w->setEnabled(marcado);
+        w->setEnabled(habilita);
 }
 
 void TF_ZelvarSPEDFiscal::chk_Registro1400Click()
@@ -305,10 +307,7 @@ void TF_ZelvarSPEDFiscal::HabilitaOpcoes(bool habilita)
     for (QWidget* w : std::initializer_list<QWidget*>{btnGerar, edtDtInicial, edtDtFinal, cbb_Perfil, cbb_Versao,
                                                       cbInventario, chk_Registro1400})
         w->setEnabled(habilita);
-    const bool inventario = habilita && cbInventario->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Cbb_MotivoInvent, Label10, Cbb_ValorInvent, cxLabel1,
-                                                      edtDataInventario})
-        w->setEnabled(inventario);
+    HabilitaInventario(habilita && cbInventario->isChecked());
     chk_BAE05->setEnabled(habilita && chk_Registro1400->isChecked());
     chk_BAS05->setEnabled(habilita && chk_Registro1400->isChecked());
 }

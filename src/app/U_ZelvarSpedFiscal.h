@@ -44,6 +44,8 @@ private:
     void cbInventarioClick();
     void chk_Registro1400Click();
     void HabilitaOpcoes(bool habilita);
+    // The inventory options and their labels go together.
+    void HabilitaInventario(bool habilita);
 
     void Notas(int atual, int total) override;
     void Barra(int posicao, int maximo) override;

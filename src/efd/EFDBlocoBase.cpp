@@ -24,8 +24,9 @@ void TBlocoEFD::AddLinha(std::string linha, const TWriteHooks* hooks)
 
 void TBlocoEFD::WriteRegistroX001()
 {
-    const std::string reg = std::string(Letra()) + "001";
-    AddLinha(LFill(reg) + LFill(static_cast<int>(RegistroX001().IND_MOV), 0));
+    // A block written in instalments opens only once, with its first lines.
+    if (QTD_LIN() == 0)
+        AddLinha(LFill(std::string(Letra()) + "001") + LFill(static_cast<int>(RegistroX001().IND_MOV), 0));
     if (RegistroX001().IND_MOV == imComDados)
         WriteRegistrosFilhos();
 }

@@ -70,14 +70,6 @@ const TRegistro0000& TBloco_C::Registro0000() const
 
 const std::string& TBloco_C::UF() const { return Registro0000().UF; }
 
-void TBloco_C::WriteRegistroX001()
-{
-    if (QTD_LIN() == 0)
-        AddLinha(LFill("C001") + LFill(static_cast<int>(F001->IND_MOV), 0));
-    if (F001->IND_MOV == imComDados)
-        WriteRegistrosFilhos();
-}
-
 void TBloco_C::WriteRegistrosFilhos()
 {
     TRegistroC001& c = *F001;

@@ -120,8 +120,6 @@ public:
 
     void WriteRegistroC001() { WriteRegistroX001(); }
     void WriteRegistroC990() { WriteRegistroX990(); }
-    // C001 only on the first call; the lists are emptied after each call (partial writing).
-    void WriteRegistroX001() override;
 
     int RegistroC100Count() const { return Contadores().Valor("C100"); }
     int RegistroC101Count() const { return Contadores().Valor("C101"); }

@@ -1,5 +1,7 @@
 #include "EFDBlocos.h"
 
+#include "Numeros.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -71,27 +73,6 @@ std::string_view Codigo(const TTabela<N>& tabela, E value, std::string_view camp
     return tabela[static_cast<std::size_t>(posicao)];
 }
 
-// Reads an optional sign followed by decimal digits; nothing else counts as an integer.
-// Very long numbers saturate, which still leaves them outside every enumeration.
-std::optional<long long> LeInteiro(std::string_view text)
-{
-    bool negativo = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negativo = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty())
-        return std::nullopt;
-    constexpr long long Limite = 1'000'000'000;
-    long long valor = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        if (valor < Limite)
-            valor = valor * 10 + (c - '0');
-    }
-    return negativo ? -valor : valor;
-}
 
 [[noreturn]] void CodigoDesconhecido(std::string_view text, std::string_view campo)
 {
@@ -206,7 +187,7 @@ TApuracaoIPI TextToApuracaoIPI(std::string_view text)
 {
     if (text.find_first_not_of(' ') == std::string_view::npos)
         return iaNenhum;
-    const std::optional<long long> posicao = LeInteiro(text);
+    const std::optional<int64_t> posicao = LeInteiro(text);
     if (!posicao || *posicao < 0 || *posicao >= static_cast<long long>(QtdApuracaoIPI))
         CodigoDesconhecido(text, "IND_APUR");
     return static_cast<TApuracaoIPI>(*posicao);

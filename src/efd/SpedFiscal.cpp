@@ -29,9 +29,7 @@ TSPEDFiscal::TSPEDFiscal()
       FBloco_K(std::make_unique<TBloco_K>())
 {
     FTXT.SetLinhasBuffer(1000);
-    for (TBlocoEFD* b : std::initializer_list<TBlocoEFD*>{FBloco_B.get(), FBloco_C.get(), FBloco_D.get(),
-                                                          FBloco_E.get(), FBloco_G.get(), FBloco_H.get(),
-                                                          FBloco_K.get(), FBloco_1.get()})
+    for (TBlocoEFD* b : BlocosEFD())
         b->SetBloco_0(FBloco_0.get());
     FBloco_C->SetChecksBloco_C(&FChecksBloco_C);
     SetDelimitador(FDelimitador);
@@ -42,10 +40,18 @@ TSPEDFiscal::TSPEDFiscal()
 
 TSPEDFiscal::~TSPEDFiscal() = default;
 
-std::vector<TSPED*> TSPEDFiscal::Blocos() const
+std::vector<TBlocoEFD*> TSPEDFiscal::BlocosEFD() const
 {
     return {FBloco_0.get(), FBloco_B.get(), FBloco_C.get(), FBloco_D.get(), FBloco_E.get(),
-            FBloco_G.get(), FBloco_H.get(), FBloco_K.get(), FBloco_1.get(), FBloco_9.get()};
+            FBloco_G.get(), FBloco_H.get(), FBloco_K.get(), FBloco_1.get()};
+}
+
+std::vector<TSPED*> TSPEDFiscal::Blocos() const
+{
+    const std::vector<TBlocoEFD*> efd = BlocosEFD();
+    std::vector<TSPED*> blocos(efd.begin(), efd.end());
+    blocos.push_back(FBloco_9.get());
+    return blocos;
 }
 
 void TSPEDFiscal::SetPath(const std::string& v)
@@ -150,23 +156,20 @@ void TSPEDFiscal::IniciaGeracao()
     FTXT.Check(FDT_FIN == FDT_FIN.EndOfMonth(),
                "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!");
 
-    for (TSPED* b : Blocos())
-        if (auto* bloco = dynamic_cast<TBlocoEFD*>(b))
-            bloco->QTD_LIN() = 0;
+    for (TBlocoEFD* b : BlocosEFD())
+        b->QTD_LIN() = 0;
     FBloco_9->Registro9990().QTD_LIN_9 = 0;
     FBloco_9->Registro9999().QTD_LIN = 0;
     FBloco_9->Registro9900().Clear();
     FGerando = true;
 }
 
-void TSPEDFiscal::LimpaBlocos()
+void TSPEDFiscal::EncerraGeracao()
 {
-    for (TSPED* b : {static_cast<TSPED*>(FBloco_0.get()), static_cast<TSPED*>(FBloco_1.get()),
-                     static_cast<TSPED*>(FBloco_B.get()), static_cast<TSPED*>(FBloco_C.get()),
-                     static_cast<TSPED*>(FBloco_D.get()), static_cast<TSPED*>(FBloco_E.get()),
-                     static_cast<TSPED*>(FBloco_G.get()), static_cast<TSPED*>(FBloco_H.get()),
-                     static_cast<TSPED*>(FBloco_K.get()), static_cast<TSPED*>(FBloco_9.get())})
+    for (TSPED* b : Blocos())
         b->LimpaRegistros();
+    FTXT.LimpaConteudo();
+    FGerando = false;
 }
 
 void TSPEDFiscal::SaveFileTXT()
@@ -184,21 +187,13 @@ void TSPEDFiscal::SaveFileTXT()
         WriteBloco_1();
         WriteBloco_9();
     } catch (...) {
-        LimpaBlocos();
-        FTXT.LimpaConteudo();
-        FGerando = false;
+        EncerraGeracao();
         throw;
     }
-    LimpaBlocos();
-    FTXT.LimpaConteudo();
-    FGerando = false;
+    EncerraGeracao();
 }
 
-void TSPEDFiscal::CancelaGeracao()
-{
-    LimpaBlocos();
-    FGerando = false;
-}
+void TSPEDFiscal::CancelaGeracao() { EncerraGeracao(); }
 
 bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const
 {
@@ -247,16 +242,23 @@ void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
     FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "990", 1);
 }
 
+void TSPEDFiscal::Descarrega(TSPED& bloco, bool gravado)
+{
+    bloco.WriteBuffer();
+    bloco.LimpaConteudo();
+    bloco.SetGravado(gravado);
+}
+
 void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco)
 {
-    if (BlocoPresente(bloco)) {
-        bloco.WriteRegistroX001();
-        Adiciona9900DoBloco(bloco);
-        bloco.WriteRegistroX990();
-        bloco.WriteBuffer();
+    if (!BlocoPresente(bloco)) {
+        bloco.SetGravado(true);
+        return;
     }
-    bloco.LimpaConteudo();
-    bloco.SetGravado(true);
+    bloco.WriteRegistroX001();
+    Adiciona9900DoBloco(bloco);
+    bloco.WriteRegistroX990();
+    Descarrega(bloco, true);
 }
 
 void TSPEDFiscal::WriteBloco_0()
@@ -270,9 +272,7 @@ void TSPEDFiscal::WriteBloco_0()
     FBloco_0->WriteRegistro0001();
     Adiciona9900DoBloco(*FBloco_0);
     FBloco_0->WriteRegistro0990();
-    FBloco_0->WriteBuffer();
-    FBloco_0->LimpaConteudo();
-    FBloco_0->SetGravado(true);
+    Descarrega(*FBloco_0, true);
 }
 
 void TSPEDFiscal::WriteBloco_B()
@@ -295,9 +295,7 @@ void TSPEDFiscal::WriteBloco_C(bool FechaBloco)
         Adiciona9900DoBloco(*FBloco_C);
         FBloco_C->WriteRegistroX990();
     }
-    FBloco_C->WriteBuffer();
-    FBloco_C->LimpaConteudo();
-    FBloco_C->SetGravado(FechaBloco);
+    Descarrega(*FBloco_C, FechaBloco);
 }
 
 void TSPEDFiscal::WriteBloco_D()
@@ -374,9 +372,7 @@ void TSPEDFiscal::WriteBloco_9()
     total += FBloco_H->QTD_LIN() + b9.Registro9990().QTD_LIN_9;
     b9.Registro9999().QTD_LIN = total;
     b9.WriteRegistro9999();
-    b9.WriteBuffer();
-    b9.LimpaConteudo();
-    b9.SetGravado(true);
+    Descarrega(b9, true);
 }
 
 } // namespace efd

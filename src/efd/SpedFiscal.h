@@ -76,9 +76,13 @@ public:
     void CancelaGeracao();
 
 private:
-    // Every block in file order (0, B, C, D, E, G, H, K, 1), block 9 apart.
+    // The blocks 0 to 1 in file order, and the same followed by block 9.
+    std::vector<TBlocoEFD*> BlocosEFD() const;
     std::vector<TSPED*> Blocos() const;
-    void LimpaBlocos();
+    // Empties every block and ends the generation, after a save (or its failure) or a cancel.
+    void EncerraGeracao();
+    // Appends a block's buffer to the file and marks how far it is written.
+    static void Descarrega(TSPED& bloco, bool gravado);
     bool BlocoPresente(const TBlocoEFD& bloco) const;
     // Writes a block of the common pattern once its predecessor is written.
     void WriteBloco(TBlocoEFD& bloco);

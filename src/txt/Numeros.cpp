@@ -137,20 +137,22 @@ std::string FormataMascara(Currency valor, std::string_view mascara, char separa
     return Escreve(d, minInteiros, casasMinimas, separador);
 }
 
-bool LeInteiro(std::string_view t, int64_t& valor)
+std::optional<int64_t> LeInteiro(std::string_view t)
 {
-    size_t i = 0;
     bool neg = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-'))
-        neg = t[i++] == '-';
-    if (i == t.size())
-        return false;
-    int64_t v = 0;
-    for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9' || v > (INT64_MAX - 9) / 10)
-            return false;
-        v = v * 10 + (t[i] - '0');
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        neg = t.front() == '-';
+        t.remove_prefix(1);
     }
-    valor = neg ? -v : v;
-    return true;
+    if (t.empty())
+        return std::nullopt;
+    constexpr int64_t Limite = 1'000'000'000;
+    int64_t v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        if (v < Limite)
+            v = v * 10 + (c - '0');
+    }
+    return neg ? -v : v;
 }

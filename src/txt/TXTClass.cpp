@@ -102,9 +102,7 @@ std::string TTXTClass::LFill(std::string_view Value, int Size, bool Nulo, char C
 std::string TTXTClass::NumeroImplicito(const std::string& S, int Size, bool Nulo, char Caracter) const
 {
     if (Nulo) {
-        int64_t v = 0;
-        LeInteiro(S, v);
-        return LFill(v, Size, Nulo, Caracter);
+        return LFill(LeInteiro(S).value_or(0), Size, Nulo, Caracter);
     }
     return LFill(std::string_view(S), Size, false, Caracter);
 }

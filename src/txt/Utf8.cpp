@@ -51,38 +51,41 @@ std::string_view Utf8Left(std::string_view s, size_t n)
     return s.substr(0, i);
 }
 
+std::optional<char32_t> ProximoCaractere(std::string_view s, size_t& i)
+{
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+        ++i;
+        return c;
+    }
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0 || i + extra >= s.size()) {
+        ++i;
+        return std::nullopt;
+    }
+    char32_t cp = c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return std::nullopt;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}
+
 void AppendCp1252(std::string& out, std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
+        // Most of a file is ASCII: copied byte by byte, without decoding.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            out += s[i++];
             continue;
         }
-        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
-        if (extra < 0 || i + extra >= s.size()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        char32_t cp = c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += CodePointToCp1252(cp);
-        i += extra + 1;
+        const std::optional<char32_t> cp = ProximoCaractere(s, i);
+        out += cp ? CodePointToCp1252(*cp) : '?';
     }
 }
 

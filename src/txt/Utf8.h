@@ -1,8 +1,11 @@
 #pragma once
 // UTF-8 text in memory, Windows-1252 in the files: character counts and the conversions between them.
+#include <optional>
 #include <string>
 #include <string_view>
 
+// Decodes the character at s[i] and moves i past it; a broken sequence gives nullopt and moves one byte.
+std::optional<char32_t> ProximoCaractere(std::string_view s, size_t& i);
 // Number of Unicode characters (not bytes).
 size_t Utf8Length(std::string_view s);
 // The first n characters.
