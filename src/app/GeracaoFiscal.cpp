@@ -127,7 +127,6 @@ bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelam
 
 // Blocks whose population arrives with later work: the writer's defaults (no data) stand.
 void TGeracaoFiscal::Bloco_D() {}
-void TGeracaoFiscal::Bloco_E() {}
 void TGeracaoFiscal::Bloco_G() {}
 void TGeracaoFiscal::Bloco_H() {}
 void TGeracaoFiscal::Bloco_K() {}

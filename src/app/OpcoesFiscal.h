@@ -14,4 +14,5 @@ struct TOpcoesFiscal {
     bool Registro1400 = false;
     bool BAE05 = false;
     bool BAS05 = false;
+    std::string PastaConfiguracao;  // folder of zelvar-sped.ini; empty: the executable's folder
 };

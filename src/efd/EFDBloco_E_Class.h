@@ -17,6 +17,15 @@ public:
     TRegistroE001* RegistroE001New() { return F001.get(); }
     std::string_view Letra() const override { return "E"; }
 
+    // Factories: E100 and E500 append to the lists of E001; a child kind appends below the last
+    // parent and raises ESPEDFiscalException when there is none.
+    TRegistroE100* RegistroE100New();
+    TRegistroE110* RegistroE110New();
+    TRegistroE116* RegistroE116New();
+    TRegistroE500* RegistroE500New();
+    TRegistroE510* RegistroE510New();
+    TRegistroE520* RegistroE520New();
+
     void WriteRegistroE001() { WriteRegistroX001(); }
     void WriteRegistroE990() { WriteRegistroX990(); }
 
@@ -44,6 +53,17 @@ public:
     int RegistroE520Count() const { return Contadores().Valor("E520"); }
     int RegistroE530Count() const { return Contadores().Valor("E530"); }
     int RegistroE531Count() const { return Contadores().Valor("E531"); }
+
+protected:
+    void WriteRegistrosFilhos() override;
+
+private:
+    void WriteRegistroE100(const TRegistroE100List& lista);
+    void WriteRegistroE110(const TRegistroE110List& lista);
+    void WriteRegistroE116(const TRegistroE116List& lista);
+    void WriteRegistroE500(const TRegistroE500List& lista);
+    void WriteRegistroE510(const TRegistroE510List& lista);
+    void WriteRegistroE520(const TRegistroE520List& lista);
 };
 
 } // namespace efd

@@ -1,7 +1,12 @@
 // zelvar-erp-ini: writes dbxconnections.ini beside the program that will read the database.
 //   zelvar-erp-ini --banco FILE.fdb [--pasta DIR] [--usuario SYSDBA]
 // The password comes from the environment variable ZELVAR_DB_SENHA, or --senha.
+// Beside it, when missing, zelvar-sped.ini with the apuração settings of the sample company (in
+// São Paulo): ICMS revenue code 046-2, due on the 20th. An existing one is kept: its values are the
+// user's.
+#include "ArquivoApuracao.h"
 #include "ArquivoConexoes.h"
+#include "ArquivoIni.h"
 #include "Plataforma.h"
 #include <cstdlib>
 #include <exception>
@@ -31,6 +36,12 @@ int main(int argc, char** argv)
     }
     try {
         EscreveArquivoConexoes(pasta, banco, usuario, senha);
+        if (!ArquivoExiste(JuntaCaminho(pasta, ArquivoApuracao))) {
+            TConfigApuracao apuracao;
+            apuracao.COD_REC = "046-2";
+            apuracao.DIA_VCTO = 20;
+            EscreveConfigApuracao(pasta, apuracao);
+        }
     } catch (const std::exception& erro) {
         std::cerr << erro.what() << "\n";
         return 1;

@@ -35,6 +35,9 @@ inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
         opcoes.DtInicial = "01/03/2024";
         opcoes.DtFinal = "31/03/2024";
     }
+    // The apuração settings of the sample's own folder, never those beside the test program.
+    if (opcoes.PastaConfiguracao.empty())
+        opcoes.PastaConfiguracao = base.Pasta();
     TDm dm(base.Pasta());
     TDm_SpedFiscal consultas(dm);
     efd::TSPEDFiscal sped;

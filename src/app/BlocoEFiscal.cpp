@@ -1,0 +1,98 @@
+// Block E of the EFD ICMS/IPI run: the ICMS apuração (E100, E110, E116) from the documents' totals
+// in block C, and for IPI taxpayers the IPI apuração (E500, E510, E520) from their items. The
+// validator refuses a file without E100 and E110, so block E always has data.
+#include <cstdio>
+
+#include "ApuracaoICMS.h"
+#include "ArquivoApuracao.h"
+#include "ConsolidacaoIPI.h"
+#include "GeracaoFiscal.h"
+#include "Plataforma.h"
+
+namespace {
+using namespace efd;
+
+std::string MesReferencia(TDate inicio)
+{
+    int ano, mes, dia;
+    inicio.Decode(ano, mes, dia);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d%04d", mes, ano);
+    return buf;
+}
+
+// "1234,56": how the warning shows an amount.
+std::string Reais(Currency v)
+{
+    std::string s = v.ToString();
+    s.resize(s.size() - 2);
+    s[s.size() - 3] = ',';
+    return s;
+}
+} // namespace
+
+void TGeracaoFiscal::Aviso(const std::string& mensagem) const
+{
+    if (FSped.OnError())
+        FSped.OnError()(mensagem);
+}
+
+void TGeracaoFiscal::Bloco_E()
+{
+    Etapa("Bloco E");
+    const std::string pasta = FOpcoes.PastaConfiguracao.empty() ? PastaExecutavel() : FOpcoes.PastaConfiguracao;
+    const TConfigApuracao config = LeConfigApuracao(pasta);
+    TBloco_E& bloco = FSped.Bloco_E();
+    bloco.SetDT_INI(FInicio);
+    bloco.SetDT_FIN(FFim);
+    bloco.RegistroE001New()->IND_MOV = imComDados;
+
+    // Block C is still whole in memory here; both apurações take its documents one by one.
+    TApuracaoICMS icms;
+    TConsolidacaoIPI ipi;
+    const bool contribuinteIPI = FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial;
+    for (const auto& documento : FSped.Bloco_C().RegistroC001().RegistroC100) {
+        icms.AdicionaC100(*documento);
+        if (contribuinteIPI)
+            ipi.AdicionaC100(*documento);
+    }
+
+    TRegistroE100* e100 = bloco.RegistroE100New();
+    e100->DT_INI = FInicio;
+    e100->DT_FIN = FFim;
+    TRegistroE110* e110 = bloco.RegistroE110New();
+    icms.Preenche(*e110, config.VL_SLD_CREDOR_ANT);
+    if (const Currency devido = ValorObrigacoesE116(*e110); devido > Currency()) {
+        TRegistroE116* e116 = bloco.RegistroE116New();
+        e116->COD_OR = "000"; // ICMS to pay of the own operations
+        e116->VL_OR = devido;
+        e116->DT_VCTO = config.Vencimento(FFim);
+        e116->COD_REC = config.COD_REC;
+        e116->MES_REF = MesReferencia(FInicio);
+        if (!config.CompletaE116())
+            Aviso("Registro E116 (ICMS a recolher de " + Reais(devido) +
+                  "): código de receita (COD_REC) e dia de vencimento (DIA_VCTO) não configurados na seção [" +
+                  SecaoApuracao + "] de " + JuntaCaminho(pasta, ArquivoApuracao) +
+                  "; o E116 deve ser completado antes da entrega do arquivo.");
+    }
+
+    if (!contribuinteIPI)
+        return;
+    TRegistroE500* e500 = bloco.RegistroE500New();
+    e500->IND_APUR = ipi.IND_APUR();
+    e500->DT_INI = FInicio;
+    e500->DT_FIN = FFim;
+    for (const auto& [chave, valores] : ipi.PorCfopCst()) {
+        TRegistroE510* e510 = bloco.RegistroE510New();
+        e510->CFOP = chave.first;
+        e510->CST_IPI = chave.second;
+        e510->VL_CONT_IPI = valores.VL_CONT_IPI;
+        e510->VL_BC_IPI = valores.VL_BC_IPI;
+        e510->VL_IPI = valores.VL_IPI;
+    }
+    ipi.PreencheE520(*bloco.RegistroE520New(), config.VL_SD_ANT_IPI);
+    if (ipi.DocumentosSemItens() > 0)
+        Aviso("Apuração do IPI (E510/E520): " + std::to_string(ipi.DocumentosSemItens()) +
+              " documento(s) com IPI sem itens (C170) ficaram fora da consolidação por CFOP e CST_IPI; "
+              "confira o E510 e o E520 antes da entrega do arquivo.");
+}

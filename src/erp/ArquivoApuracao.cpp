@@ -1,0 +1,97 @@
+#include "ArquivoApuracao.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+
+#include "ArquivoIni.h"
+#include "Plataforma.h"
+
+namespace {
+std::string Caminho(const std::string& pasta) { return JuntaCaminho(pasta, ArquivoApuracao); }
+
+[[noreturn]] void Invalido(const std::string& arquivo, const std::string& chave, const std::string& valor)
+{
+    throw EConfigApuracao("Valor inválido em " + arquivo + ", seção [" + SecaoApuracao + "], " + chave + "=" +
+                          valor);
+}
+
+// Two decimals are what the file carries; a third would be lost silently.
+std::string Valor(Currency v)
+{
+    const int64_t centavos = v.Raw() / 100;
+    const int64_t absoluto = centavos < 0 ? -centavos : centavos;
+    const std::string resto = std::to_string(absoluto % 100);
+    return (centavos < 0 ? "-" : "") + std::to_string(absoluto / 100) + "," + (resto.size() < 2 ? "0" : "") + resto;
+}
+} // namespace
+
+TDate TConfigApuracao::Vencimento(TDate fimPeriodo) const
+{
+    if (DIA_VCTO <= 0)
+        return TDate();
+    int ano, mes, dia;
+    fimPeriodo.Decode(ano, mes, dia);
+    if (++mes > 12) {
+        mes = 1;
+        ++ano;
+    }
+    const TDate primeiro = TDate::Encode(ano, mes, 1);
+    int anoSeguinte = ano, mesSeguinte = mes + 1;
+    if (mesSeguinte > 12) {
+        mesSeguinte = 1;
+        ++anoSeguinte;
+    }
+    const int diasNoMes = TDate::Encode(anoSeguinte, mesSeguinte, 1) - primeiro;
+    return primeiro + (std::min(DIA_VCTO, diasNoMes) - 1);
+}
+
+TConfigApuracao LeConfigApuracao(const std::string& pasta)
+{
+    TConfigApuracao config;
+    const std::string arquivo = Caminho(pasta);
+    if (!ArquivoExiste(arquivo))
+        return config;
+    const auto linhas = LeSecaoIni(arquivo, SecaoApuracao);
+    if (!linhas)
+        return config;
+    for (const auto& [chave, valor] : *linhas) {
+        if (MesmoTextoSemCaixa(chave, "COD_REC")) {
+            config.COD_REC = valor;
+        } else if (MesmoTextoSemCaixa(chave, "DIA_VCTO")) {
+            if (valor.empty())
+                continue;
+            int dia = 0;
+            const auto [fim, erro] = std::from_chars(valor.data(), valor.data() + valor.size(), dia);
+            if (erro != std::errc() || fim != valor.data() + valor.size() || dia < 1 || dia > 31)
+                Invalido(arquivo, chave, valor);
+            config.DIA_VCTO = dia;
+        } else if (MesmoTextoSemCaixa(chave, "VL_SLD_CREDOR_ANT") || MesmoTextoSemCaixa(chave, "VL_SD_ANT_IPI")) {
+            if (valor.empty())
+                continue;
+            Currency v;
+            try {
+                v = Currency::FromString(valor);
+            } catch (const std::invalid_argument&) {
+                Invalido(arquivo, chave, valor);
+            }
+            if (v < Currency())
+                Invalido(arquivo, chave, valor);
+            (MesmoTextoSemCaixa(chave, "VL_SD_ANT_IPI") ? config.VL_SD_ANT_IPI : config.VL_SLD_CREDOR_ANT) = v;
+        }
+    }
+    return config;
+}
+
+void EscreveConfigApuracao(const std::string& pasta, const TConfigApuracao& config)
+{
+    const std::string caminho = Caminho(pasta);
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    saida << "[" << SecaoApuracao << "]\n"
+          << "COD_REC=" << config.COD_REC << "\n"
+          << "DIA_VCTO=" << (config.DIA_VCTO > 0 ? std::to_string(config.DIA_VCTO) : "") << "\n"
+          << "VL_SLD_CREDOR_ANT=" << Valor(config.VL_SLD_CREDOR_ANT) << "\n"
+          << "VL_SD_ANT_IPI=" << Valor(config.VL_SD_ANT_IPI) << "\n";
+    if (!saida.flush())
+        throw EConfigApuracao("Não foi possível gravar o arquivo '" + caminho + "'");
+}
