@@ -7,6 +7,7 @@
 #include "ArquivoApuracao.h"
 #include "ConsolidacaoIPI.h"
 #include "GeracaoFiscal.h"
+#include "Numeros.h"
 #include "Plataforma.h"
 
 namespace {
@@ -19,15 +20,6 @@ std::string MesReferencia(TDate inicio)
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d%04d", mes, ano);
     return buf;
-}
-
-// "1234,56": how the warning shows an amount.
-std::string Reais(Currency v)
-{
-    std::string s = v.ToString();
-    s.resize(s.size() - 2);
-    s[s.size() - 3] = ',';
-    return s;
 }
 } // namespace
 
@@ -69,11 +61,15 @@ void TGeracaoFiscal::Bloco_E()
         e116->DT_VCTO = config.Vencimento(FFim);
         e116->COD_REC = config.COD_REC;
         e116->MES_REF = MesReferencia(FInicio);
-        if (!config.CompletaE116())
-            Aviso("Registro E116 (ICMS a recolher de " + Reais(devido) +
-                  "): código de receita (COD_REC) e dia de vencimento (DIA_VCTO) não configurados na seção [" +
+        if (!config.CompletaE116()) {
+            const std::string faltam = config.COD_REC.empty() && config.DIA_VCTO <= 0
+                                           ? "código de receita (COD_REC) e dia de vencimento (DIA_VCTO) não configurados"
+                                       : config.COD_REC.empty() ? "código de receita (COD_REC) não configurado"
+                                                                : "dia de vencimento (DIA_VCTO) não configurado";
+            Aviso("Registro E116 (ICMS a recolher de " + FormataFixo(devido, 2) + "): " + faltam + " na seção [" +
                   SecaoApuracao + "] de " + JuntaCaminho(pasta, ArquivoApuracao) +
                   "; o E116 deve ser completado antes da entrega do arquivo.");
+        }
     }
 
     if (!contribuinteIPI)

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ArquivoIni.h"
+#include "Numeros.h"
 #include "Plataforma.h"
 
 namespace {
@@ -14,15 +15,6 @@ std::string Caminho(const std::string& pasta) { return JuntaCaminho(pasta, Arqui
 {
     throw EConfigApuracao("Valor inválido em " + arquivo + ", seção [" + SecaoApuracao + "], " + chave + "=" +
                           valor);
-}
-
-// Two decimals are what the file carries; a third would be lost silently.
-std::string Valor(Currency v)
-{
-    const int64_t centavos = v.Raw() / 100;
-    const int64_t absoluto = centavos < 0 ? -centavos : centavos;
-    const std::string resto = std::to_string(absoluto % 100);
-    return (centavos < 0 ? "-" : "") + std::to_string(absoluto / 100) + "," + (resto.size() < 2 ? "0" : "") + resto;
 }
 } // namespace
 
@@ -90,8 +82,8 @@ void EscreveConfigApuracao(const std::string& pasta, const TConfigApuracao& conf
     saida << "[" << SecaoApuracao << "]\n"
           << "COD_REC=" << config.COD_REC << "\n"
           << "DIA_VCTO=" << (config.DIA_VCTO > 0 ? std::to_string(config.DIA_VCTO) : "") << "\n"
-          << "VL_SLD_CREDOR_ANT=" << Valor(config.VL_SLD_CREDOR_ANT) << "\n"
-          << "VL_SD_ANT_IPI=" << Valor(config.VL_SD_ANT_IPI) << "\n";
+          << "VL_SLD_CREDOR_ANT=" << FormataFixo(config.VL_SLD_CREDOR_ANT, 2) << "\n"
+          << "VL_SD_ANT_IPI=" << FormataFixo(config.VL_SD_ANT_IPI, 2) << "\n";
     if (!saida.flush())
         throw EConfigApuracao("Não foi possível gravar o arquivo '" + caminho + "'");
 }

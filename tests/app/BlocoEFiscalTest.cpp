@@ -1,6 +1,7 @@
 #include "ArquivoApuracao.h"
 #include "Currency.h"
 #include "ExecucaoFiscal.h"
+#include "Numeros.h"
 #include "TotaisArquivo.h"
 
 using namespace app_teste;
@@ -14,13 +15,7 @@ Currency Valor(const std::string& campo)
 }
 
 // "1234,50", as the file writes a value.
-std::string Campo(Currency v)
-{
-    std::string s = v.ToString();
-    s.resize(s.size() - 2);
-    s[s.size() - 3] = ',';
-    return s;
-}
+std::string Campo(Currency v) { return FormataFixo(v, 2); }
 
 struct TSomasC190 {
     Currency debitos, creditos;

@@ -1,4 +1,5 @@
 #include "EFDBloco_E_Class.h"
+#include "LayoutEFD.h"
 #include "SpedFiscal.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,12 @@ TEST_F(BlocoE, LinesInLayoutOrder)
                                 "|E520|0,00|100,00|0,00|0,00|0,00|0,00|100,00|",
                                 "|E990|8|",
                             }));
+    // Field counts as the published layout has them.
+    for (const std::string& l : e.Conteudo()) {
+        const TRegistroLayout* layout = ProcuraLayout(LayoutEFD(), l.substr(1, 4));
+        ASSERT_NE(layout, nullptr) << l;
+        EXPECT_EQ(static_cast<size_t>(std::count(l.begin(), l.end(), '|') - 1), layout->Campos.size()) << l;
+    }
     EXPECT_EQ(e.RegistroE100Count(), 1);
     EXPECT_EQ(e.RegistroE110Count(), 1);
     EXPECT_EQ(e.RegistroE116Count(), 1);
