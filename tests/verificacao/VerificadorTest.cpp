@@ -114,6 +114,20 @@ TEST(Verificador, VersionDecidesTheFields)
     EXPECT_FALSE(Procura(problemas, "arquivo.cod_ver"));
 }
 
+TEST(Verificador, ContributionsFileUsesItsOwnLayoutAndBlocks)
+{
+    // The 0000 of EFD Contribuições has 14 fields; its blocks are 0 A C D F I M P 1 9, P optional since 2025.
+    const std::string_view linhas[] = {"|0000|006|0|||01032025|31032025|EMPRESA|11222333000181|SP|3550308||00|1|"};
+    const auto problemas = Verifica(linhas, TArquivo::Contribuicoes);
+    std::string ausentes;
+    for (const auto& p : problemas) {
+        EXPECT_NE(p.Regra, "registro.campos") << p.Texto;
+        if (p.Regra == "bloco.ausente")
+            ausentes += p.Texto.substr(p.Texto.size() - 2, 1);
+    }
+    EXPECT_EQ(ausentes, "ACDFIM19");
+}
+
 TEST(Relatorio, ProblemLineAndSummary)
 {
     TProblema p{12, "C100", "NF-e 123 série 1", TNivel::Erro, "doc.num_doc", "NUM_DOC deve ser maior que zero"};
