@@ -52,6 +52,21 @@ void Conversao(TLinhas& l, const std::string& unid, const std::string& fator)
     InsereDepois(l, "0200", {R("0220", {{"UNID_CONV", unid}, {"FAT_CONV", fator}})});
 }
 
+// A CT-e of the supplier for the freight of an entry, without ICMS credit.
+void Transporte(TLinhas& l, const std::string& vlIcms = "0,00", bool comD190 = true)
+{
+    Troca(l, "D001", "IND_MOV", "0");
+    TLinhas linhas{R("D100", {{"IND_OPER", "0"}, {"IND_EMIT", "1"}, {"COD_PART", "F1"}, {"COD_MOD", "57"},
+                              {"COD_SIT", "00"}, {"SER", "1"}, {"NUM_DOC", "77"},
+                              {"CHV_CTE", "35250311444777000161570010000000771123456782"}, {"DT_DOC", "05032025"},
+                              {"DT_A_P", "06032025"}, {"TP_CT_E", "0"}, {"VL_DOC", "50,00"}, {"IND_FRT", "1"},
+                              {"VL_SERV", "50,00"}, {"VL_BC_ICMS", "0,00"}, {"VL_ICMS", vlIcms}})};
+    if (comD190)
+        linhas.push_back(R("D190", {{"CST_ICMS", "040"}, {"CFOP", "1353"}, {"ALIQ_ICMS", "0,00"}, {"VL_OPR", "50,00"},
+                                    {"VL_BC_ICMS", "0,00"}, {"VL_ICMS", "0,00"}, {"VL_RED_BC", "0,00"}}));
+    InsereDepois(l, "D001", linhas);
+}
+
 // An inventory of item P1 at the end of February.
 void Inventario(TLinhas& l, const std::string& vlInv = "10,00", const std::string& unid = "UN",
                 const std::string& indProp = "0", const std::string& codPart = "")
@@ -160,6 +175,11 @@ const Caso Casos[] = {
     {"cstComIcms", [](TLinhas& l) { Troca(l, "C190", "VL_ICMS", "0,00", 1); }, "cst.saida_com_icms", TNivel::Erro, "C190"},
     {"cstReducao", [](TLinhas& l) { Troca(l, "C190", "CST_ICMS", "020", 1); }, "cst.saida_reducao", TNivel::Erro, "C190"},
     {"cstST", [](TLinhas& l) { Troca(l, "C190", "VL_ICMS_ST", "5,00", 1); }, "cst.st", TNivel::Erro, "C190"},
+    // D100.
+    {"cteSemD190", [](TLinhas& l) { Transporte(l, "0,00", false); }, "doc.analitico", TNivel::Erro, "D100"},
+    {"cteTotais", [](TLinhas& l) { Transporte(l, "1,00"); }, "doc.totais", TNivel::Erro, "D100"},
+    {"cteEmitente", [](TLinhas& l) { Transporte(l); Troca(l, "D100", "IND_OPER", "1"); }, "doc.emitente_operacao",
+     TNivel::Erro, "D100"},
     // Block E.
     {"semE110", [](TLinhas& l) { Remove(l, "E116"); Remove(l, "E110"); }, "e.apuracao", TNivel::Erro, "E001"},
     {"semIPI", [](TLinhas& l) { Troca(l, "0000", "IND_ATIV", "0"); }, "e.ipi", TNivel::Erro, "E001"},
@@ -197,6 +217,7 @@ const Correto Corretos[] = {
     {"nfce", [](TLinhas& l) { InsereDepois(l, "C190", {NFCe(), C190("040", "5102", "10,00")}, 1); }},
     {"conversao", [](TLinhas& l) { Unidade(l, "CX"); Conversao(l, "CX", "12,000000"); Troca(l, "C170", "UNID", "CX"); }},
     {"inventario", [](TLinhas& l) { Inventario(l); }},
+    {"transporte", [](TLinhas& l) { Transporte(l); }},
     {"inventarioEmTerceiros", [](TLinhas& l) { Inventario(l, "10,00", "UN", "2", "F1"); }},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, VarianteCorreta, testing::ValuesIn(Corretos),
