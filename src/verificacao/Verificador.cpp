@@ -1,6 +1,7 @@
 #include "Verificador.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Formato.h"
 #include "Utf8.h"
@@ -164,10 +165,10 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
     ++FContagem[indice];
     if (reg == "0000") {
         // The layout version decides which fields the lines carry.
-        const TLinhaLida provisoria{n, reg, FPartes, FCampos[indice]};
-        const auto versao = LeInteiroCampo(provisoria["COD_VER"]);
+        const TLinhaLida abertura{n, reg, FPartes, FCampos[indice]};
+        const auto versao = LeInteiroCampo(abertura["COD_VER"]);
+        const auto fim = LeData(abertura["DT_FIN"]);
         Versao(versao ? static_cast<int>(*versao) : 0);
-        const auto fim = LeData(TLinhaLida{n, reg, FPartes, FCampos[indice]}["DT_FIN"]);
         if (fim) {
             const int ano = *fim / 10000;
             const auto esperada = std::ranges::find(FTipo.VersoesPorAno, ano, &TVersaoAno::Ano);
