@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Numeros.h"
+#include "VerificaArquivo.h"
 
 TGeracaoFiscal::TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso)
     : FDm(dm), FSped(sped), FProgresso(progresso)
@@ -32,6 +33,7 @@ std::string TGeracaoFiscal::NomeArquivo(TDate inicio, TDate fim)
 bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma)
 {
     FOpcoes = opcoes;
+    FProblemas.clear();
     // Registers of a declined or failed run must not leak into this one.
     FSped.CancelaGeracao();
     try {
@@ -50,6 +52,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         }
         Etapa("Gravando o arquivo");
         FSped.SaveFileTXT();
+        Etapa("Validando o arquivo");
+        FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
         return true;
     } catch (...) {
         FSped.CancelaGeracao();

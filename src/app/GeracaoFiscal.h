@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "OpcoesFiscal.h"
+#include "Problema.h"
 #include "ProgressoGeracao.h"
 #include "SpedFiscal.h"
 #include "UDm_SpedFiscal.h"
@@ -15,9 +17,12 @@ class TGeracaoFiscal {
 public:
     TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso = nullptr);
 
-    // Populates every block, names the file, asks `confirma` and saves on yes. Returns whether the
-    // file was written. The writer starts empty and is left empty, whatever happens.
+    // Populates every block, names the file, asks `confirma` and saves on yes, then checks the written
+    // file against the validator's rules. Returns whether the file was written. The writer starts empty
+    // and is left empty, whatever happens.
     bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
+    // What the check of the last written file found (empty when no file was written).
+    const std::vector<verificacao::TProblema>& Problemas() const { return FProblemas; }
 
     // The file name of a period: "ZelvarSpedFiscal (dd.mm.yyyy - dd.mm.yyyy).txt".
     static std::string NomeArquivo(TDate inicio, TDate fim);
@@ -64,6 +69,7 @@ private:
     TDate FFim;
     std::chrono::nanoseconds FTempoConsultas{0};
     std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
+    std::vector<verificacao::TProblema> FProblemas;
 };
 
 // The status codes of exit and point-of-sale rows that never become registers.

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -198,6 +199,18 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     memoTXT->setMinimumHeight(220);
     raiz->addWidget(memoTXT, 1);
 
+    raiz->addWidget(Rotulo("lblValidacao", "Validação do Arquivo:", this));
+    lstValidacao = new QTreeWidget(this);
+    lstValidacao->setObjectName("lstValidacao");
+    lstValidacao->setHeaderLabels({"Linha", "Registro", "Documento", "Regra"});
+    lstValidacao->setRootIsDecorated(true);
+    lstValidacao->setUniformRowHeights(true);
+    lstValidacao->setMinimumHeight(140);
+    lstValidacao->setColumnWidth(0, 110);
+    lstValidacao->setColumnWidth(1, 70);
+    lstValidacao->setColumnWidth(2, 170);
+    raiz->addWidget(lstValidacao);
+
     auto* rodape = new QHBoxLayout();
     Btn_SpedCont = new QPushButton("Abrir Sped Contribuições", this);
     Btn_SpedCont->setObjectName("Btn_SpedCont");
@@ -317,10 +330,13 @@ void TF_ZelvarSPEDFiscal::btnGerarClick()
     if (!btnGerar->isEnabled())
         return; // a run is under way
     HabilitaOpcoes(false);
+    MostraValidacao({});
     try {
         TGeracaoFiscal geracao(FDm, FSped, this);
-        if (geracao.Executa(Opcoes(), [this] { return Confirma && Confirma(this); }))
+        if (geracao.Executa(Opcoes(), [this] { return Confirma && Confirma(this); })) {
             Visualizar_TXT();
+            MostraValidacao(geracao.Problemas());
+        }
     } catch (const std::exception& e) {
         QMessageBox::critical(this, "Erro", QString::fromStdString(e.what()));
     }
@@ -338,6 +354,35 @@ void TF_ZelvarSPEDFiscal::Visualizar_TXT()
     QString texto = QString::fromStdString(Cp1252ToUtf8(std::string_view(bytes.constData(), bytes.size())));
     texto.replace("\r\n", "\n");
     memoTXT->setPlainText(texto);
+}
+
+void TF_ZelvarSPEDFiscal::MostraValidacao(const std::vector<verificacao::TProblema>& problemas)
+{
+    // A list of a hundred thousand rows would freeze the window; the command-line tool lists them all.
+    constexpr int Limite = 5000;
+    lstValidacao->clear();
+    if (problemas.empty())
+        return;
+    struct TGrupo {
+        verificacao::TNivel Nivel;
+        const char* Nome;
+    };
+    for (const TGrupo g : {TGrupo{verificacao::TNivel::Erro, "Erros"}, TGrupo{verificacao::TNivel::Aviso, "Avisos"}}) {
+        auto* grupo = new QTreeWidgetItem(lstValidacao);
+        int quantos = 0;
+        for (const auto& p : problemas) {
+            if (p.Nivel != g.Nivel || ++quantos > Limite)
+                continue;
+            new QTreeWidgetItem(grupo, {p.Linha > 0 ? QString::number(p.Linha) : QString("arquivo"),
+                                        QString::fromStdString(p.Registro), QString::fromStdString(p.Documento),
+                                        QString::fromStdString(p.Texto)});
+        }
+        if (quantos > Limite)
+            new QTreeWidgetItem(grupo, {"", "", "", QString("... e mais %1").arg(quantos - Limite)});
+        grupo->setText(0, QString("%1 (%2)").arg(g.Nome).arg(quantos));
+        grupo->setFirstColumnSpanned(true);
+        grupo->setExpanded(g.Nivel == verificacao::TNivel::Erro);
+    }
 }
 
 void TF_ZelvarSPEDFiscal::Btn_SpedContClick()

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "GeracaoFiscal.h"
 #include "OpcoesFiscal.h"
@@ -16,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QTreeWidget;
 
 class TF_ZelvarSPEDFiscal : public QWidget, private IProgressoGeracao {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
 
     void btnGerarClick();
     void Visualizar_TXT();
+    // The problems of the written file under the preview: errors and warnings in two groups.
+    void MostraValidacao(const std::vector<verificacao::TProblema>& problemas);
     void Btn_SpedContClick();
 
 protected:
@@ -74,6 +78,7 @@ private:
     QProgressBar* pgbProgresso;
     QLabel* lblPorcentagem;
     QPlainTextEdit* memoTXT;
+    QTreeWidget* lstValidacao;
     QPushButton* btnGerar;
     QPushButton* Btn_SpedCont;
     QPushButton* btnB_9;

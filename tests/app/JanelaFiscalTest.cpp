@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 
 #include "BaseExemplo.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
+#include "VerificaArquivo.h"
 
 class JanelaFiscalTest : public QObject {
     Q_OBJECT
@@ -117,6 +119,8 @@ private slots:
         QCOMPARE(perguntas, 1);
         QVERIFY(!std::filesystem::exists(arquivo));
         QVERIFY(Controle<QPlainTextEdit>(w, "memoTXT")->toPlainText().isEmpty());
+        auto* validacao = Controle<QTreeWidget>(w, "lstValidacao");
+        QCOMPARE(validacao->topLevelItemCount(), 0);
 
         w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
@@ -126,9 +130,22 @@ private slots:
         QVERIFY(preview.contains("|9999|"));
         QVERIFY(!preview.contains('\r'));
         QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
+        // The check of the written file, errors apart from warnings (layout 019 is not that of 2024).
+        const auto problemas = verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal);
+        const auto erros = std::ranges::count(problemas, verificacao::TNivel::Erro, &verificacao::TProblema::Nivel);
+        QVERIFY(erros > 0);
+        QCOMPARE(validacao->topLevelItemCount(), 2);
+        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (%1)").arg(erros));
+        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size()) - erros));
+        QCOMPARE(validacao->topLevelItem(0)->childCount(), int(std::min<long>(erros, 5000)));
+        QCOMPARE(validacao->topLevelItem(0)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
 
         // The second run starts from an empty writer: the same file again.
         const auto tamanho = std::filesystem::file_size(arquivo);
+        w.Confirma = [&](QWidget*) { return false; };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QCOMPARE(validacao->topLevelItemCount(), 0); // cleared by every run
+        w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
     }

@@ -9,6 +9,7 @@
 #include "GeracaoFiscal.h"
 #include "PastasSaida.h"
 #include "Plataforma.h"
+#include "Relatorio.h"
 #include "TabelasInicio.h"
 #include "UDM.h"
 #include "UDm_SpedFiscal.h"
@@ -17,7 +18,8 @@ namespace {
 const char* const Ajuda =
     "Uso: zelvar-sped-cli fiscal --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
     "\n"
-    "Gera o arquivo da EFD ICMS/IPI a partir do banco do ZelvarEmpresarial.\n"
+    "Gera o arquivo da EFD ICMS/IPI a partir do banco do ZelvarEmpresarial e o valida contra\n"
+    "as regras do validador: cada problema sai na saída de erros (\"Validação: ...\").\n"
     "\n"
     "Opções:\n"
     "  --perfil A|B|C          perfil do contribuinte (padrão A)\n"
@@ -32,7 +34,10 @@ const char* const Ajuda =
     "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ao lado do programa)\n"
     "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
-    "  --help                  mostra esta ajuda\n";
+    "  --help                  mostra esta ajuda\n"
+    "\n"
+    "Códigos de saída: 0 arquivo gerado e válido (pode haver avisos); 1 erro; 2 uso incorreto;\n"
+    "3 arquivo não gerado; 4 arquivo gerado, mas com erros de validação.\n";
 
 class TProgressoTerminal final : public IProgressoGeracao {
 public:
@@ -139,7 +144,12 @@ int main(int argc, char** argv)
             return 3;
         }
         std::printf("%s\n", (sped.Path() + sped.Arquivo()).c_str());
-        return 0;
+        const auto& problemas = geracao.Problemas();
+        for (const auto& p : problemas)
+            std::fprintf(stderr, "Validação: %s\n", verificacao::DescreveProblema(p).c_str());
+        std::fprintf(stderr, "Validação: %s\n", verificacao::Resumo(problemas).c_str());
+        // The file stays written: the user reads the problems and fixes the data.
+        return verificacao::TemErro(problemas) ? 4 : 0;
     } catch (const std::exception& e) {
         Falha(e.what());
     }

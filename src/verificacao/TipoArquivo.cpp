@@ -1,0 +1,68 @@
+#include "TipoArquivo.h"
+
+#include "LayoutEFD.h"
+#include "LayoutEPC.h"
+#include "RegrasFiscal.h"
+
+namespace verificacao {
+namespace {
+
+// The layout code the validator expects for periods ending in each year.
+constexpr TVersaoAno VersoesFiscal[] = {
+    {2018, 12}, {2019, 13}, {2020, 14}, {2021, 15}, {2022, 16}, {2023, 17}, {2024, 18}, {2025, 19}, {2026, 20},
+};
+constexpr TVersaoAno VersoesContribuicoes[] = {
+    {2019, 5}, {2020, 6}, {2021, 6}, {2022, 6}, {2023, 6}, {2024, 6}, {2025, 6}, {2026, 6},
+};
+
+constexpr TDocumentoLider DocumentosFiscal[] = {
+    {"0150", "0175", "participante", "COD_PART"},
+    {"0190", "", "unidade", "UNID"},
+    {"0200", "020 021 022", "item", "COD_ITEM"},
+    {"0300", "0305", "bem", "COD_IND_BEM"},
+    {"0400", "", "natureza da operação", "COD_NAT"},
+    {"0450", "", "informação complementar", "COD_INF"},
+    {"0460", "", "observação", "COD_OBS"},
+    {"0500", "", "conta", "COD_CTA"},
+    {"C100", "C1", "", ""},
+    {"C500", "C5", "", ""},
+    {"D100", "D1", "", ""},
+    {"D500", "D5", "", ""},
+    {"E100", "E1", "apuração do ICMS", ""},
+    {"E200", "E2", "apuração do ICMS-ST da UF", "UF"},
+    {"E300", "E3", "apuração do DIFAL/FCP da UF", "UF"},
+    {"E500", "E5", "apuração do IPI", ""},
+    {"H005", "H0", "inventário de", "DT_INV"},
+};
+
+constexpr TDocumentoLider DocumentosContribuicoes[] = {
+    {"0150", "0175", "participante", "COD_PART"},
+    {"0190", "", "unidade", "UNID"},
+    {"0200", "0205 0206 0208", "item", "COD_ITEM"},
+    {"0400", "", "natureza da operação", "COD_NAT"},
+    {"0450", "", "informação complementar", "COD_INF"},
+    {"0500", "", "conta", "COD_CTA"},
+    {"A100", "A1", "", ""},
+    {"C100", "C10 C11 C12 C17", "", ""},
+    {"D100", "D10", "", ""},
+    {"D500", "D50", "", ""},
+    {"M200", "M2", "apuração do PIS", ""},
+    {"M600", "M6", "apuração da COFINS", ""},
+};
+
+const TTipoArquivo Fiscal{
+    "EFD ICMS/IPI", efd::LayoutEFD(), "0BCDEGHK19", "", VersoesFiscal, DocumentosFiscal, CriaRegrasFiscal,
+};
+// Its cross-record rules come with the contributions run; format and block 9 are checked already.
+const TTipoArquivo Contribuicoes{
+    "EFD Contribuições", epc::LayoutEPC(), "0ACDFIMP19", "P", VersoesContribuicoes, DocumentosContribuicoes, nullptr,
+};
+
+} // namespace
+
+const TTipoArquivo& TipoArquivo(TArquivo arquivo)
+{
+    return arquivo == TArquivo::Fiscal ? Fiscal : Contribuicoes;
+}
+
+} // namespace verificacao
