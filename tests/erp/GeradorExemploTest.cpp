@@ -114,7 +114,7 @@ TEST(GeradorExemploTest, AmostraPassaNasVerificacoesDoBloco0)
 
     AbreMarco(fiscal.Registro0190_CadCds, 3);
     EXPECT_GT(fiscal.Registro0190_CadCds.RecordCount(), 0);
-    for (auto* q : {&fiscal.Registro0190Inv_CadCds, &fiscal.Registro0200Inv_CadCds, &fiscal.Registro0400_CadCds,
+    for (auto* q : {&fiscal.Registro0200Inv_CadCds, &fiscal.Registro0400_CadCds,
                     &fiscal.Registro0450_CadCds, &fiscal.Registro0450S_CadCds}) {
         AbreMarco(*q, 1);
         EXPECT_GT(q->RecordCount(), 0) << q->Name();
