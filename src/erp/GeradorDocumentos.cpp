@@ -17,16 +17,23 @@ std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, bool soA
         l.Total = l.Quantidade * l.Preco;
         l.Desconto = FSorteio.Chance(100) ? Aplica(l.Total, 500) : 0;
         if (l.Item->Substituicao) {
-            l.BaseSt = Aplica(l.Total, 14000);
+            // Goods under tax substitution: the supplier retains the ST, so an exit (CST 060) carries
+            // no ST values; the messy sample still writes the ST base on them.
+            l.Cst = "060";
+            if (entrada || FOpcoes.ComErros)
+                l.BaseSt = Aplica(l.Total, 14000);
             l.St = entrada ? std::max<int64_t>(0, Aplica(l.BaseSt, 1800) - Aplica(l.Total, 1800)) : 0;
+        } else if (l.Item->AliquotaIcms == 0 && !FOpcoes.ComErros) {
+            l.Cst = "040"; // exempt: no base, no ICMS
         } else {
             l.BaseIcms = l.Total;
             l.Icms = Aplica(l.Total, dentroDoEstado ? l.Item->AliquotaIcms : std::min<int64_t>(l.Item->AliquotaIcms, 1200));
         }
+        // Every line of a document shares the CFOP's first digit (same state or not).
         if (entrada) {
-            l.Natureza = l.Item->Substituicao ? nat1403 : (dentroDoEstado ? nat1102 : nat2102);
+            l.Natureza = l.Item->Substituicao ? (dentroDoEstado ? nat1403 : nat2403) : (dentroDoEstado ? nat1102 : nat2102);
         } else {
-            l.Natureza = l.Item->Substituicao ? nat5405 : (dentroDoEstado ? nat5102 : nat6102);
+            l.Natureza = l.Item->Substituicao ? (dentroDoEstado ? nat5405 : nat6404) : (dentroDoEstado ? nat5102 : nat6102);
         }
         l.Cfop = FCfops[l.Natureza];
         linhas.push_back(std::move(l));
@@ -60,7 +67,7 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
         itens.Inteiro(++FUltimoItemSaida).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
             .Texto(l.Item->Ncm).Moeda(Currency(static_cast<int>(l.Quantidade))).Texto(l.Item->Sigla)
             .Moeda(Centavos(l.Total)).Moeda(Centavos(l.Desconto)).Texto("0")
-            .Texto(l.Item->Substituicao ? "060" : "000").Inteiro(l.Natureza).Texto(l.Cfop)
+            .Texto(l.Cst).Inteiro(l.Natureza).Texto(l.Cfop)
             .Moeda(Centavos(l.BaseIcms)).Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms))
             .Moeda(Centavos(0)).Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St))
             .Texto("0").Texto("53").Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(0))
@@ -125,7 +132,9 @@ void TGerador::Saidas()
         s.Itens = Linhas(false, cliente.Uf == 35, true);
         if (i == 8 || i == 9 || FSorteio.Chance(100)) s.TextoAdicional = i == 8 ? 5 : static_cast<int>(FSorteio.Entre(1, 5));
         const TResposta resposta = SorteiaResposta(i);
-        const char* modelo = i == 6 || FSorteio.Chance(10) ? "65" : "55";
+        // An NFC-e is a sale to a consumer of the state; the messy sample also issues it to others.
+        const bool consumidor = i == 6 || FSorteio.Chance(10);
+        const char* modelo = consumidor && (FOpcoes.ComErros || cliente.Uf == 35) ? "65" : "55";
         const int numero = 1000 + s.Id;
         const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero);
         if (resposta.NaLixeira) {
@@ -264,11 +273,13 @@ void TGerador::Entradas()
             if (embalagem <= 3) { fisica = "CX"; conversao = "CX (" + l.Item->Sigla + " * 12)"; }
             else if (embalagem == 4) { fisica = "FD"; conversao = "FD(1/6)"; }
             const int64_t liquido = l.Total - l.Desconto;
-            const char* cst = l.Item->Substituicao ? "060" : "000";
+            // The invoice's freight goes on its first line, so the totals by tax code add up to it.
+            const int64_t freteLinha = ordem == 0 ? frete : 0;
+            const char* cst = l.Cst;
             nfei.Inteiro(++ultimoItem).Inteiro(id).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
                 .Texto(l.Item->Sigla).Texto(fisica).Texto(conversao).Inteiro(l.Natureza).Texto(l.Cfop)
                 .Moeda(Currency(static_cast<int>(l.Quantidade))).Moeda(Centavos(l.Preco)).Moeda(Centavos(l.Total))
-                .Moeda(Centavos(l.Desconto)).Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(0)).Texto("0")
+                .Moeda(Centavos(l.Desconto)).Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(freteLinha)).Texto("0")
                 .Texto(cst).Texto(cst).Moeda(Centavos(l.BaseIcms))
                 .Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms)).Moeda(Centavos(0))
                 .Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St)).Texto("0")

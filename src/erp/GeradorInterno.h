@@ -20,7 +20,7 @@ constexpr int IdEmpresa = 1;
 constexpr int IdCidadeEmpresa = 3550308;
 constexpr int IdPaisBrasil = 105;
 // Natures of operation (nat_id) used by the documents.
-enum Natureza { nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405 };
+enum Natureza { nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405, nat2403, nat6404 };
 
 inline Currency Centavos(int64_t centavos)
 {
@@ -79,6 +79,7 @@ struct TLinha {
     int64_t AliquotaIpi = 0;
     int Natureza = 0;
     std::string Cfop;
+    const char* Cst = "000";
 };
 
 struct TTotais {
@@ -218,7 +219,7 @@ private:
     int FUltimaEntidade = 0, FUltimoEndereco = 0, FUltimaSaida = 0, FUltimoCupom = 0, FUltimoRetorno = 0,
         FUltimoItemSaida = 0;
     std::vector<std::string> FUnidades;
-    std::string FCfops[nat5405 + 1];
+    std::string FCfops[nat6404 + 1];
     TParticipante FEmpresa, FConsumidor, FCarteira, FAdmCartoes;
     std::vector<TParticipante> FFornecedores, FEstrangeiros, FClientesPJ, FClientesPF, FTransportadoras, FAdquirentes;
     std::vector<TItem> FItens;
