@@ -129,7 +129,8 @@ void TGerador::Saidas()
         s.Dia = DataDoDia(Dia());
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 18 * 3600));
         if (i == 7 || FSorteio.Chance(10)) s.Finalidade = "ENTRADA";
-        s.Itens = Linhas(false, cliente.Uf == 35, true);
+        // The messy sample's first NFC-e goes out with an interstate CFOP.
+        s.Itens = Linhas(false, cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6), true);
         if (i == 8 || i == 9 || FSorteio.Chance(100)) s.TextoAdicional = i == 8 ? 5 : static_cast<int>(FSorteio.Entre(1, 5));
         const TResposta resposta = SorteiaResposta(i);
         // An NFC-e is a sale to a consumer of the state; the messy sample also issues it to others.

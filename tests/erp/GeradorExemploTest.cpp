@@ -45,12 +45,12 @@ std::vector<std::string> Linhas(TConsulta& q, std::initializer_list<const char*>
 }
 
 struct TAmostra {
-    TAmostra(const TPastaTemporaria& pasta, const std::string& nome, uint64_t semente, int tamanho)
+    TAmostra(const TPastaTemporaria& pasta, const std::string& nome, uint64_t semente, int tamanho, bool comErros = false)
         : Pasta(pasta.Arquivo(nome))
     {
         std::filesystem::create_directory(Pasta);
         const std::string banco = Pasta + "/erp.fdb";
-        Resumo = GeraBancoExemplo({banco, 2024, 3, tamanho, 5, semente});
+        Resumo = GeraBancoExemplo({banco, 2024, 3, tamanho, 5, semente, comErros});
         EscreveArquivoConexoes(Pasta, banco, "SYSDBA", "masterkey");
     }
     std::string Pasta;
@@ -142,6 +142,38 @@ TEST(GeradorExemploTest, AMesmaSementeGeraOMesmoBanco)
     const auto primeira = conteudo("a", 7);
     EXPECT_EQ(primeira, conteudo("b", 7));
     EXPECT_NE(primeira, conteudo("c", 8));
+}
+
+// The sample holds what a correctly invoicing company's ERP would; the messy one keeps exit lines
+// the validator refuses, for the error paths.
+TEST(GeradorExemploTest, SoAAmostraComErrosTemLinhasQueOValidadorRecusa)
+{
+    // ST values on CST 060 exits, CST 000 at rate 0, an interstate CFOP on an NFC-e.
+    const char* const consultas[] = {
+        "select (select count(*) from emp_nfsi where nfsi_cst_icms_sped = '060' and nfsi_icms_sub_base_calculo > 0)"
+        " + (select count(*) from emp_pdvi where pdvi_cst_icms_sped = '060' and pdvi_icms_sub_base_calculo > 0)"
+        " as N from rdb$database",
+        "select (select count(*) from emp_nfsi where nfsi_cst_icms_sped = '000' and nfsi_icms_per_alq = 0)"
+        " + (select count(*) from emp_pdvi where pdvi_cst_icms_sped = '000' and pdvi_icms_per_alq = 0)"
+        " as N from rdb$database",
+        "select count(*) as N from emp_nfsi i join emp_nfs_retorno r on r.nfsr_fknfs_id = i.nfsi_nfs_id"
+        " where r.nfsr_nf_modelo = '65' and i.nfsi_lkcfop_nome starting with '6'",
+    };
+    TPastaTemporaria pasta;
+    const auto conta = [&](const char* nome, bool comErros) {
+        TAmostra amostra(pasta, nome, 42, 30, comErros);
+        TDm dm(amostra.Pasta);
+        std::vector<int> contagens;
+        for (const char* sql : consultas) {
+            TConsulta q(dm.MyDB, "conta", sql);
+            q.Open();
+            contagens.push_back(q.FieldByName("N").AsInteger());
+        }
+        return contagens;
+    };
+    EXPECT_EQ(conta("limpa", false), (std::vector<int>{0, 0, 0}));
+    for (int n : conta("com_erros", true))
+        EXPECT_GT(n, 0);
 }
 
 } // namespace
