@@ -46,10 +46,13 @@ void TGeracaoFiscal::Bloco_0()
     FSped.Bloco_0().Registro0001New()->IND_MOV = efd::imComDados;
     Registros0005e0100();
     Registros0150();
-    // Items first: the units block 0 defines are those its items and conversions use.
-    Registros0190(Registros0200());
-    if (FOpcoes.Perfil != 2)
-        Registros0400e0450();
+    // Items first: they tell the units and natures to define.
+    const TUsoBloco0 uso = Registros0200();
+    Registros0190(uso.Unidades);
+    if (FOpcoes.Perfil != 2) {
+        Registros0400(uso.Naturezas);
+        Registros0450();
+    }
 }
 
 void TGeracaoFiscal::Registro0000()
@@ -131,45 +134,44 @@ void TGeracaoFiscal::Registros0150()
     }
 }
 
-// The units the items, their conversions and (profiles A and B) the C170 lines use, each once.
-void TGeracaoFiscal::Registros0190(std::set<std::string> usadas)
+// The units the items, their conversions and the C170 lines use, each once, named as the ERP names
+// them (a unit the ERP does not list is named by its code).
+void TGeracaoFiscal::Registros0190(const std::set<std::string>& usadas)
 {
     TConsulta& q = FDm.Registro0190_CadCds;
     AbrePeriodo(q);
-    const bool comItensC170 = FOpcoes.Perfil != 2;
     std::map<std::string, std::string> nomes;
-    const int linhas = q.RecordCount();
-    for (int i = 0; i < linhas; ++i, q.Next()) {
-        const std::string unidade = Codigo(q, "SIGLA");
-        if (unidade.empty())
-            continue;
-        if (!q.FieldByName("DESCRICAO").IsNull())
-            nomes.try_emplace(unidade, Texto(q, "DESCRICAO"));
-        if (comItensC170 && q.FieldByName("NA_C170").AsInteger() == 1)
-            usadas.insert(unidade);
-    }
+    for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
+        nomes.try_emplace(Codigo(q, "SIGLA"), Texto(q, "DESCRICAO"));
     for (const std::string& unidade : usadas) {
         efd::TRegistro0190* u = FSped.Bloco_0().Registro0190New();
         u->UNID = unidade;
-        // A unit the ERP does not list is still defined, named by its code.
         const auto nome = nomes.find(unidade);
         u->DESCR = nome != nomes.end() ? nome->second : unidade;
     }
 }
 
-std::set<std::string> TGeracaoFiscal::Registros0200()
+TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
 {
-    std::set<std::string> unidades;
+    TUsoBloco0 uso;
     const bool inventario = FOpcoes.Inventario;
-    // Without the inventory the items are those of the C170 lines, which profile C does not write.
-    if (!inventario && FOpcoes.Perfil == 2)
-        return unidades;
+    // The C170 lines exist in profiles A and B only; without the inventory they are all the items.
+    const bool comItensC170 = FOpcoes.Perfil != 2;
+    if (!inventario && !comItensC170)
+        return uso;
     TConsulta& q = inventario ? FDm.Registro0200Inv_CadCds : FDm.Registro0200_CadCds;
     AbrePeriodo(q);
     TBloco_0& bloco = FSped.Bloco_0();
     std::set<int64_t> definidos;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
+        // Rows of the inventory's own items have no C170 unit or nature.
+        if (comItensC170) {
+            if (const std::string u = Codigo(q, "UNIDADE_C170"); !u.empty())
+                uso.Unidades.insert(u);
+            if (const std::string n = Codigo(q, "NATUREZA_C170"); !n.empty())
+                uso.Naturezas.insert(n);
+        }
         const int64_t codItem = q.FieldByName("COD_ITEM").AsLargeInt();
         if (!definidos.insert(codItem).second)
             continue;
@@ -185,10 +187,10 @@ std::set<std::string> TGeracaoFiscal::Registros0200()
         r->ALIQ_ICMS = TVariante(q.FieldByName("ALIQUOTA_ICMS").AsCurrency().ToDouble());
         r->CEST = Codigo(q, "CEST");
         if (!r->UNID_INV.empty())
-            unidades.insert(r->UNID_INV);
-        Registros0220(bloco, *r, unidades);
+            uso.Unidades.insert(r->UNID_INV);
+        Registros0220(bloco, *r, uso.Unidades);
     }
-    return unidades;
+    return uso;
 }
 
 // One conversion per unit other than the item's own; a conversion without a factor is reported
@@ -219,21 +221,25 @@ void TGeracaoFiscal::Registros0220(TBloco_0& bloco, const efd::TRegistro0200& it
     }
 }
 
-void TGeracaoFiscal::Registros0400e0450()
+// The natures the C170 lines use, each once, named as the ERP names them.
+void TGeracaoFiscal::Registros0400(const std::set<std::string>& usadas)
+{
+    TConsulta& q = FDm.Registro0400_CadCds;
+    AbrePeriodo(q);
+    std::map<std::string, std::string> nomes;
+    for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
+        nomes.try_emplace(Codigo(q, "COD_NAT_OP"), Limpo(q, "DESC_NAT_OP"));
+    for (const std::string& natureza : usadas) {
+        efd::TRegistro0400* r = FSped.Bloco_0().Registro0400New();
+        r->COD_NAT = natureza;
+        const auto nome = nomes.find(natureza);
+        r->DESCR_NAT = nome != nomes.end() ? nome->second : natureza;
+    }
+}
+
+void TGeracaoFiscal::Registros0450()
 {
     TBloco_0& bloco = FSped.Bloco_0();
-    TConsulta& nat = FDm.Registro0400_CadCds;
-    AbrePeriodo(nat);
-    std::set<std::string> naturezas;
-    for (int i = 0, n = nat.RecordCount(); i < n; ++i, nat.Next()) {
-        const std::string codigo = Codigo(nat, "COD_NAT_OP");
-        if (codigo.empty() || !naturezas.insert(codigo).second)
-            continue;
-        efd::TRegistro0400* r = bloco.Registro0400New();
-        r->COD_NAT = codigo;
-        r->DESCR_NAT = Limpo(nat, "DESC_NAT_OP");
-    }
-
     // Several invoices may share one text: its code is defined once.
     std::map<std::string, std::string> textos;
     auto define = [&](TConsulta& q, auto codigo, std::string_view campoTexto) {

@@ -42,11 +42,16 @@ private:
     void Registro0000();
     void Registros0005e0100();
     void Registros0150();
-    void Registros0190(std::set<std::string> usadas);
-    // Returns the units the items and their conversions use.
-    std::set<std::string> Registros0200();
+    // The units the items, their conversions and the C170 lines use, and the natures of the lines.
+    struct TUsoBloco0 {
+        std::set<std::string> Unidades;
+        std::set<std::string> Naturezas;
+    };
+    void Registros0190(const std::set<std::string>& usadas);
+    TUsoBloco0 Registros0200();
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
-    void Registros0400e0450();
+    void Registros0400(const std::set<std::string>& usadas);
+    void Registros0450();
     void ItensSaida(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the

@@ -137,7 +137,7 @@ void TGerador::Saidas()
         const bool consumidor = i == 6 || FSorteio.Chance(10);
         const char* modelo = consumidor && (FOpcoes.ComErros || cliente.Uf == 35) ? "65" : "55";
         const int numero = 1000 + s.Id;
-        const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero);
+        const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero, s.Dia);
         if (resposta.NaLixeira) {
             GravaSaida(*lixo, *lixoItens, s, false);
         } else {
@@ -171,7 +171,7 @@ void TGerador::Saidas()
         GravaSaida(*lixo, *lixoItens, s, false);
         Grava(retorno->Inteiro(++FUltimoRetorno).Nulo().Inteiro(s.Pedido).Nulo().Texto("102").Nulo().Nulo().Texto("55")
                   .Texto("1").Texto(std::to_string(1000 + s.Id)).Nulo()
-                  .Texto("ID35" + AnoMes().substr(0, 2) + FEmpresa.Documento + "55001" + Digitos(1000 + s.Id, 9))
+                  .Texto("ID35" + AnoMes(FInicio).substr(0, 2) + FEmpresa.Documento + "55001" + Digitos(1000 + s.Id, 9))
                   .Data(s.Dia, 3600 * 17));
     }
 }
@@ -192,7 +192,7 @@ void TGerador::Cupons()
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 21 * 3600));
         s.Itens = Linhas(false, true, true);
         const TResposta resposta = SorteiaResposta(i);
-        const std::string chave = Chave(35, FEmpresa.Documento, "65", s.Id);
+        const std::string chave = Chave(35, FEmpresa.Documento, "65", s.Id, s.Dia);
         if (resposta.NaLixeira) {
             GravaSaida(*lixo, *lixoItens, s, false);
         } else {
@@ -233,7 +233,7 @@ void TGerador::Entradas()
         auto linhas = Linhas(true, dentroDoEstado, false);
         for (auto& l : linhas) {
             if (importacao) { l.Natureza = nat3102; l.Icms = 0; l.BaseIcms = 0; }
-            if (devolucao) l.Natureza = nat1202;
+            if (devolucao) l.Natureza = dentroDoEstado ? nat1202 : nat2202;
             l.Cfop = FCfops[l.Natureza];
             // Industrial suppliers charge IPI on part of their goods.
             if (!importacao && !devolucao && emitente.Id % 3 == 0 && l.Item->Id % 2 == 0) {
@@ -247,7 +247,7 @@ void TGerador::Entradas()
         const TDate emissao = movimento + static_cast<int>(-FSorteio.Entre(0, 3));
         const int numero = 10000 + id;
         const std::string chave = Chave(importacao ? 35 : emitente.Uf, importacao ? FEmpresa.Documento : emitente.Documento,
-                                        "55", numero);
+                                        "55", numero, emissao);
         std::string mensagem;
         if (i == 4 || FSorteio.Chance(200))
             mensagem = "PEDIDO " + std::to_string(FSorteio.Entre(1000, 9999)) + " - MERCADORIA CONFERIDA NO RECEBIMENTO";
@@ -329,7 +329,7 @@ void TGerador::Conhecimentos()
         const int64_t carga = primeira.Valor + (duas ? segunda.Valor : 0);
         Grava(cte.Inteiro(id).Inteiro(transportadora.Id).Inteiro(nat1353).Texto("1353").Data(DataDoDia(Dia()), 40000)
                   .Texto(primeira.UfFornecedor).Texto("SP").Texto("57").Texto("100").Texto("1")
-                  .Texto(std::to_string(3000 + id)).Texto(Chave(35, transportadora.Documento, "57", 3000 + id))
+                  .Texto(std::to_string(3000 + id)).Texto(Chave(35, transportadora.Documento, "57", 3000 + id, FInicio))
                   .Texto("0").Moeda(Centavos(carga)).Moeda(Centavos(servico)).Texto("00").Moeda(Centavos(1200))
                   .Moeda(Centavos(servico)).Moeda(Centavos(Aplica(servico, 1200))).Inteiro(primeira.CidadeFornecedor)
                   .Inteiro(IdCidadeEmpresa));

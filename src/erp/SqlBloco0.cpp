@@ -137,40 +137,39 @@ where cast(cte.cte_dtemissao as date) between ? and ?
 ORDER BY 1
 )sql";
 
-// Every unit of the ERP, and every unit the C170 lines write (NA_C170 = 1; without a name when
-// the ERP has no such unit). The step defines the units its items, conversions and lines use.
-const std::string Registro0190 = LinhasComItens + R"sql(
-SELECT pu.und_apelido as SIGLA, pu.und_nome as DESCRICAO, 0 as NA_C170
+// Every unit of the ERP with its name: the step defines those its items, conversions and lines use.
+const std::string_view Registro0190 = R"sql(
+SELECT pu.und_apelido as SIGLA, pu.und_nome as DESCRICAO
 from emp_produto_undmedida pu
-UNION
-SELECT distinct L.UNIDADE, cast(null as varchar(15)), 1
-from LINHAS L
-ORDER BY 1, 3
+ORDER BY 1, pu.und_id
 )sql";
 
-// The items of the C170 lines. The supplier bar code is looked up once per item.
+// The items of the C170 lines, once per unit (UNIDADE_C170) and nature (NATUREZA_C170) the lines
+// write them with, so that one reading of the lines gives the items, units and natures they use.
+// The supplier bar code is looked up once per row.
 const std::string Registro0200 = LinhasComItens + R"sql(
-SELECT P.PRD_ID as COD_ITEM, P.PRD_NOMECOMP as DESCRICAO, PU.UND_APELIDO as UNI_INVENTARIO,
+SELECT L.ITEM as COD_ITEM, P.PRD_NOMECOMP as DESCRICAO, PU.UND_APELIDO as UNI_INVENTARIO,
        P.PRD_CLASSIFICACAO_ITEM as TIPO_ITEM, P.PRD_NCM as COD_NCM, P.PRD_TABELA_TIPI as EX_IPI,
        P.PRD_GENERO_ITEM as COD_GENERO, P.PRD_COD_LST_SPED as COD_LST, IC.ICM_ALQT as ALIQUOTA_ICMS,
-       (SELECT FIRST 1 PF.FPD_CODBARRA FROM EMP_PRODUTO_FORNECEDOR PF WHERE PF.FPD_FKPRD_ID = P.PRD_ID) as COD_BARRA,
-       P.PRD_CEST_COD as CEST
-FROM (SELECT DISTINCT L.ITEM FROM LINHAS L) I
-INNER JOIN EMP_PRODUTO P ON P.PRD_ID = I.ITEM
+       (SELECT FIRST 1 PF.FPD_CODBARRA FROM EMP_PRODUTO_FORNECEDOR PF WHERE PF.FPD_FKPRD_ID = L.ITEM) as COD_BARRA,
+       P.PRD_CEST_COD as CEST, L.UNIDADE as UNIDADE_C170, L.NATUREZA as NATUREZA_C170
+FROM LINHAS L
+LEFT JOIN EMP_PRODUTO P ON P.PRD_ID = L.ITEM
 LEFT JOIN EMP_PRODUTO_UNDMEDIDA PU ON P.PRD_FKUND1_ID = PU.UND_ID
 LEFT JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
 ORDER BY 1
 )sql";
 
 // Every active item with a fiscal class and the inactive items entered in the period (for the
-// inventory), and the items of the C170 lines. Ordered by item.
+// inventory), and the items of the C170 lines with their units and natures as in Registro0200.
+// Ordered by item.
 const std::string Registro0200Inv = LinhasComItens + R"sql(
 select distinct q.prd_id as COD_ITEM, q.prd_nomecomp as DESCRICAO, q1.und_apelido as UNIDADE,
        q1.und_nome as UNIDADE_NOME, q.prd_classificacao_item as TIPO_ITEM, q.prd_ncm as COD_NCM,
        q.prd_tabela_tipi as EX_IPI, q.prd_genero_item as COD_GENERO, q.prd_cod_lst_sped as COD_LST,
        i.icm_alqt as ALIQUOTA_ICMS,
        (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = q.prd_id) as COD_BARRA,
-       q.prd_cest_cod as CEST
+       q.prd_cest_cod as CEST, cast(null as varchar(60)) as UNIDADE_C170, cast(null as varchar(60)) as NATUREZA_C170
 from emp_produto q
 inner join emp_produto_undmedida q1 on q.prd_fkund1_id = q1.und_id
 inner join emp_icms i on q.prd_fkicm_id = i.icm_id
@@ -180,7 +179,7 @@ union all
 select distinct p.prd_id, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
        p.prd_tabela_tipi, p.prd_genero_item, p.prd_cod_lst_sped, ic.icm_alqt,
        (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = p.prd_id),
-       p.prd_cest_cod
+       p.prd_cest_cod, null, null
 from emp_produto p
 inner join emp_entradai nei on p.prd_id = nei.nfei_fkprd_id
 inner join emp_entrada ne on nei.nfei_nfe_id = ne.nfe_id
@@ -189,12 +188,12 @@ inner join emp_produto_undmedida pu on nei.nfei_lkund_base_sigla = pu.und_apelid
 where cast(ne.nfe_dtmovimento as date) between ? and ?
   and p.prd_fksit_id = 2
 union all
-select p.prd_id, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
+select L.ITEM, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
        p.prd_tabela_tipi, p.prd_genero_item, p.prd_cod_lst_sped, ic.icm_alqt,
-       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = p.prd_id),
-       p.prd_cest_cod
-from (select distinct L.ITEM from LINHAS L) I
-inner join emp_produto p on p.prd_id = I.ITEM
+       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = L.ITEM),
+       p.prd_cest_cod, L.UNIDADE, L.NATUREZA
+from LINHAS L
+left join emp_produto p on p.prd_id = L.ITEM
 left join emp_produto_undmedida pu on p.prd_fkund1_id = pu.und_id
 left join emp_icms ic on p.prd_fkicm_id = ic.icm_id
 order by 1
@@ -214,13 +213,12 @@ where cast(ne.nfe_dtmovimento as date) between ? and ?
 order by 2
 )sql";
 
-// The natures the C170 lines write, with their names. Ordered by nature code.
-const std::string Registro0400 = LinhasComItens + R"sql(
-SELECT L.NATUREZA as COD_NAT_OP, MIN(cfop.nat_nome) as DESC_NAT_OP
-from LINHAS L
-left join emp_cfop cfop on cfop.nat_codigo = L.NATUREZA
-group by L.NATUREZA
-order by 1
+// Every nature of the ERP with its name (the first of a code): the step defines those the C170
+// lines use.
+const std::string_view Registro0400 = R"sql(
+SELECT cfop.nat_codigo as COD_NAT_OP, cfop.nat_nome as DESC_NAT_OP
+from emp_cfop cfop
+order by 1, cfop.nat_id
 )sql";
 
 // The texts of the entries block C gives a C110 (every entry other than model 65 with a message).

@@ -13,11 +13,11 @@ extern const std::string_view Registro0100;
 // as block C reads them (SqlBlocoC::DocumentosEntrada, DocumentosSaida). Every parameter is a date,
 // start and end alternating.
 extern const std::string Registro0150;
-extern const std::string Registro0190;
+extern const std::string_view Registro0190;
 extern const std::string Registro0200;
 extern const std::string Registro0200Inv;
 extern const std::string_view Registro0220;
-extern const std::string Registro0400;
+extern const std::string_view Registro0400;
 extern const std::string Registro0450;
 extern const std::string Registro0450S;
 

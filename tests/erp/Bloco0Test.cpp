@@ -181,30 +181,16 @@ TEST_F(Bloco0Test, ItensUnidadesENaturezasSaoOsDasLinhasC170)
     Saida(2, 6, "65", 12);           // NFC-e: no C170
     Saida(3, 6, "55", 12, "110");    // denied: no C170
     Grava("update emp_entradai set nfei_lknat_codigo = '1102'");
-    Grava("insert into emp_cfop (nat_id, nat_codigo, nat_nome) values (1, '1102', 'COMPRA')");
 
     auto& itens = fiscal->Registro0200_CadCds;
     AbreNoPeriodo(itens);
-    EXPECT_EQ(Coluna(itens, "COD_ITEM"), (std::vector<std::string>{"10", "11"}));
-    EXPECT_EQ(Coluna(itens, "UNI_INVENTARIO"), (std::vector<std::string>{"UN", "KG"}));
-
-    auto& unidades = fiscal->Registro0190_CadCds;
-    AbreNoPeriodo(unidades);
-    std::vector<std::string> naC170, nomes;
-    for (unidades.First(); !unidades.Eof(); unidades.Next()) {
-        const std::string sigla(TrimBrancos(unidades.FieldByName("SIGLA").AsString()));
-        if (unidades.FieldByName("NA_C170").AsInteger() == 1)
-            naC170.push_back(sigla);
-        else
-            nomes.push_back(sigla + "=" + unidades.FieldByName("DESCRICAO").AsString());
-    }
-    EXPECT_EQ(naC170, (std::vector<std::string>{"CX", "PC"})) << "the units the lines write";
-    EXPECT_EQ(nomes, (std::vector<std::string>{"KG=QUILOGRAMA", "UN=UNIDADE"})) << "every unit of the ERP";
-
-    auto& naturezas = fiscal->Registro0400_CadCds;
-    AbreNoPeriodo(naturezas);
-    EXPECT_EQ(Coluna(naturezas, "COD_NAT_OP"), (std::vector<std::string>{"1102", "5102"}));
-    EXPECT_EQ(Coluna(naturezas, "DESC_NAT_OP"), (std::vector<std::string>{"COMPRA", ""}));
+    std::vector<std::string> linhas;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas.push_back(itens.FieldByName("COD_ITEM").AsString() + " " +
+                         std::string(TrimBrancos(itens.FieldByName("UNI_INVENTARIO").AsString())) + " " +
+                         itens.FieldByName("UNIDADE_C170").AsString() + " " + itens.FieldByName("NATUREZA_C170").AsString());
+    // Item, its unit, and the unit and nature its C170 lines write.
+    EXPECT_EQ(linhas, (std::vector<std::string>{"10 UN CX 1102", "11 KG CX 1102", "11 KG PC 5102"}));
 }
 
 TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscalQueNenhumaLinhaUsa)
