@@ -203,7 +203,7 @@ void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametr
 
 // Participant, values and children of a regular exit document; its lines and totals come from
 // its own table only.
-void TGeracaoFiscal::ItensSaida(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const std::string& documento)
 {
     TBloco_C& bloco = FSped.Bloco_C();
     const bool perfilAouB = FOpcoes.Perfil != 2;
@@ -213,7 +213,7 @@ void TGeracaoFiscal::ItensSaida(TRegistroC100& r, const TConsulta& q, const std:
     PreencheValores(r, q, documento);
     const int64_t cod = q.FieldByName("COD").AsLargeInt();
     const int origem = q.FieldByName("ORIGEM").AsInteger();
-    const bool propria = Texto(q, "IND_EMIT") == "P";
+    const bool propria = Codigo(q, "IND_EMIT") == "P";
     // Complementary texts exist for the invoices of the first exit table only.
     if (perfilAouB && origem == 1 && !modelo65) {
         TConsulta& c110 = FDm.RegistroC110Saida_CadCds;
@@ -269,7 +269,7 @@ void TGeracaoFiscal::Bloco_C()
         if (!ModeloAceito(modelo))
             continue;
         const std::string documento = Documento(q, "Nota de entrada");
-        const bool propria = Texto(q, "IND_EMIT") == "P";
+        const bool propria = Codigo(q, "IND_EMIT") == "P";
         TRegistroC100* r = bloco.RegistroC100New();
         r->IND_OPER = tpEntradaAquisicao;
         r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
@@ -318,7 +318,7 @@ void TGeracaoFiscal::Bloco_C()
                 m->NUM_ACDRAW = Texto(c120, "NUM_ACDRAW");
             }
         }
-        if (perfilAouB && Texto(q, "IND_EMIT") == "T") {
+        if (perfilAouB && Codigo(q, "IND_EMIT") == "T") {
             TConsulta& c170 = FDm.RegistroC170E_CadCds;
             AbreDocumento(c170, cod, TLeiauteParametros::PeriodoPeriodoChave);
             for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
@@ -352,7 +352,7 @@ void TGeracaoFiscal::Bloco_C()
             // A voided number has no key.
             r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
             if (!FormaReduzida(r->COD_SIT))
-                ItensSaida(*r, q, documento);
+                SaidaRegular(*r, q, documento);
         }
         if (FProgresso)
             FProgresso->Barra(posicao + baseProgresso, total);

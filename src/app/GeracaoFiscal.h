@@ -52,7 +52,7 @@ private:
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
-    void ItensSaida(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
+    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the
     // document's table (ORIGEM, 1-based).
