@@ -51,37 +51,39 @@ std::string Documentos(bool entradas, bool saidas)
 // Exit documents that block C writes with their participant (regular, and not a model 65).
 constexpr std::string_view SaidaComParticipante = "D.SITUACAO = '00' AND D.COD_MODELO IN ('01', '1B', '55')";
 
+// The line tables of the exit documents, in the order of their ORIGEM.
+struct TLinhasSaida {
+    const char* Tabela;
+    const char* Prefixo;
+    const char* Documento;
+};
+constexpr TLinhasSaida LinhasSaida[] = {{"EMP_NFSI", "NFSI_", "NFSI_NFS_ID"},
+                                        {"EMP_NFSLXI", "NFSI_", "NFSI_NFS_ID"},
+                                        {"EMP_PDVI", "PDVI_", "PDVI_PDV_ID"},
+                                        {"EMP_PDVLXI", "PDVI_", "PDVI_PDV_ID"}};
+
 // The lines block C writes as C170 (profiles A and B): those of third-party entries and of regular
 // exits other than model 65 whose issue type is not 'P', each read from its document's own table.
 // Columns ITEM, UNIDADE (as C170 writes it) and NATUREZA (its COD_NAT). 12 date parameters.
-const std::string LinhasComItens = Documentos(true, true) + R"sql(,
+std::string Linhas()
+{
+    std::string sql = Documentos(true, true) + R"sql(,
 LINHAS AS (
 SELECT NEI.NFEI_FKPRD_ID AS ITEM, NEI.NFEI_LKUND_FISICA_SIGLA AS UNIDADE, NEI.NFEI_LKNAT_CODIGO AS NATUREZA
 FROM ENTRADAS D
 INNER JOIN EMP_ENTRADAI NEI ON NEI.NFEI_NFE_ID = D.COD
-WHERE D.IND_EMIT = 'T' AND D.COD_MODELO IN ('01', '1B', '55', '65')
-UNION
-SELECT NSI.NFSI_FKPRD_ID, NSI.NFSI_LKUNDEMB_NOME, NSI.NFSI_LKCFOP_NOME
-FROM SAIDAS D
-INNER JOIN EMP_NFSI NSI ON NSI.NFSI_NFS_ID = D.COD
-WHERE D.ORIGEM = 1 AND D.SITUACAO = '00' AND D.COD_MODELO IN ('01', '1B', '55') AND COALESCE(D.IND_EMIT, '') <> 'P'
-UNION
-SELECT NSCI.NFSI_FKPRD_ID, NSCI.NFSI_LKUNDEMB_NOME, NSCI.NFSI_LKCFOP_NOME
-FROM SAIDAS D
-INNER JOIN EMP_NFSLXI NSCI ON NSCI.NFSI_NFS_ID = D.COD
-WHERE D.ORIGEM = 2 AND D.SITUACAO = '00' AND D.COD_MODELO IN ('01', '1B', '55') AND COALESCE(D.IND_EMIT, '') <> 'P'
-UNION
-SELECT PDVI.PDVI_FKPRD_ID, PDVI.PDVI_LKUNDEMB_NOME, PDVI.PDVI_LKCFOP_NOME
-FROM SAIDAS D
-INNER JOIN EMP_PDVI PDVI ON PDVI.PDVI_PDV_ID = D.COD
-WHERE D.ORIGEM = 3 AND D.SITUACAO = '00' AND D.COD_MODELO IN ('01', '1B', '55') AND COALESCE(D.IND_EMIT, '') <> 'P'
-UNION
-SELECT PDVLXI.PDVI_FKPRD_ID, PDVLXI.PDVI_LKUNDEMB_NOME, PDVLXI.PDVI_LKCFOP_NOME
-FROM SAIDAS D
-INNER JOIN EMP_PDVLXI PDVLXI ON PDVLXI.PDVI_PDV_ID = D.COD
-WHERE D.ORIGEM = 4 AND D.SITUACAO = '00' AND D.COD_MODELO IN ('01', '1B', '55') AND COALESCE(D.IND_EMIT, '') <> 'P'
-)
-)sql";
+WHERE D.IND_EMIT = 'T' AND D.COD_MODELO IN ('01', '1B', '55', '65'))sql";
+    int origem = 0;
+    for (const TLinhasSaida& l : LinhasSaida) {
+        const std::string p = std::string("L.") + l.Prefixo;
+        sql += "\nUNION\nSELECT " + p + "FKPRD_ID, " + p + "LKUNDEMB_NOME, " + p + "LKCFOP_NOME\nFROM SAIDAS D\n" +
+               "INNER JOIN " + l.Tabela + " L ON L." + l.Documento + " = D.COD\nWHERE D.ORIGEM = " +
+               std::to_string(++origem) + " AND " + std::string(SaidaComParticipante) +
+               " AND COALESCE(D.IND_EMIT, '') <> 'P'";
+    }
+    return sql + "\n)\n";
+}
+const std::string LinhasComItens = Linhas();
 } // namespace
 
 // Participants of the documents block C writes with one (entries other than model 65, regular exits
