@@ -146,6 +146,23 @@ TEST(BlocoCFiscal, DataCasesKeepTheCrossRecordRules)
          {"insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end) "
           "select ente_id + 100000, ente_fkent_id, 1, ente_fkcid_id, 'OUTRA RUA' from ent_end where ente_tipo = 1"},
          {}, [](const Execucao& e) { EXPECT_EQ(Registros(e, "C100").size(), Documentos(e).size()); }},
+        // The authorised NF-e moved to the second exit table: read from there, lines and totals too.
+        {"segunda tabela",
+         {"insert into emp_nfslx select * from emp_nfs n where exists (select 1 from emp_nfs_retorno r where "
+          "r.nfsr_fknfs_id = n.nfs_id and r.nfsr_recibo_codstatus = '100' and r.nfsr_cancela_codstatus is null "
+          "and r.nfsr_nf_modelo = '55')",
+          "insert into emp_nfslxi select * from emp_nfsi where nfsi_nfs_id in (select nfs_id from emp_nfslx)",
+          "delete from emp_nfsi where nfsi_nfs_id in (select nfs_id from emp_nfslx)",
+          "delete from emp_nfs where nfs_id in (select nfs_id from emp_nfslx)"},
+         {}, [](const Execucao& e) {
+             size_t regulares = 0;
+             for (const auto& d : Documentos(e))
+                 if (!d.Entrada() && d.c100.at(4) == "55" && d.c100.at(5) == "00") {
+                     ++regulares;
+                     EXPECT_GT(d.Conta("C170"), 0u) << d.c100.at(7);
+                 }
+             EXPECT_GT(regulares, 3u);
+         }},
         // Genre codes as a blank-padded CHAR(2) holds them.
         {"genero", {"update emp_produto set prd_genero_item = '7'"}, {}, [](const Execucao& e) {
              for (const auto& l : Registros(e, "0200"))
