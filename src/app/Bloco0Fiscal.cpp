@@ -1,4 +1,7 @@
 // Block 0 of the EFD ICMS/IPI run: company, accountant, participants, units, items and texts.
+#include <map>
+#include <set>
+
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 #include "LimpaTexto.h"
@@ -43,16 +46,19 @@ void TGeracaoFiscal::Bloco_0()
     FSped.Bloco_0().Registro0001New()->IND_MOV = efd::imComDados;
     Registros0005e0100();
     Registros0150();
-    Registros0190();
-    Registros0200();
-    if (FOpcoes.Perfil != 2)
-        Registros0400e0450();
+    // Items first: they tell the units and natures to define.
+    const TUsoBloco0 uso = Registros0200();
+    Registros0190(uso.Unidades);
+    if (FOpcoes.Perfil != 2) {
+        Registros0400(uso.Naturezas);
+        Registros0450();
+    }
 }
 
 void TGeracaoFiscal::Registro0000()
 {
     TConsulta& q = FDm.Registro0000_CadCds;
-    AbrePeriodo(q, 0);
+    AbrePeriodo(q);
     efd::TRegistro0000* r = FSped.Bloco_0().Registro0000New();
     if (FOpcoes.Versao >= 0 && FOpcoes.Versao < static_cast<int>(std::size(Versoes)))
         r->COD_VER = Versoes[FOpcoes.Versao];
@@ -72,7 +78,7 @@ void TGeracaoFiscal::Registro0000()
 void TGeracaoFiscal::Registros0005e0100()
 {
     TConsulta& q5 = FDm.Registro0005_CadCds;
-    AbrePeriodo(q5, 0);
+    AbrePeriodo(q5);
     efd::TRegistro0005* e = FSped.Bloco_0().Registro0005New();
     e->FANTASIA = Texto(q5, "NOME_FANTASIA");
     e->CEP = Texto(q5, "CEP");
@@ -85,7 +91,7 @@ void TGeracaoFiscal::Registros0005e0100()
     e->EMAIL = Texto(q5, "EMAIL");
 
     TConsulta& q = FDm.Registro0100_CadCds;
-    AbrePeriodo(q, 0);
+    AbrePeriodo(q);
     efd::TRegistro0100* c = FSped.Bloco_0().Registro0100New();
     c->NOME = Texto(q, "NOME");
     c->CPF = Texto(q, "CPF");
@@ -105,14 +111,13 @@ void TGeracaoFiscal::Registros0005e0100()
 void TGeracaoFiscal::Registros0150()
 {
     TConsulta& q = FDm.Registro0150_CadCds;
-    AbrePeriodo(q, 10);
-    int64_t ultimo = 0;
+    AbrePeriodo(q);
+    std::set<int64_t> definidos;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
         const int64_t codPart = q.FieldByName("COD_PART").AsLargeInt();
-        if (codPart == ultimo)
+        if (!definidos.insert(codPart).second)
             continue;
-        ultimo = codPart;
         efd::TRegistro0150* p = FSped.Bloco_0().Registro0150New();
         p->COD_PART = std::to_string(codPart);
         p->NOME = Limpo(q, "NOME");
@@ -129,95 +134,131 @@ void TGeracaoFiscal::Registros0150()
     }
 }
 
-void TGeracaoFiscal::Registros0190()
+// The units the items, their conversions and the C170 lines use, each once, named as the ERP names
+// them (a unit the ERP does not list is named by its code).
+void TGeracaoFiscal::Registros0190(const std::set<std::string>& usadas)
 {
-    const bool inventario = FOpcoes.Inventario;
-    TConsulta& q = inventario ? FDm.Registro0190Inv_CadCds : FDm.Registro0190_CadCds;
-    AbrePeriodo(q, inventario ? 2 : 6);
-    std::string ultima;
-    const int linhas = q.RecordCount();
-    for (int i = 0; i < linhas; ++i, q.Next()) {
-        if (!inventario && LinhaRejeitada(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")))
-            continue;
-        const std::string unidade = Texto(q, inventario ? "UNIDADE" : "SIGLA");
-        if (unidade == ultima)
-            continue;
+    TConsulta& q = FDm.Registro0190_CadCds;
+    AbrePeriodo(q);
+    std::map<std::string, std::string> nomes;
+    for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
+        nomes.try_emplace(Codigo(q, "SIGLA"), Texto(q, "DESCRICAO"));
+    for (const std::string& unidade : usadas) {
         efd::TRegistro0190* u = FSped.Bloco_0().Registro0190New();
         u->UNID = unidade;
-        u->DESCR = Texto(q, inventario ? "UNIDADE_NOME" : "DESCRICAO");
-        ultima = unidade;
+        const auto nome = nomes.find(unidade);
+        u->DESCR = nome != nomes.end() ? nome->second : unidade;
     }
 }
 
-void TGeracaoFiscal::Registros0200()
+TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
 {
+    TUsoBloco0 uso;
     const bool inventario = FOpcoes.Inventario;
+    // The C170 lines exist in profiles A and B only; without the inventory they are all the items.
+    const bool comItensC170 = FOpcoes.Perfil != 2;
+    if (!inventario && !comItensC170)
+        return uso;
     TConsulta& q = inventario ? FDm.Registro0200Inv_CadCds : FDm.Registro0200_CadCds;
-    AbrePeriodo(q, inventario ? 2 : 6);
+    AbrePeriodo(q);
     TBloco_0& bloco = FSped.Bloco_0();
-    int64_t ultimo = 0;
+    std::set<int64_t> definidos;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
-        if (inventario ? Texto(q, "UNIDADE").empty()
-                       : LinhaRejeitada(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")))
-            continue;
+        // Rows of the inventory's own items have no C170 unit or nature.
+        if (comItensC170) {
+            if (const std::string u = Codigo(q, "UNIDADE_C170"); !u.empty())
+                uso.Unidades.insert(u);
+            if (const std::string n = Codigo(q, "NATUREZA_C170"); !n.empty())
+                uso.Naturezas.insert(n);
+        }
         const int64_t codItem = q.FieldByName("COD_ITEM").AsLargeInt();
-        if (codItem == ultimo)
+        if (!definidos.insert(codItem).second)
             continue;
         efd::TRegistro0200* r = bloco.Registro0200New();
         r->COD_ITEM = std::to_string(codItem);
         r->DESCR_ITEM = Limpo(q, "DESCRICAO");
-        const std::string codBarra = Texto(q, "COD_BARRA");
+        const std::string codBarra = Codigo(q, "COD_BARRA");
         r->COD_BARRA = codBarra == "SEM GTIN" ? std::string() : codBarra;
-        r->UNID_INV = Texto(q, inventario ? "UNIDADE" : "UNI_INVENTARIO");
+        r->UNID_INV = Codigo(q, inventario ? "UNIDADE" : "UNI_INVENTARIO");
         r->TIPO_ITEM = efd::tiMercadoriaRevenda;
-        r->COD_NCM = Texto(q, "COD_NCM");
-        r->COD_GEN = Texto(q, "COD_GENERO");
+        r->COD_NCM = Codigo(q, "COD_NCM");
+        r->COD_GEN = Codigo(q, "COD_GENERO");
         r->ALIQ_ICMS = TVariante(q.FieldByName("ALIQUOTA_ICMS").AsCurrency().ToDouble());
-        r->CEST = Texto(q, "CEST");
-        Registros0220(bloco, static_cast<int>(codItem));
-        ultimo = codItem;
+        r->CEST = Codigo(q, "CEST");
+        if (!r->UNID_INV.empty())
+            uso.Unidades.insert(r->UNID_INV);
+        Registros0220(bloco, *r, uso.Unidades);
     }
+    return uso;
 }
 
-void TGeracaoFiscal::Registros0220(TBloco_0& bloco, int codItem)
+// One conversion per unit other than the item's own; a conversion without a factor is reported
+// and left out (the validator refuses a zero factor).
+void TGeracaoFiscal::Registros0220(TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades)
 {
     TConsulta& q = FDm.Registro0220_CadCds;
-    AbreDocumento(q, codItem, TLeiauteParametros::PeriodoChave);
-    std::string ultima;
+    AbreDocumento(q, std::stoll(item.COD_ITEM), TLeiauteParametros::PeriodoChave);
+    std::set<std::string> feitas;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {
-        const std::string unidade = Texto(q, "UNID_CONV");
-        if (unidade == ultima)
+        const std::string unidade = Codigo(q, "UNID_CONV");
+        if (unidade.empty() || unidade == item.UNID_INV || feitas.contains(unidade))
             continue;
+        const std::string texto = Texto(q, "FAT_CONV");
+        const double fator = FatorConversao(texto, item.COD_ITEM);
+        if (fator <= 0) {
+            Aviso("(0-0220) Item " + item.COD_ITEM + ": a conversão para a unidade \"" + unidade +
+                  "\" não tem fator (\"" + texto + "\"); o registro 0220 não foi gerado.");
+            continue;
+        }
         efd::TRegistro0220* c = bloco.Registro0220New();
         c->UNID_CONV = unidade;
-        c->FAT_CONV = FatorConversao(Texto(q, "FAT_CONV"), std::to_string(codItem));
+        c->FAT_CONV = fator;
         c->COD_BARRA.clear();
-        ultima = unidade;
+        feitas.insert(unidade);
+        unidades.insert(unidade);
     }
 }
 
-void TGeracaoFiscal::Registros0400e0450()
+// The natures the C170 lines use, each once, named as the ERP names them.
+void TGeracaoFiscal::Registros0400(const std::set<std::string>& usadas)
+{
+    TConsulta& q = FDm.Registro0400_CadCds;
+    AbrePeriodo(q);
+    std::map<std::string, std::string> nomes;
+    for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
+        nomes.try_emplace(Codigo(q, "COD_NAT_OP"), Limpo(q, "DESC_NAT_OP"));
+    for (const std::string& natureza : usadas) {
+        efd::TRegistro0400* r = FSped.Bloco_0().Registro0400New();
+        r->COD_NAT = natureza;
+        const auto nome = nomes.find(natureza);
+        r->DESCR_NAT = nome != nomes.end() ? nome->second : natureza;
+    }
+}
+
+void TGeracaoFiscal::Registros0450()
 {
     TBloco_0& bloco = FSped.Bloco_0();
-    TConsulta& nat = FDm.Registro0400_CadCds;
-    AbrePeriodo(nat, 2);
-    for (int i = 0, n = nat.RecordCount(); i < n; ++i, nat.Next()) {
-        efd::TRegistro0400* r = bloco.Registro0400New();
-        r->COD_NAT = Texto(nat, "COD_NAT_OP");
-        r->DESCR_NAT = Limpo(nat, "DESC_NAT_OP");
-    }
-
-    auto textos = [&](TConsulta& q, auto codigo, std::string_view campoTexto) {
-        AbrePeriodo(q, 2);
+    // Several invoices may share one text: its code is defined once.
+    std::map<std::string, std::string> textos;
+    auto define = [&](TConsulta& q, auto codigo, std::string_view campoTexto) {
+        AbrePeriodo(q);
         for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next()) {
-            efd::TRegistro0450* r = bloco.Registro0450New();
-            r->COD_INF = std::string(Utf8Left(codigo(q), 6));
-            r->TXT = std::string(Utf8Left(Limpo(q, campoTexto), 255));
+            const std::string cod(Utf8Left(codigo(q), 6));
+            const std::string txt(Utf8Left(Limpo(q, campoTexto), 255));
+            const auto [definido, novo] = textos.try_emplace(cod, txt);
+            if (novo) {
+                efd::TRegistro0450* r = bloco.Registro0450New();
+                r->COD_INF = cod;
+                r->TXT = txt;
+            } else if (definido->second != txt) {
+                Aviso("(0-0450) O código de informação complementar \"" + cod +
+                      "\" serve a textos diferentes; o registro 0450 traz o primeiro.");
+            }
         }
     };
-    textos(FDm.Registro0450_CadCds, [](const TConsulta& q) { return Texto(q, "COD_INFORMACAO"); }, "TXT");
-    textos(FDm.Registro0450S_CadCds, [](const TConsulta& q) { return std::to_string(q.FieldByName("COD").AsLargeInt()); },
+    define(FDm.Registro0450_CadCds, [](const TConsulta& q) { return Texto(q, "COD_INFORMACAO"); }, "TXT");
+    define(FDm.Registro0450S_CadCds, [](const TConsulta& q) { return std::to_string(q.FieldByName("COD").AsLargeInt()); },
            "INF_COMPL");
 }

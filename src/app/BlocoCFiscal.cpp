@@ -20,11 +20,11 @@ bool ModeloAceito(const std::string& modelo)
     return false;
 }
 
-// The participant goes into C100 only for documents the authority accepted.
-bool ParticipanteAceito(const TConsulta& q)
+// Cancelled, denied and voided documents are written in the reduced form: no participant, no
+// values, no children.
+bool FormaReduzida(TCodSit situacao)
 {
-    return !q.FieldByName("COD_STATUS").IsNull() &&
-           !LinhaRejeitada(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")) && Texto(q, "COD_MODELO") != "65";
+    return situacao == sdCancelado || situacao == sdDoctoDenegado || situacao == sdDoctoNumInutilizada;
 }
 
 // "The 29th character on": what follows the first 28 characters.
@@ -103,13 +103,13 @@ void PreencheC170(TRegistroC170& r, const TConsulta& q, int numeroItem, const st
     r.COD_ITEM = std::to_string(q.FieldByName("CODIGO").AsLargeInt());
     r.DESCR_COMPL = LimpaTexto(Texto(q, "DESCRICAO"), true);
     r.QTD = Valor(q, "QUANTIDADE").ToDouble();
-    r.UNID = Texto(q, "UNIDADE");
+    r.UNID = Codigo(q, "UNIDADE");
     r.VL_ITEM = Valor(q, "VALOR_TOTAL_ITEM");
     r.VL_DESC = Valor(q, "VALOR_DESCONTO");
     r.IND_MOV = TextToIndMovFisica(Texto(q, "IND_MOV"));
     r.CST_ICMS = Texto(q, "CST_ICMS");
-    r.CFOP = Texto(q, "CFOP");
-    r.COD_NAT = Texto(q, "COD_NAT");
+    r.CFOP = Codigo(q, "CFOP");
+    r.COD_NAT = Codigo(q, "COD_NAT");
     r.VL_BC_ICMS = Valor(q, "ICMS_BASE");
     r.ALIQ_ICMS = Valor(q, "ALIQUOTA_ICMS");
     r.VL_ICMS = Valor(q, "VL_ICMS");
@@ -170,7 +170,7 @@ void PreencheC190(TRegistroC190& r, const TConsulta& q, bool entrada)
 }
 } // namespace
 
-void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametros leiaute)
+void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametros leiaute, int origem)
 {
     q.Close();
     q.FetchParams();
@@ -190,14 +190,55 @@ void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametr
         periodo(2);
         q.Params(4).SetAsInteger(chave);
         break;
-    case TLeiauteParametros::PeriodoChaveDuasVezes:
-        periodo(0);
-        q.Params(2).SetAsInteger(chave);
-        periodo(3);
-        q.Params(5).SetAsInteger(chave);
+    case TLeiauteParametros::PeriodoChavePorOrigem:
+        for (int ramo = 0; ramo * 3 < q.ParamCount(); ++ramo) {
+            periodo(ramo * 3);
+            if (ramo + 1 == origem)
+                q.Params(ramo * 3 + 2).SetAsInteger(chave);
+        }
         break;
     }
     AbreMedindo(q);
+}
+
+// Participant, values and children of a regular exit document; its lines and totals come from
+// its own table only.
+void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+{
+    TBloco_C& bloco = FSped.Bloco_C();
+    const bool perfilAouB = FOpcoes.Perfil != 2;
+    const bool modelo65 = r.COD_MOD == "65";
+    if (!modelo65)
+        r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
+    PreencheValores(r, q, documento);
+    const int64_t cod = q.FieldByName("COD").AsLargeInt();
+    const int origem = q.FieldByName("ORIGEM").AsInteger();
+    const bool propria = Codigo(q, "IND_EMIT") == "P";
+    // Complementary texts exist for the invoices of the first exit table only.
+    if (perfilAouB && origem == 1 && !modelo65) {
+        TConsulta& c110 = FDm.RegistroC110Saida_CadCds;
+        TConsulta& c113 = FDm.RegistroC113Saida_CadCds;
+        AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
+        AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
+        if (c110.RecordCount() > 0 && !c110.FieldByName("INF_COMPL").IsNull() && !Texto(c110, "INF_COMPL").empty()) {
+            TRegistroC110* t = bloco.RegistroC110New();
+            t->COD_INF = std::string(Utf8Left(std::to_string(c110.FieldByName("COD").AsLargeInt()), 6));
+            t->TXT_COMPL = LimpaTexto(Texto(c110, "INF_COMPL"), false);
+            if (c113.RecordCount() > 0)
+                PreencheC113(*bloco.RegistroC113New(), c113, propria);
+        }
+    }
+    // A model 65 document carries no item lines.
+    if (perfilAouB && !propria && !modelo65) {
+        TConsulta& c170 = FDm.RegistroC170S_CadCds;
+        AbreDocumento(c170, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
+        for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
+            PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+    }
+    TConsulta& c190 = FDm.RegistroC190S_CadCds;
+    AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
+    for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
+        PreencheC190(*bloco.RegistroC190New(), c190, false);
 }
 
 void TGeracaoFiscal::Bloco_C()
@@ -206,9 +247,9 @@ void TGeracaoFiscal::Bloco_C()
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
-    AbrePeriodo(entradas, 2);
+    AbrePeriodo(entradas);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
-    AbrePeriodo(saidas, 10);
+    AbrePeriodo(saidas);
     const int nEntradas = entradas.RecordCount();
     const int nSaidas = saidas.RecordCount();
     if (nEntradas == 0 && nSaidas == 0) {
@@ -224,17 +265,17 @@ void TGeracaoFiscal::Bloco_C()
         baseProgresso = 1;
     for (int i = 0; i < nEntradas; ++i, entradas.Next(), ++baseProgresso) {
         const TConsulta& q = entradas;
-        const std::string modelo = Texto(q, "COD_MODELO");
+        const std::string modelo = Codigo(q, "COD_MODELO");
         if (!ModeloAceito(modelo))
             continue;
         const std::string documento = Documento(q, "Nota de entrada");
-        const bool propria = Texto(q, "IND_EMIT") == "P";
+        const bool propria = Codigo(q, "IND_EMIT") == "P";
         TRegistroC100* r = bloco.RegistroC100New();
         r->IND_OPER = tpEntradaAquisicao;
         r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
         if (FProgresso)
             FProgresso->ProcessaMensagens();
-        if (ParticipanteAceito(q))
+        if (modelo != "65")
             r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
         r->COD_MOD = modelo;
         const size_t tamanhoDoc = Utf8Length(Texto(q, "CNPJ_CPF"));
@@ -245,10 +286,11 @@ void TGeracaoFiscal::Bloco_C()
         r->SER = Texto(q, "SERIE");
         r->NUM_DOC = Texto(q, "NUM_DOC");
         r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
-        if (r->COD_SIT != sdCancelado && r->COD_SIT != sdDoctoDenegado && r->COD_SIT != sdDoctoNumInutilizada)
-            PreencheValores(*r, q, documento);
-        if (r->COD_SIT == sdCancelado)
+        if (FormaReduzida(r->COD_SIT)) {
+            r->COD_PART.clear();
             continue;
+        }
+        PreencheValores(*r, q, documento);
 
         const int64_t cod = q.FieldByName("COD").AsLargeInt();
         TConsulta& c110 = FDm.RegistroC110_CadCds;
@@ -276,7 +318,7 @@ void TGeracaoFiscal::Bloco_C()
                 m->NUM_ACDRAW = Texto(c120, "NUM_ACDRAW");
             }
         }
-        if (perfilAouB && Texto(q, "IND_EMIT") == "T") {
+        if (perfilAouB && Codigo(q, "IND_EMIT") == "T") {
             TConsulta& c170 = FDm.RegistroC170E_CadCds;
             AbreDocumento(c170, cod, TLeiauteParametros::PeriodoPeriodoChave);
             for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
@@ -293,7 +335,7 @@ void TGeracaoFiscal::Bloco_C()
     for (int i = 0; i < nSaidas; ++i, saidas.Next()) {
         const TConsulta& q = saidas;
         const int posicao = i + 1;
-        const std::string modelo = Texto(q, "COD_MODELO");
+        const std::string modelo = Codigo(q, "COD_MODELO");
         if (ModeloAceito(modelo)) {
             const std::string documento = Documento(q, "Documento de saída");
             TRegistroC100* r = bloco.RegistroC100New();
@@ -303,43 +345,14 @@ void TGeracaoFiscal::Bloco_C()
                 FProgresso->Notas(posicao + nEntradas, total);
                 FProgresso->ProcessaMensagens();
             }
-            if (ParticipanteAceito(q))
-                r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
             r->COD_MOD = modelo;
-            r->COD_SIT = Texto(q, "COD_CANCELAMENTO") == "135" ? sdCancelado : sdRegular;
+            r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(q, "SITUACAO")); }, documento);
             r->SER = Texto(q, "SERIE");
             r->NUM_DOC = Texto(q, "NUM_DOC");
-            r->CHV_NFE = Texto(q, "CHAVE_NFE");
-            if (r->COD_SIT != sdCancelado)
-                PreencheValores(*r, q, documento);
-            const int64_t cod = q.FieldByName("COD").AsLargeInt();
-            const bool propria = Texto(q, "IND_EMIT") == "P";
-            if (perfilAouB) {
-                TConsulta& c110 = FDm.RegistroC110Saida_CadCds;
-                TConsulta& c113 = FDm.RegistroC113Saida_CadCds;
-                AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
-                AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
-                if (c110.RecordCount() > 0 && !c110.FieldByName("INF_COMPL").IsNull() &&
-                    !Texto(c110, "INF_COMPL").empty() && modelo != "65") {
-                    TRegistroC110* t = bloco.RegistroC110New();
-                    t->COD_INF = std::string(Utf8Left(std::to_string(c110.FieldByName("COD").AsLargeInt()), 6));
-                    t->TXT_COMPL = LimpaTexto(Texto(c110, "INF_COMPL"), false);
-                    if (c113.RecordCount() > 0)
-                        PreencheC113(*bloco.RegistroC113New(), c113, propria);
-                }
-            }
-            if (r->COD_SIT != sdCancelado) {
-                if (perfilAouB && !propria) {
-                    TConsulta& c170 = FDm.RegistroC170S_CadCds;
-                    AbreDocumento(c170, cod, TLeiauteParametros::PeriodoChaveDuasVezes);
-                    for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
-                        PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
-                }
-                TConsulta& c190 = FDm.RegistroC190S_CadCds;
-                AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChaveDuasVezes);
-                for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
-                    PreencheC190(*bloco.RegistroC190New(), c190, false);
-            }
+            // A voided number has no key.
+            r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
+            if (!FormaReduzida(r->COD_SIT))
+                SaidaRegular(*r, q, documento);
         }
         if (FProgresso)
             FProgresso->Barra(posicao + baseProgresso, total);

@@ -4,6 +4,12 @@
 #include <string_view>
 
 #include "Consulta.h"
+#include "TXTClass.h"
 
 inline std::string Texto(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsString(); }
+// A code read by meaning: fixed-width columns come back blank-padded.
+inline std::string Codigo(const TConsulta& q, std::string_view campo)
+{
+    return std::string(TrimBrancos(q.FieldByName(campo).AsString()));
+}
 inline Currency Valor(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsCurrency(); }

@@ -61,13 +61,19 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     }
 }
 
-void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, int parametros)
+void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta)
 {
     consulta.Close();
     consulta.FetchParams();
-    for (int i = 0; i < parametros; ++i)
+    for (int i = 0; i < consulta.ParamCount(); ++i)
         consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
     AbreMedindo(consulta);
+}
+
+void TGeracaoFiscal::Aviso(const std::string& mensagem) const
+{
+    if (FSped.OnError())
+        FSped.OnError()(mensagem);
 }
 
 void TGeracaoFiscal::AbreMedindo(TConsulta& consulta)
@@ -118,15 +124,6 @@ double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::strin
     } catch (const std::invalid_argument&) {
         throw falha();
     }
-}
-
-bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelamento)
-{
-    static constexpr std::string_view Rejeitados[] = {"0  ", "110", "205", "233", "234", "301", "302"};
-    for (std::string_view r : Rejeitados)
-        if (codStatus == r)
-            return true;
-    return codCancelamento == "135";
 }
 
 // Blocks whose population arrives with later work: the writer's defaults (no data) stand.

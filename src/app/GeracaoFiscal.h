@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,15 +47,26 @@ private:
     void Registro0000();
     void Registros0005e0100();
     void Registros0150();
-    void Registros0190();
-    void Registros0200();
-    void Registros0220(efd::TBloco_0& bloco, int codItem);
-    void Registros0400e0450();
+    // The units the items, their conversions and the C170 lines use, and the natures of the lines.
+    struct TUsoBloco0 {
+        std::set<std::string> Unidades;
+        std::set<std::string> Naturezas;
+    };
+    void Registros0190(const std::set<std::string>& usadas);
+    TUsoBloco0 Registros0200();
+    void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
+    void Registros0400(const std::set<std::string>& usadas);
+    void Registros0450();
+    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
-    enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChaveDuasVezes };
-    void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute);
-    // Reopens a query with the period bound to its first parameters, start and end alternating.
-    void AbrePeriodo(TConsulta& consulta, int parametros);
+    // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the
+    // document's table (ORIGEM, 1-based).
+    enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChavePorOrigem };
+    void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute, int origem = 1);
+    // Reopens a query with the period bound to every parameter, start and end alternating.
+    void AbrePeriodo(TConsulta& consulta);
+    // A soft message through the writer's OnError handler, when there is one.
+    void Aviso(const std::string& mensagem) const;
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta);
     void Etapa(const std::string& nome);
@@ -71,6 +83,3 @@ private:
     std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
     std::vector<verificacao::TProblema> FProblemas;
 };
-
-// The status codes of exit and point-of-sale rows that never become registers.
-bool LinhaRejeitada(const std::string& codStatus, const std::string& codCancelamento);

@@ -1,5 +1,6 @@
 // zelvar-erp-exemplo: creates the sample ERP database of one month with the embedded engine.
 //   zelvar-erp-exemplo --saida FILE.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5] [--semente S]
+//                      [--com-erros]
 #include "GeradorExemplo.h"
 #include <chrono>
 #include <exception>
@@ -12,8 +13,9 @@ namespace {
 int Uso()
 {
     std::cerr << "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
-                 " [--semente S]\n"
-                 "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n";
+                 " [--semente S] [--com-erros]\n"
+                 "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
+                 "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n";
     return 2;
 }
 
@@ -25,6 +27,11 @@ int main(int argc, char** argv)
     try {
         for (int i = 1; i < argc; i += 2) {
             const std::string opcao = argv[i];
+            if (opcao == "--com-erros") {
+                opcoes.ComErros = true;
+                --i;
+                continue;
+            }
             if (i + 1 >= argc)
                 return Uso();
             const std::string valor = argv[i + 1];

@@ -59,6 +59,9 @@ void TGerador::Tabelas()
         {nat5102, "5102", "VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS", 2},
         {nat6102, "6102", "VENDA DE MERCADORIA P/ FORA DO ESTADO", 2},
         {nat5405, "5405", "VENDA DE MERCADORIA SUJEITA A ST", 2},
+        {nat2403, "2403", "COMPRA P/ COMERC. SUJEITA A ST FORA DO ESTADO", 1},
+        {nat6404, "6404", "VENDA DE MERCADORIA SUJEITA A ST P/ FORA DO ESTADO", 2},
+        {nat2202, "2202", "DEVOLUCAO DE VENDA DE MERCADORIA FORA DO ESTADO", 4},
     };
     for (const auto& n : naturezas) {
         Grava(cfop.Inteiro(n.id).Texto(n.codigo).Texto(n.nome).Inteiro(n.ccu));

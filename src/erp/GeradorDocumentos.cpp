@@ -17,16 +17,23 @@ std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, bool soA
         l.Total = l.Quantidade * l.Preco;
         l.Desconto = FSorteio.Chance(100) ? Aplica(l.Total, 500) : 0;
         if (l.Item->Substituicao) {
-            l.BaseSt = Aplica(l.Total, 14000);
+            // Goods under tax substitution: the supplier retains the ST, so an exit (CST 060) carries
+            // no ST values; the messy sample still writes the ST base on them.
+            l.Cst = "060";
+            if (entrada || FOpcoes.ComErros)
+                l.BaseSt = Aplica(l.Total, 14000);
             l.St = entrada ? std::max<int64_t>(0, Aplica(l.BaseSt, 1800) - Aplica(l.Total, 1800)) : 0;
+        } else if (l.Item->AliquotaIcms == 0 && !FOpcoes.ComErros) {
+            l.Cst = "040"; // exempt: no base, no ICMS
         } else {
             l.BaseIcms = l.Total;
             l.Icms = Aplica(l.Total, dentroDoEstado ? l.Item->AliquotaIcms : std::min<int64_t>(l.Item->AliquotaIcms, 1200));
         }
+        // Every line of a document shares the CFOP's first digit (same state or not).
         if (entrada) {
-            l.Natureza = l.Item->Substituicao ? nat1403 : (dentroDoEstado ? nat1102 : nat2102);
+            l.Natureza = l.Item->Substituicao ? (dentroDoEstado ? nat1403 : nat2403) : (dentroDoEstado ? nat1102 : nat2102);
         } else {
-            l.Natureza = l.Item->Substituicao ? nat5405 : (dentroDoEstado ? nat5102 : nat6102);
+            l.Natureza = l.Item->Substituicao ? (dentroDoEstado ? nat5405 : nat6404) : (dentroDoEstado ? nat5102 : nat6102);
         }
         l.Cfop = FCfops[l.Natureza];
         linhas.push_back(std::move(l));
@@ -60,7 +67,7 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
         itens.Inteiro(++FUltimoItemSaida).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
             .Texto(l.Item->Ncm).Moeda(Currency(static_cast<int>(l.Quantidade))).Texto(l.Item->Sigla)
             .Moeda(Centavos(l.Total)).Moeda(Centavos(l.Desconto)).Texto("0")
-            .Texto(l.Item->Substituicao ? "060" : "000").Inteiro(l.Natureza).Texto(l.Cfop)
+            .Texto(l.Cst).Inteiro(l.Natureza).Texto(l.Cfop)
             .Moeda(Centavos(l.BaseIcms)).Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms))
             .Moeda(Centavos(0)).Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St))
             .Texto("0").Texto("53").Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(0))
@@ -122,12 +129,15 @@ void TGerador::Saidas()
         s.Dia = DataDoDia(Dia());
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 18 * 3600));
         if (i == 7 || FSorteio.Chance(10)) s.Finalidade = "ENTRADA";
-        s.Itens = Linhas(false, cliente.Uf == 35, true);
+        // The messy sample's first NFC-e goes out with an interstate CFOP.
+        s.Itens = Linhas(false, cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6), true);
         if (i == 8 || i == 9 || FSorteio.Chance(100)) s.TextoAdicional = i == 8 ? 5 : static_cast<int>(FSorteio.Entre(1, 5));
         const TResposta resposta = SorteiaResposta(i);
-        const char* modelo = i == 6 || FSorteio.Chance(10) ? "65" : "55";
+        // An NFC-e is a sale to a consumer of the state; the messy sample also issues it to others.
+        const bool consumidor = i == 6 || FSorteio.Chance(10);
+        const char* modelo = consumidor && (FOpcoes.ComErros || cliente.Uf == 35) ? "65" : "55";
         const int numero = 1000 + s.Id;
-        const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero);
+        const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero, s.Dia);
         if (resposta.NaLixeira) {
             GravaSaida(*lixo, *lixoItens, s, false);
         } else {
@@ -161,7 +171,7 @@ void TGerador::Saidas()
         GravaSaida(*lixo, *lixoItens, s, false);
         Grava(retorno->Inteiro(++FUltimoRetorno).Nulo().Inteiro(s.Pedido).Nulo().Texto("102").Nulo().Nulo().Texto("55")
                   .Texto("1").Texto(std::to_string(1000 + s.Id)).Nulo()
-                  .Texto("ID35" + AnoMes().substr(0, 2) + FEmpresa.Documento + "55001" + Digitos(1000 + s.Id, 9))
+                  .Texto("ID35" + AnoMes(FInicio).substr(0, 2) + FEmpresa.Documento + "55001" + Digitos(1000 + s.Id, 9))
                   .Data(s.Dia, 3600 * 17));
     }
 }
@@ -182,7 +192,7 @@ void TGerador::Cupons()
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 21 * 3600));
         s.Itens = Linhas(false, true, true);
         const TResposta resposta = SorteiaResposta(i);
-        const std::string chave = Chave(35, FEmpresa.Documento, "65", s.Id);
+        const std::string chave = Chave(35, FEmpresa.Documento, "65", s.Id, s.Dia);
         if (resposta.NaLixeira) {
             GravaSaida(*lixo, *lixoItens, s, false);
         } else {
@@ -223,7 +233,7 @@ void TGerador::Entradas()
         auto linhas = Linhas(true, dentroDoEstado, false);
         for (auto& l : linhas) {
             if (importacao) { l.Natureza = nat3102; l.Icms = 0; l.BaseIcms = 0; }
-            if (devolucao) l.Natureza = nat1202;
+            if (devolucao) l.Natureza = dentroDoEstado ? nat1202 : nat2202;
             l.Cfop = FCfops[l.Natureza];
             // Industrial suppliers charge IPI on part of their goods.
             if (!importacao && !devolucao && emitente.Id % 3 == 0 && l.Item->Id % 2 == 0) {
@@ -237,7 +247,7 @@ void TGerador::Entradas()
         const TDate emissao = movimento + static_cast<int>(-FSorteio.Entre(0, 3));
         const int numero = 10000 + id;
         const std::string chave = Chave(importacao ? 35 : emitente.Uf, importacao ? FEmpresa.Documento : emitente.Documento,
-                                        "55", numero);
+                                        "55", numero, emissao);
         std::string mensagem;
         if (i == 4 || FSorteio.Chance(200))
             mensagem = "PEDIDO " + std::to_string(FSorteio.Entre(1000, 9999)) + " - MERCADORIA CONFERIDA NO RECEBIMENTO";
@@ -264,11 +274,13 @@ void TGerador::Entradas()
             if (embalagem <= 3) { fisica = "CX"; conversao = "CX (" + l.Item->Sigla + " * 12)"; }
             else if (embalagem == 4) { fisica = "FD"; conversao = "FD(1/6)"; }
             const int64_t liquido = l.Total - l.Desconto;
-            const char* cst = l.Item->Substituicao ? "060" : "000";
+            // The invoice's freight goes on its first line, so the totals by tax code add up to it.
+            const int64_t freteLinha = ordem == 0 ? frete : 0;
+            const char* cst = l.Cst;
             nfei.Inteiro(++ultimoItem).Inteiro(id).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
                 .Texto(l.Item->Sigla).Texto(fisica).Texto(conversao).Inteiro(l.Natureza).Texto(l.Cfop)
                 .Moeda(Currency(static_cast<int>(l.Quantidade))).Moeda(Centavos(l.Preco)).Moeda(Centavos(l.Total))
-                .Moeda(Centavos(l.Desconto)).Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(0)).Texto("0")
+                .Moeda(Centavos(l.Desconto)).Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(freteLinha)).Texto("0")
                 .Texto(cst).Texto(cst).Moeda(Centavos(l.BaseIcms))
                 .Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms)).Moeda(Centavos(0))
                 .Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St)).Texto("0")
@@ -317,7 +329,7 @@ void TGerador::Conhecimentos()
         const int64_t carga = primeira.Valor + (duas ? segunda.Valor : 0);
         Grava(cte.Inteiro(id).Inteiro(transportadora.Id).Inteiro(nat1353).Texto("1353").Data(DataDoDia(Dia()), 40000)
                   .Texto(primeira.UfFornecedor).Texto("SP").Texto("57").Texto("100").Texto("1")
-                  .Texto(std::to_string(3000 + id)).Texto(Chave(35, transportadora.Documento, "57", 3000 + id))
+                  .Texto(std::to_string(3000 + id)).Texto(Chave(35, transportadora.Documento, "57", 3000 + id, FInicio))
                   .Texto("0").Moeda(Centavos(carga)).Moeda(Centavos(servico)).Texto("00").Moeda(Centavos(1200))
                   .Moeda(Centavos(servico)).Moeda(Centavos(Aplica(servico, 1200))).Inteiro(primeira.CidadeFornecedor)
                   .Inteiro(IdCidadeEmpresa));

@@ -11,6 +11,9 @@ struct TOpcoesExemplo {
     int Tamanho = 20;             // entry invoices of the month; exits are three times as many
     int ItensPorDocumento = 5;
     uint64_t Semente = 1;
+    // Data a correctly invoicing company would not hold (ST values on CST 060 exits, NFC-e to other
+    // states, CST 000 at rate 0), to exercise the program's error paths.
+    bool ComErros = false;
 };
 
 struct TResumoExemplo {

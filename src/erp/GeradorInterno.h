@@ -20,7 +20,9 @@ constexpr int IdEmpresa = 1;
 constexpr int IdCidadeEmpresa = 3550308;
 constexpr int IdPaisBrasil = 105;
 // Natures of operation (nat_id) used by the documents.
-enum Natureza { nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405 };
+enum Natureza {
+    nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405, nat2403, nat6404, nat2202
+};
 
 inline Currency Centavos(int64_t centavos)
 {
@@ -79,6 +81,7 @@ struct TLinha {
     int64_t AliquotaIpi = 0;
     int Natureza = 0;
     std::string Cfop;
+    const char* Cst = "000";
 };
 
 struct TTotais {
@@ -142,12 +145,18 @@ private:
 
     int Dia() { return static_cast<int>(FSorteio.Entre(1, FDias)); }
     TDate DataDoDia(int dia) const { return FInicio + (dia - 1); }
-    std::string AnoMes() const { return Digitos(FOpcoes.Ano % 100, 2) + Digitos(FOpcoes.Mes, 2); }
+    static std::string AnoMes(TDate dia)
+    {
+        int ano, mes, d;
+        dia.Decode(ano, mes, d);
+        return Digitos(ano % 100, 2) + Digitos(mes, 2);
+    }
 
-    std::string Chave(int uf, const std::string& cnpj, const char* modelo, int64_t numero)
+    // An access key carries the year and month of the document's issue.
+    std::string Chave(int uf, const std::string& cnpj, const char* modelo, int64_t numero, TDate emissao)
     {
         const std::string emitente = cnpj.size() == 14 ? cnpj : std::string(14, '0');
-        return CompletaChaveAcesso(Digitos(uf, 2) + AnoMes() + emitente + modelo + "001" + Digitos(numero, 9) + "1" +
+        return CompletaChaveAcesso(Digitos(uf, 2) + AnoMes(emissao) + emitente + modelo + "001" + Digitos(numero, 9) + "1" +
                                    Digitos(FSorteio.Entre(10000000, 99999999), 8));
     }
 
@@ -218,7 +227,7 @@ private:
     int FUltimaEntidade = 0, FUltimoEndereco = 0, FUltimaSaida = 0, FUltimoCupom = 0, FUltimoRetorno = 0,
         FUltimoItemSaida = 0;
     std::vector<std::string> FUnidades;
-    std::string FCfops[nat5405 + 1];
+    std::string FCfops[nat2202 + 1];
     TParticipante FEmpresa, FConsumidor, FCarteira, FAdmCartoes;
     std::vector<TParticipante> FFornecedores, FEstrangeiros, FClientesPJ, FClientesPF, FTransportadoras, FAdquirentes;
     std::vector<TItem> FItens;

@@ -1,12 +1,17 @@
 #pragma once
 // SQL texts of the queries that feed block C of the EFD ICMS/IPI file. Parameters are positional
 // ('?'), in the order the population step binds them.
+#include <string>
 #include <string_view>
 
 namespace SqlBlocoC {
 
-extern const std::string_view RegistroC100E;
-extern const std::string_view RegistroC100S;
+// The period's entry invoices (2 date parameters) and exit documents (10 date parameters) as
+// block C writes them, one row per document, unordered: block 0 selects what it defines from them.
+extern const std::string_view DocumentosEntrada;
+extern const std::string_view DocumentosSaida;
+extern const std::string RegistroC100E;
+extern const std::string RegistroC100S;
 extern const std::string_view RegistroC110;
 extern const std::string_view RegistroC110Saida;
 extern const std::string_view RegistroC113;

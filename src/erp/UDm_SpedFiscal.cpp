@@ -17,12 +17,9 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro0005_CadCds(Consulta(dm, "Registro0005_CadCds", SqlBloco0::Registro0005))
     , Registro0100_CadCds(Consulta(dm, "Registro0100_CadCds", SqlBloco0::Registro0100))
     , Registro0150_CadCds(Consulta(dm, "Registro0150_CadCds", SqlBloco0::Registro0150))
-    , Registro0190_CadCds(Consulta(dm, "Registro0190_CadCds", SqlBloco0::Registro0190,
-                                   {{"SIGLA", 2}, {"COD_STATUS", 3}, {"COD_CANCELAMENTO", 3}}))
-    , Registro0190Inv_CadCds(Consulta(dm, "Registro0190Inv_CadCds", SqlBloco0::Registro0190Inv, {{"UNIDADE", 2}}))
+    , Registro0190_CadCds(Consulta(dm, "Registro0190_CadCds", SqlBloco0::Registro0190))
     , Registro0200_CadCds(Consulta(dm, "Registro0200_CadCds", SqlBloco0::Registro0200,
-                                   {{"COD_ANTERIOR_ITEM", 1}, {"UNI_INVENTARIO", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3},
-                                    {"COD_GENERO", 2}, {"COD_STATUS", 3}, {"COD_CANCELAMENTO", 3}, {"TIPO", 7}}))
+                                   {{"UNI_INVENTARIO", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3}, {"COD_GENERO", 2}}))
     , Registro0200Inv_CadCds(Consulta(dm, "Registro0200Inv_CadCds", SqlBloco0::Registro0200Inv,
                                       {{"UNIDADE", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3}, {"COD_GENERO", 2}}))
     , Registro0220_CadCds(Consulta(dm, "Registro0220_CadCds", SqlBloco0::Registro0220))

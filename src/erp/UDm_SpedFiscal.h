@@ -14,15 +14,16 @@ public:
     TConsulta Registro0000_CadCds;    // no parameters
     TConsulta Registro0005_CadCds;    // no parameters
     TConsulta Registro0100_CadCds;    // no parameters
-    TConsulta Registro0150_CadCds;    // 0-9: start, end of the period, five times
-    TConsulta Registro0190_CadCds;    // 0-5: start, end, three times
-    TConsulta Registro0190Inv_CadCds; // 0: start, 1: end
-    TConsulta Registro0200_CadCds;    // 0-5: start, end, three times
-    TConsulta Registro0200Inv_CadCds; // 0: start, 1: end
+    // The period queries below take start and end of the period alternately, as many times as they
+    // have parameters (ParamCount).
+    TConsulta Registro0150_CadCds;
+    TConsulta Registro0190_CadCds;
+    TConsulta Registro0200_CadCds;
+    TConsulta Registro0200Inv_CadCds;
     TConsulta Registro0220_CadCds;    // 0: start, 1: end, 2: item code (integer)
-    TConsulta Registro0400_CadCds;    // 0: start, 1: end
-    TConsulta Registro0450_CadCds;    // 0: start, 1: end
-    TConsulta Registro0450S_CadCds;   // 0: start, 1: end
+    TConsulta Registro0400_CadCds;
+    TConsulta Registro0450_CadCds;
+    TConsulta Registro0450S_CadCds;
 
     // Block C
     TConsulta RegistroC100E_CadCds;     // 0: start, 1: end
@@ -33,7 +34,7 @@ public:
     TConsulta RegistroC113Saida_CadCds; // 0: start, 1: end, 2: exit key
     TConsulta RegistroC120_CadCds;      // 0: start, 1: end, 2: entry key
     TConsulta RegistroC170E_CadCds;     // 0-1, 2-3: start, end; 4: entry key
-    TConsulta RegistroC170S_CadCds;     // 0-1: start, end, 2: exit key; 3-4, 5 again
+    TConsulta RegistroC170S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
     TConsulta RegistroC190E_CadCds;     // 0: start, 1: end, 2: entry key
-    TConsulta RegistroC190S_CadCds;     // 0-1: start, end, 2: exit key; 3-4, 5 again
+    TConsulta RegistroC190S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
 };

@@ -10,7 +10,8 @@
 
 class TBaseExemplo {
 public:
-    explicit TBaseExemplo(const std::string& nome)
+    // comErros: the sample with the data a correctly invoicing company would not hold.
+    explicit TBaseExemplo(const std::string& nome, bool comErros = false)
     {
         FPasta = std::filesystem::temp_directory_path() /
                  ("zelvar_app_" + std::to_string(::getpid()) + "_" + nome);
@@ -23,6 +24,7 @@ public:
         o.Tamanho = 6;
         o.ItensPorDocumento = 3;
         o.Semente = 7;
+        o.ComErros = comErros;
         GeraBancoExemplo(o);
         EscreveArquivoConexoes(Pasta(), Banco(), "SYSDBA", "masterkey");
     }

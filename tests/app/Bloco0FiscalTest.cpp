@@ -1,4 +1,5 @@
 #include "ExecucaoFiscal.h"
+#include "RegrasCruzadas.h"
 
 using namespace app_teste;
 
@@ -36,6 +37,9 @@ TEST(Bloco0Fiscal, SampleMonthFromTheDatabase)
         EXPECT_LE(Utf8Length(Campos(l).at(1)), 6u) << l;
     EXPECT_FALSE(Registros(e, "0400").empty());
     EXPECT_EQ(e.linhas.back(), "|9999|" + std::to_string(e.linhas.size()) + "|");
+    // Block 0 defines, once, every code the file uses and nothing else.
+    EXPECT_EQ(RegrasCruzadas(e), std::vector<std::string>{});
+    EXPECT_EQ(DefinidosSemUso(e), std::vector<std::string>{});
 }
 
 TEST(Bloco0Fiscal, ParticipantRegistrationsAndDuplicates)
@@ -72,19 +76,22 @@ TEST(Bloco0Fiscal, ParticipantRegistrationsAndDuplicates)
 TEST(Bloco0Fiscal, ItemsBarCodesAndProfileC)
 {
     TBaseExemplo base("itens");
-    base.Altera({"update emp_produto_fornecedor set fpd_codbarra = 'SEM GTIN' where fpd_fkprd_id = 1"});
+    base.Altera({"update emp_produto_fornecedor set fpd_codbarra = 'SEM GTIN'"});
+    const auto itens = Registros(Gera(base), "0200");
+    ASSERT_FALSE(itens.empty());
+    for (const auto& l : itens)
+        EXPECT_EQ(Campos(l).at(3), "") << l;
     TOpcoesFiscal opcoes;
     opcoes.Perfil = 2;
     opcoes.Versao = 0;
     const Execucao e = Gera(base, opcoes);
-    for (const auto& l : Registros(e, "0200"))
-        if (Campos(l).at(1) == "1") {
-            EXPECT_EQ(Campos(l).at(3), "") << l;
-        }
     EXPECT_EQ(Campos(e.linhas.at(0))[1], "016");
     EXPECT_EQ(Campos(e.linhas.at(0))[13], "C");
     EXPECT_TRUE(Registros(e, "0400").empty());
     EXPECT_TRUE(Registros(e, "0450").empty());
+    // Profile C writes no C170, so no item, and no unit, is used.
+    EXPECT_TRUE(Registros(e, "0200").empty());
+    EXPECT_TRUE(Registros(e, "0190").empty());
 }
 
 TEST(Bloco0Fiscal, InventoryOptionTakesUnitsAndItemsFromTheMaster)

@@ -1,5 +1,9 @@
+#include <functional>
+#include <map>
+
 #include "Currency.h"
 #include "ExecucaoFiscal.h"
+#include "RegrasCruzadas.h"
 #include "TotaisArquivo.h"
 
 using namespace app_teste;
@@ -45,9 +49,11 @@ TEST(BlocoCFiscal, SampleMonthDocumentsOfEveryKind)
     TBaseExemplo base("blococ");
     const Execucao e = Gera(base);
     efd_teste::ConfereTotais(e.linhas);
+    EXPECT_EQ(RegrasCruzadas(e), std::vector<std::string>{});
     const auto docs = Documentos(e);
     ASSERT_FALSE(docs.empty());
-    bool importacao = false, referenciado = false, cancelada = false, modelo65 = false, semParticipante = false;
+    bool importacao = false, referenciado = false, modelo65 = false;
+    std::map<std::string, int> situacoes;
     for (const auto& d : docs) {
         const auto& c = d.c100;
         // Item numbers restart at 1 in every document.
@@ -58,27 +64,168 @@ TEST(BlocoCFiscal, SampleMonthDocumentsOfEveryKind)
             }
         importacao |= d.Entrada() && d.Conta("C120") == 1;
         referenciado |= d.Conta("C113") == 1 && d.Conta("C110") == 1;
-        if (c.at(5) == "02") {
-            cancelada = true;
-            EXPECT_FALSE(c.at(8).empty()) << "a cancelled document keeps its key";
+        ++situacoes[c.at(5)];
+        // Cancelled, denied and voided: the reduced form, without participant, values or children.
+        if (c.at(5) == "02" || c.at(5) == "04" || c.at(5) == "05") {
+            EXPECT_EQ(c.at(3), "") << c.at(7);
+            EXPECT_EQ(c.at(8).empty(), c.at(5) == "05") << "only a voided number has no key: " << c.at(7);
+            EXPECT_EQ(c.at(9), "");
             EXPECT_EQ(c.at(11), "");
-            EXPECT_EQ(d.Conta("C170") + d.Conta("C190"), 0u);
+            EXPECT_TRUE(d.filhos.empty()) << c.at(7);
         }
         if (c.at(4) == "65") {
             modelo65 = true;
             EXPECT_EQ(c.at(3), "");
-            EXPECT_EQ(d.Conta("C110") + d.Conta("C113"), 0u);
+            EXPECT_EQ(d.Conta("C110") + d.Conta("C113") + d.Conta("C170"), 0u);
         }
-        semParticipante |= !d.Entrada() && c.at(4) == "55" && c.at(5) == "00" && c.at(3).empty();
         if (d.Entrada() && c.at(2) == "0") {
             EXPECT_EQ(d.Conta("C170"), 0u) << "own entries carry no items";
         }
     }
     EXPECT_TRUE(importacao);
     EXPECT_TRUE(referenciado);
-    EXPECT_TRUE(cancelada);
     EXPECT_TRUE(modelo65);
-    EXPECT_TRUE(semParticipante) << "an exit denied by the authority keeps its C100 without participant";
+    for (const char* s : {"00", "02", "04", "05"})
+        EXPECT_GT(situacoes[s], 0) << s;
+    for (const auto& a : e.avisos)
+        EXPECT_EQ(a.find("30/12/1899"), std::string::npos) << a;
+}
+
+// The classes of data faults, one small database each: the file keeps every cross-record rule and
+// the lines show the case.
+TEST(BlocoCFiscal, DataCasesKeepTheCrossRecordRules)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> alteracoes;
+        TOpcoesFiscal opcoes;
+        std::function<void(const Execucao&)> confere;
+    };
+    auto c100 = [](const Execucao& e, const std::string& modelo, const std::string& numero) {
+        for (const auto& d : Documentos(e))
+            if (d.c100.at(4) == modelo && d.c100.at(7) == numero)
+                return d;
+        ADD_FAILURE() << "C100 " << modelo << " " << numero;
+        return TDocumento{};
+    };
+    TOpcoesFiscal inventario;
+    inventario.Inventario = true;
+    const std::vector<Caso> casos = {
+        // NF-e and NFC-e keys both start at 1: NFC-e 1 reads its own lines only.
+        {"chaves iguais", {}, {}, [&](const Execucao& e) {
+             const TDocumento d = c100(e, "65", "1");
+             Currency operacao;
+             for (const auto& f : d.filhos)
+                 operacao = operacao + Valor(f.at(4));
+             EXPECT_EQ(operacao, Valor(d.c100.at(11)));
+             EXPECT_EQ(d.Conta("C170"), 0u);
+         }},
+        // Status "0" is a regular invoice with its participant; "301" and "110" are denied.
+        {"situacoes", {}, {}, [&](const Execucao& e) {
+             const TDocumento zero = c100(e, "55", "1006");
+             EXPECT_EQ(zero.c100.at(5), "00");
+             EXPECT_FALSE(Registro0150(e, zero.c100.at(3)).empty());
+             EXPECT_EQ(c100(e, "55", "1004").c100.at(5), "04");
+             EXPECT_EQ(c100(e, "55", "1005").c100.at(5), "04");
+         }},
+        // Every invoice shares one text: one 0450 for it.
+        {"texto comum", {"update emp_nfs set nfs_lk_infadic = 1"}, {}, [](const Execucao& e) {
+             auto comCodigo1 = [&](const std::string& reg) {
+                 const auto r = Registros(e, reg);
+                 return std::count_if(r.begin(), r.end(), [](const std::string& l) { return Campos(l).at(1) == "1"; });
+             };
+             EXPECT_EQ(comCodigo1("0450"), 1);
+             EXPECT_GT(comCodigo1("C110"), 1);
+         }},
+        // The items' fiscal class is gone: with the inventory every C170 item is still defined.
+        {"inventario", {"update emp_produto set prd_fkclf_id = null"}, inventario, [](const Execucao& e) {
+             EXPECT_FALSE(Registros(e, "C170").empty());
+         }},
+        // Second main addresses of every participant: the same documents and totals.
+        {"dois enderecos",
+         {"insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end) "
+          "select ente_id + 100000, ente_fkent_id, 1, ente_fkcid_id, 'OUTRA RUA' from ent_end where ente_tipo = 1"},
+         {}, [](const Execucao& e) { EXPECT_EQ(Registros(e, "C100").size(), Documentos(e).size()); }},
+        // The authorised NF-e moved to the second exit table: read from there, lines and totals too.
+        {"segunda tabela",
+         {"insert into emp_nfslx select * from emp_nfs n where exists (select 1 from emp_nfs_retorno r where "
+          "r.nfsr_fknfs_id = n.nfs_id and r.nfsr_recibo_codstatus = '100' and r.nfsr_cancela_codstatus is null "
+          "and r.nfsr_nf_modelo = '55')",
+          "insert into emp_nfslxi select * from emp_nfsi where nfsi_nfs_id in (select nfs_id from emp_nfslx)",
+          "delete from emp_nfsi where nfsi_nfs_id in (select nfs_id from emp_nfslx)",
+          "delete from emp_nfs where nfs_id in (select nfs_id from emp_nfslx)"},
+         {}, [](const Execucao& e) {
+             size_t regulares = 0;
+             for (const auto& d : Documentos(e))
+                 if (!d.Entrada() && d.c100.at(4) == "55" && d.c100.at(5) == "00") {
+                     ++regulares;
+                     EXPECT_GT(d.Conta("C170"), 0u) << d.c100.at(7);
+                 }
+             EXPECT_GT(regulares, 3u);
+         }},
+        // Genre codes as a blank-padded CHAR(2) holds them.
+        {"genero", {"update emp_produto set prd_genero_item = '7'"}, {}, [](const Execucao& e) {
+             for (const auto& l : Registros(e, "0200"))
+                 EXPECT_EQ(Campos(l).at(9), "07") << l;
+             for (const auto& a : e.avisos)
+                 EXPECT_EQ(a.find("(0-0200)"), std::string::npos) << a;
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBaseExemplo base(std::string("caso_") + caso.nome);
+        base.Altera(caso.alteracoes);
+        TOpcoesFiscal o = caso.opcoes;
+        const Execucao e = Gera(base, o);
+        EXPECT_EQ(RegrasCruzadas(e), std::vector<std::string>{});
+        caso.confere(e);
+    }
+}
+
+TEST(BlocoCFiscal, SecondMainAddressDoesNotDoubleTheSums)
+{
+    TBaseExemplo base("enderecos");
+    const Execucao antes = Gera(base);
+    base.Altera({"insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end) "
+                 "select ente_id + 100000, ente_fkent_id, 1, 3550308, 'OUTRA RUA' from ent_end where ente_tipo = 1"});
+    EXPECT_EQ(Registros(Gera(base), "C100"), Registros(antes, "C100"));
+}
+
+TEST(BlocoCFiscal, ConversionWithoutFactorIsLeftOutAndReported)
+{
+    TBaseExemplo base("semfator");
+    base.Altera({"update emp_entradai set nfei_cal_conv = '' where nfei_lkund_fisica_sigla = 'CX'"});
+    const Execucao e = Gera(base);
+    EXPECT_TRUE(std::none_of(e.linhas.begin(), e.linhas.end(), [](const std::string& l) { return l.rfind("|0220|CX|", 0) == 0; }));
+    ASSERT_FALSE(e.avisos.empty());
+    EXPECT_TRUE(std::any_of(e.avisos.begin(), e.avisos.end(), [](const std::string& a) {
+        return a.rfind("(0-0220) Item ", 0) == 0 && a.find("\"CX\" não tem fator") != std::string::npos;
+    }));
+    for (const auto& l : Registros(e, "0220"))
+        EXPECT_NE(Campos(l).at(1), "UN") << "no conversion to the items' own unit";
+}
+
+TEST(BlocoCFiscal, LinesOrderedByTheirNumberWhateverTheColumnType)
+{
+    TBaseExemplo base("ordem");
+    base.Altera({"alter table emp_entradai alter column nfei_prd_numero_ordem type varchar(11)"});
+    base.Altera({"update emp_entradai set nfei_prd_numero_ordem = cast(cast(nfei_prd_numero_ordem as integer) + 8 as varchar(11))"});
+    std::map<std::string, std::vector<std::string>> porNota;
+    for (const auto& d : Documentos(Gera(base)))
+        if (d.Entrada() && d.c100.at(2) == "1")
+            for (const auto& f : d.filhos)
+                if (f.at(0) == "C170")
+                    porNota[d.c100.at(7)].push_back(f.at(3));
+    ASSERT_FALSE(porNota.empty());
+    // Lines 9, 10, 11 of every entry: as text "10" and "11" would come before "9".
+    TBaseExemplo inteiro("ordem_inteiro");
+    std::map<std::string, std::vector<std::string>> esperado;
+    for (const auto& d : Documentos(Gera(inteiro)))
+        if (d.Entrada() && d.c100.at(2) == "1")
+            for (const auto& f : d.filhos)
+                if (f.at(0) == "C170")
+                    esperado[d.c100.at(7)].push_back(f.at(3));
+    EXPECT_EQ(porNota, esperado);
 }
 
 TEST(BlocoCFiscal, ProfileCHasNoTextsReferencesOrItems)

@@ -26,13 +26,3 @@ TEST(GeracaoFiscal, ConversionFactor)
         }
     }
 }
-
-TEST(GeracaoFiscal, StatusFilter)
-{
-    for (const char* s : {"0  ", "110", "205", "233", "234", "301", "302"})
-        EXPECT_TRUE(LinhaRejeitada(s, "")) << s;
-    EXPECT_TRUE(LinhaRejeitada("100", "135"));
-    EXPECT_FALSE(LinhaRejeitada("100", ""));
-    EXPECT_FALSE(LinhaRejeitada("0", ""));   // only the blank-padded form
-    EXPECT_FALSE(LinhaRejeitada("", "136"));
-}

@@ -1,8 +1,10 @@
 // Block 0 queries on hand-made ERP rows: the joins and filters that decide which rows come back.
+// Block 0 defines what block C writes, so the documents here are complete enough for block C.
 #include "ArquivoConexoes.h"
 #include "BancoEscrita.h"
 #include "BancoTemporario.h"
 #include "EsquemaErp.h"
+#include "TXTClass.h"
 #include "UDm_SpedFiscal.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -70,11 +72,12 @@ protected:
         }
     }
 
-    void Entrada(int id, int emitente, const std::string& mensagem = "")
+    void Entrada(int id, int emitente, const std::string& mensagem = "", const char* emissor = "T")
     {
-        escrita.Executa("insert into emp_entrada (nfe_id, nfe_fkemitente_id, nfe_emissor_documento, nfe_nf,"
+        escrita.Executa("insert into emp_entrada (nfe_id, nfe_fkemitente_id, nfe_emissor_documento, nfe_modelonf, nfe_nf,"
                         " nfe_dtmovimento, nfe_msg_nf01) values (" + std::to_string(id) + ", " + std::to_string(emitente) +
-                        ", 'T', '" + std::to_string(1000 + id) + "', '2024-03-10 14:00', '" + mensagem + "')");
+                        ", '" + emissor + "', '55', '" + std::to_string(1000 + id) + "', '2024-03-10 14:00', '" + mensagem +
+                        "')");
     }
 
     void LinhaDeEntrada(int id, int entrada, int item, const char* unidade)
@@ -85,28 +88,28 @@ protected:
                         unidade + " * 12)')");
     }
 
-    void Saida(int id, int cliente, const char* modelo, int item)
+    void Saida(int id, int cliente, const char* modelo, int item, const char* status = "100")
     {
         const std::string chave = std::to_string(id);
         escrita.Executa("insert into emp_nfs (nfs_id, nfs_fkcliente_id, nfs_finalidade, nfs_nf_tipo) values (" + chave +
                         ", " + std::to_string(cliente) + ", 'NORMAL', '1')");
-        escrita.Executa("insert into emp_nfsi (nfsi_id, nfsi_nfs_id, nfsi_fkprd_id) values (" + chave + ", " + chave + ", " +
-                        std::to_string(item) + ")");
+        escrita.Executa("insert into emp_nfsi (nfsi_id, nfsi_nfs_id, nfsi_fkprd_id, nfsi_lkundemb_nome, nfsi_lkcfop_nome)"
+                        " values (" + chave + ", " + chave + ", " + std::to_string(item) + ", 'PC', '5102')");
         escrita.Executa("insert into emp_nfs_retorno (nfsr_id, nfsr_fknfs_id, nfsr_data_autorizacao,"
                         " nfsr_recibo_codstatus, nfsr_nf_modelo) values (" + chave + ", " + chave +
-                        ", '2024-03-20 10:00', '100', '" + modelo + "')");
+                        ", '2024-03-20 10:00', '" + status + "', '" + modelo + "')");
     }
 
-    void AbreNoPeriodo(TConsulta& q, int periodos, std::optional<int> chave = {})
+    // March 2024 in every date parameter, and the key in the last one when given.
+    void AbreNoPeriodo(TConsulta& q, std::optional<int> chave = {})
     {
         q.Close();
         q.FetchParams();
-        for (int i = 0; i < periodos; ++i) {
-            q.Params(2 * i).SetAsDate(TDate::Encode(2024, 3, 1));
-            q.Params(2 * i + 1).SetAsDate(TDate::Encode(2024, 3, 31));
-        }
+        const int datas = q.ParamCount() - (chave ? 1 : 0);
+        for (int i = 0; i < datas; ++i)
+            q.Params(i).SetAsDate(i % 2 == 0 ? TDate::Encode(2024, 3, 1) : TDate::Encode(2024, 3, 31));
         if (chave)
-            q.Params(2 * periodos).SetAsInteger(*chave);
+            q.Params(datas).SetAsInteger(*chave);
         q.Open();
     }
 
@@ -140,6 +143,7 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
 {
     Participante(2, "FOR", {1, 1});  // supplier with two main addresses
     Entrada(1, 2);
+    LinhaDeEntrada(1, 1, 10, "UN");
     Participante(3, "TRA", {1, 2});  // carrier: every address counts
     Grava("insert into emp_cte (cte_id, cte_lkemitente_id, cte_dtemissao) values (1, 3, '2024-03-05 09:00')");
     Participante(4, "CLI", {1});     // customer of a model 65 invoice paid by card
@@ -149,59 +153,77 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
     Grava("insert into fin_titar (tar_id, tar_fkrec_id, tar_fkpor_id, tar_fkdoc_id) values (1, 1, 5, 13)");
     Participante(6, "CLI", {1});     // customer of a model 55 invoice
     Saida(2, 6, "55", 10);
+    Participante(7, "CLI", {1});     // customer of an invoice the authority denied: none in C100
+    Saida(3, 7, "55", 10, "110");
+    Participante(8, "CLI", {1});     // customer of an invoice with status "0": a regular C100
+    Saida(4, 8, "55", 10, "0");
+    Participante(9, "FOR", {1});     // issuer of an entry without lines: no C100
+    Entrada(2, 9);
     escrita.Confirma();
 
     auto& q = fiscal->Registro0150_CadCds;
-    AbreNoPeriodo(q, 5);
-    EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6"}));
+    AbreNoPeriodo(q);
+    EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6", "8"}));
     q.First();
     EXPECT_EQ(q.FieldByName("COD_PAIS").AsString(), "1058");
 }
 
-TEST_F(Bloco0Test, UnidadeSemCadastroNaoTrazUnidadeNemItem)
+TEST_F(Bloco0Test, ItensUnidadesENaturezasSaoOsDasLinhasC170)
 {
     Participante(2, "FOR", {1});
     Entrada(1, 2);
     LinhaDeEntrada(1, 1, 10, "UN");
-    LinhaDeEntrada(2, 1, 11, "ZZ");
+    LinhaDeEntrada(2, 1, 11, "ZZ"); // a unit the ERP does not list: the item is still used
+    Entrada(2, 2, "", "P");          // own entry: no C170
+    LinhaDeEntrada(3, 2, 12, "UN");
     Participante(6, "CLI", {1});
     Saida(1, 6, "55", 11);
-    escrita.Confirma();
-
-    auto& unidades = fiscal->Registro0190_CadCds;
-    AbreNoPeriodo(unidades, 3);
-    EXPECT_EQ(Coluna(unidades, "SIGLA"), (std::vector<std::string>{"KG", "UN"}));
-    EXPECT_EQ(Coluna(unidades, "COD_STATUS"), (std::vector<std::string>{"100", "   "}));
+    Saida(2, 6, "65", 12);           // NFC-e: no C170
+    Saida(3, 6, "55", 12, "110");    // denied: no C170
+    Grava("update emp_entradai set nfei_lknat_codigo = '1102'");
 
     auto& itens = fiscal->Registro0200_CadCds;
-    AbreNoPeriodo(itens, 3);
-    EXPECT_EQ(Coluna(itens, "COD_ITEM"), (std::vector<std::string>{"10", "11"}));
-    EXPECT_EQ(Coluna(itens, "TIPO"), (std::vector<std::string>{"ENTRADA", "SAIDA  "}));
-    EXPECT_EQ(Coluna(itens, "COD_ANTERIOR_ITEM"), (std::vector<std::string>{" ", " "}));
+    AbreNoPeriodo(itens);
+    std::vector<std::string> linhas;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        linhas.push_back(itens.FieldByName("COD_ITEM").AsString() + " " +
+                         std::string(TrimBrancos(itens.FieldByName("UNI_INVENTARIO").AsString())) + " " +
+                         itens.FieldByName("UNIDADE_C170").AsString() + " " + itens.FieldByName("NATUREZA_C170").AsString());
+    // Item, its unit, and the unit and nature its C170 lines write.
+    EXPECT_EQ(linhas, (std::vector<std::string>{"10 UN CX 1102", "11 KG CX 1102", "11 KG PC 5102"}));
 }
 
-TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscal)
+TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscalQueNenhumaLinhaUsa)
 {
     Participante(2, "FOR", {1});
-    Entrada(1, 2);
-    LinhaDeEntrada(1, 1, 12, "UN"); // inactive item entered in the period
+    Entrada(1, 2, "", "P");
+    LinhaDeEntrada(1, 1, 12, "UN"); // inactive item entered in the period (own entry: no C170)
     escrita.Confirma();
 
     auto& q = fiscal->Registro0200Inv_CadCds;
-    AbreNoPeriodo(q, 1);
+    AbreNoPeriodo(q);
     EXPECT_EQ(Coluna(q, "COD_ITEM"), (std::vector<std::string>{"10", "12"}));
     EXPECT_EQ(Coluna(q, "UNIDADE"), (std::vector<std::string>{"UN", "UN"}));
+
+    Entrada(2, 2);
+    LinhaDeEntrada(2, 2, 11, "KG"); // the item without a fiscal class on a C170 line
+    escrita.Confirma();
+    AbreNoPeriodo(q);
+    EXPECT_EQ(Coluna(q, "COD_ITEM"), (std::vector<std::string>{"10", "11", "12"}));
 }
 
 TEST_F(Bloco0Test, MensagemDaEntradaChegaCortadaEm255)
 {
     Participante(2, "FOR", {1});
     Entrada(7, 2, std::string(254, 'A') + "BC");
+    LinhaDeEntrada(1, 7, 10, "UN");
     Entrada(8, 2, "");
+    LinhaDeEntrada(2, 8, 10, "UN");
+    Entrada(9, 2, "SEM LINHAS, SEM C100");
     escrita.Confirma();
 
     auto& q = fiscal->Registro0450_CadCds;
-    AbreNoPeriodo(q, 1);
+    AbreNoPeriodo(q);
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_EQ(q.FieldByName("COD_INFORMACAO").AsString(), "10077");
     EXPECT_EQ(q.FieldByName("TXT").AsString(), std::string(254, 'A') + "B");
@@ -216,10 +238,10 @@ TEST_F(Bloco0Test, ConversoesReabertasPorItemSemNovaPreparacao)
     escrita.Confirma();
 
     auto& q = fiscal->Registro0220_CadCds;
-    AbreNoPeriodo(q, 1, 10);
+    AbreNoPeriodo(q, 10);
     const int preparacoes = dm->MyDB.Preparacoes();
     EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (UN * 12)"});
-    AbreNoPeriodo(q, 1, 11);
+    AbreNoPeriodo(q, 11);
     EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (KG * 12)"});
     EXPECT_EQ(dm->MyDB.Preparacoes(), preparacoes);
 }

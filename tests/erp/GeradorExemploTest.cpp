@@ -18,16 +18,16 @@ namespace {
 
 using namespace validacao;
 
-void AbreMarco(TConsulta& q, int periodos, std::optional<int> chave = {})
+// March 2024 in every date parameter, and the key in the last one when given.
+void AbreMarco(TConsulta& q, std::optional<int> chave = {})
 {
     q.Close();
     q.FetchParams();
-    for (int i = 0; i < periodos; ++i) {
-        q.Params(2 * i).SetAsDate(TDate::Encode(2024, 3, 1));
-        q.Params(2 * i + 1).SetAsDate(TDate::Encode(2024, 3, 31));
-    }
+    const int datas = q.ParamCount() - (chave ? 1 : 0);
+    for (int i = 0; i < datas; ++i)
+        q.Params(i).SetAsDate(i % 2 == 0 ? TDate::Encode(2024, 3, 1) : TDate::Encode(2024, 3, 31));
     if (chave)
-        q.Params(2 * periodos).SetAsInteger(*chave);
+        q.Params(datas).SetAsInteger(*chave);
     q.Open();
 }
 
@@ -45,12 +45,12 @@ std::vector<std::string> Linhas(TConsulta& q, std::initializer_list<const char*>
 }
 
 struct TAmostra {
-    TAmostra(const TPastaTemporaria& pasta, const std::string& nome, uint64_t semente, int tamanho)
+    TAmostra(const TPastaTemporaria& pasta, const std::string& nome, uint64_t semente, int tamanho, bool comErros = false)
         : Pasta(pasta.Arquivo(nome))
     {
         std::filesystem::create_directory(Pasta);
         const std::string banco = Pasta + "/erp.fdb";
-        Resumo = GeraBancoExemplo({banco, 2024, 3, tamanho, 5, semente});
+        Resumo = GeraBancoExemplo({banco, 2024, 3, tamanho, 5, semente, comErros});
         EscreveArquivoConexoes(Pasta, banco, "SYSDBA", "masterkey");
     }
     std::string Pasta;
@@ -82,7 +82,7 @@ TEST(GeradorExemploTest, AmostraPassaNasVerificacoesDoBloco0)
     EXPECT_TRUE(CNPJValido(contador.FieldByName("CNPJ").AsString()));
 
     auto& participantes = fiscal.Registro0150_CadCds;
-    AbreMarco(participantes, 5);
+    AbreMarco(participantes);
     EXPECT_GT(participantes.RecordCount(), 10);
     int anterior = 0;
     for (participantes.First(); !participantes.Eof(); participantes.Next()) {
@@ -103,20 +103,20 @@ TEST(GeradorExemploTest, AmostraPassaNasVerificacoesDoBloco0)
     }
 
     auto& itens = fiscal.Registro0200_CadCds;
-    AbreMarco(itens, 3);
+    AbreMarco(itens);
     ASSERT_GT(itens.RecordCount(), 0);
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const std::string barras = itens.FieldByName("COD_BARRA").AsString();
         EXPECT_TRUE(barras == "SEM GTIN" || barras.size() == 13) << barras;
     }
     itens.First();
-    AbreMarco(fiscal.Registro0220_CadCds, 1, itens.FieldByName("COD_ITEM").AsInteger());
+    AbreMarco(fiscal.Registro0220_CadCds, itens.FieldByName("COD_ITEM").AsInteger());
 
-    AbreMarco(fiscal.Registro0190_CadCds, 3);
+    AbreMarco(fiscal.Registro0190_CadCds);
     EXPECT_GT(fiscal.Registro0190_CadCds.RecordCount(), 0);
-    for (auto* q : {&fiscal.Registro0190Inv_CadCds, &fiscal.Registro0200Inv_CadCds, &fiscal.Registro0400_CadCds,
+    for (auto* q : {&fiscal.Registro0200Inv_CadCds, &fiscal.Registro0400_CadCds,
                     &fiscal.Registro0450_CadCds, &fiscal.Registro0450S_CadCds}) {
-        AbreMarco(*q, 1);
+        AbreMarco(*q);
         EXPECT_GT(q->RecordCount(), 0) << q->Name();
     }
     std::vector<size_t> tamanhos;
@@ -132,8 +132,8 @@ TEST(GeradorExemploTest, AMesmaSementeGeraOMesmoBanco)
         TAmostra amostra(pasta, nome, semente, 10);
         TDm dm(amostra.Pasta);
         TDm_SpedFiscal fiscal(dm);
-        AbreMarco(fiscal.Registro0150_CadCds, 5);
-        AbreMarco(fiscal.Registro0200_CadCds, 3);
+        AbreMarco(fiscal.Registro0150_CadCds);
+        AbreMarco(fiscal.Registro0200_CadCds);
         auto linhas = Linhas(fiscal.Registro0150_CadCds, {"COD_PART", "NOME", "CNPJ", "ENDERECO", "NUMERO"});
         for (auto& l : Linhas(fiscal.Registro0200_CadCds, {"COD_ITEM", "DESCRICAO", "COD_BARRA", "ALIQUOTA_ICMS"}))
             linhas.push_back(l);
@@ -142,6 +142,38 @@ TEST(GeradorExemploTest, AMesmaSementeGeraOMesmoBanco)
     const auto primeira = conteudo("a", 7);
     EXPECT_EQ(primeira, conteudo("b", 7));
     EXPECT_NE(primeira, conteudo("c", 8));
+}
+
+// The sample holds what a correctly invoicing company's ERP would; the messy one keeps exit lines
+// the validator refuses, for the error paths.
+TEST(GeradorExemploTest, SoAAmostraComErrosTemLinhasQueOValidadorRecusa)
+{
+    // ST values on CST 060 exits, CST 000 at rate 0, an interstate CFOP on an NFC-e.
+    const char* const consultas[] = {
+        "select (select count(*) from emp_nfsi where nfsi_cst_icms_sped = '060' and nfsi_icms_sub_base_calculo > 0)"
+        " + (select count(*) from emp_pdvi where pdvi_cst_icms_sped = '060' and pdvi_icms_sub_base_calculo > 0)"
+        " as N from rdb$database",
+        "select (select count(*) from emp_nfsi where nfsi_cst_icms_sped = '000' and nfsi_icms_per_alq = 0)"
+        " + (select count(*) from emp_pdvi where pdvi_cst_icms_sped = '000' and pdvi_icms_per_alq = 0)"
+        " as N from rdb$database",
+        "select count(*) as N from emp_nfsi i join emp_nfs_retorno r on r.nfsr_fknfs_id = i.nfsi_nfs_id"
+        " where r.nfsr_nf_modelo = '65' and i.nfsi_lkcfop_nome starting with '6'",
+    };
+    TPastaTemporaria pasta;
+    const auto conta = [&](const char* nome, bool comErros) {
+        TAmostra amostra(pasta, nome, 42, 30, comErros);
+        TDm dm(amostra.Pasta);
+        std::vector<int> contagens;
+        for (const char* sql : consultas) {
+            TConsulta q(dm.MyDB, "conta", sql);
+            q.Open();
+            contagens.push_back(q.FieldByName("N").AsInteger());
+        }
+        return contagens;
+    };
+    EXPECT_EQ(conta("limpa", false), (std::vector<int>{0, 0, 0}));
+    for (int n : conta("com_erros", true))
+        EXPECT_GT(n, 0);
 }
 
 } // namespace
