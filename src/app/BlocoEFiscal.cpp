@@ -23,12 +23,6 @@ std::string MesReferencia(TDate inicio)
 }
 } // namespace
 
-void TGeracaoFiscal::Aviso(const std::string& mensagem) const
-{
-    if (FSped.OnError())
-        FSped.OnError()(mensagem);
-}
-
 void TGeracaoFiscal::Bloco_E()
 {
     Etapa("Bloco E");

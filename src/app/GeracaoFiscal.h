@@ -70,8 +70,6 @@ private:
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta);
     void Etapa(const std::string& nome);
-    // A warning through the writer's OnError: the file is still written.
-    void Aviso(const std::string& mensagem) const;
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal& FSped;
