@@ -15,8 +15,10 @@ class TGeracaoFiscal {
 public:
     TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso = nullptr);
 
-    // Populates every block, names the file, asks `confirma` and saves on yes. Returns whether the
-    // file was written. The writer starts empty and is left empty, whatever happens.
+    // Checks the period, populates every block, names the file, asks `confirma` and saves on yes.
+    // Returns whether the file was written. The writer starts empty and is left empty, whatever
+    // happens. Throws EPeriodoInvalido before reading anything, and EGeracaoInterrompida (leaving
+    // no file) when the progress interface says the user asked to stop.
     bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
 
     // The file name of a period: "ZelvarSpedFiscal (dd.mm.yyyy - dd.mm.yyyy).txt".
@@ -53,6 +55,8 @@ private:
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta);
     void Etapa(const std::string& nome);
+    // Throws EGeracaoInterrompida once the user asked to stop.
+    void VerificaInterrupcao() const;
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal& FSped;

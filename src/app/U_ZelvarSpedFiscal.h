@@ -31,11 +31,17 @@ public:
     TOpcoesFiscal Opcoes() const;
 
     void btnGerarClick();
+    // "Cancelar": the run under way stops at its next step or document, leaving no file.
+    void btnCancelarClick();
     void Visualizar_TXT();
     void Btn_SpedContClick();
+    // Closes the window (stopping a run under way) once `descritor` becomes readable: the
+    // descriptor of TSinaisEncerramento, so SIGTERM and SIGINT close it.
+    void FechaAoReceber(int descritor);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -50,10 +56,15 @@ private:
     void Notas(int atual, int total) override;
     void Barra(int posicao, int maximo) override;
     void ProcessaMensagens() override;
+    void Etapa(const std::string& nome) override;
+    void Aviso(const std::string& texto) override;
+    bool Interrompida() const override { return FInterromper; }
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal FSped;
     bool FMostrada = false;
+    bool FGerando = false;
+    bool FInterromper = false;
 
     QLineEdit* edtDtInicial;
     QLineEdit* edtDtFinal;
@@ -73,8 +84,11 @@ private:
     QLabel* TNotas02;
     QProgressBar* pgbProgresso;
     QLabel* lblPorcentagem;
+    QLabel* lblEtapa;
+    QLabel* lblAviso;
     QPlainTextEdit* memoTXT;
     QPushButton* btnGerar;
+    QPushButton* btnCancelar;
     QPushButton* Btn_SpedCont;
     QPushButton* btnB_9;
 };

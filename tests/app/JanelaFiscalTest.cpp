@@ -8,12 +8,21 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 #include "BaseExemplo.h"
+#include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
+
+namespace {
+// Made before the application, as the program's main does.
+TSinaisEncerramento* Sinais = nullptr;
+} // namespace
 
 class JanelaFiscalTest : public QObject {
     Q_OBJECT
@@ -132,11 +141,76 @@ private slots:
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
     }
+
+    void cancelShownDuringARunStopsItWithoutFile()
+    {
+        TBaseExemplo base("cancelar");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        w.Confirma = [](QWidget*) { return true; };
+        auto* cancelar = Controle<QPushButton>(w, "btnCancelar");
+        QVERIFY(!cancelar->isVisible());
+        bool visivelNaGeracao = false;
+        // Runs at the first repaint of the run.
+        QTimer::singleShot(0, cancelar, [&] {
+            visivelNaGeracao = cancelar->isVisible();
+            cancelar->click();
+        });
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(visivelNaGeracao);
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                         "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"));
+        QVERIFY(!cancelar->isVisible());
+        QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
+
+        // Part of a month: the run goes on and the window shows why the file may surprise.
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("10/03/2024");
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(Controle<QLabel>(w, "lblAviso")->text().contains("não cobre o mês 03/2024 inteiro"));
+        QVERIFY(std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                        "ZelvarSpedFiscal (10.03.2024 - 31.03.2024).txt"));
+    }
+
+    // Last: the signal stays recorded for the rest of the process.
+    void sigtermDuringARunClosesTheWindowWithoutFile()
+    {
+        TBaseExemplo base("sinal");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.FechaAoReceber(Sinais->Descritor());
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        w.Confirma = [](QWidget*) { return true; };
+        const std::filesystem::path arquivo =
+            std::filesystem::path(base.Pasta()) / "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt";
+        // A first run attaches to the database (whose engine has signal handlers of its own).
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(dm.MyDB.Connected());
+        std::filesystem::remove(arquivo);
+
+        QTimer::singleShot(0, &w, [] { ::kill(::getpid(), SIGTERM); });
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(Sinais->Sinal(), SIGTERM);
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(arquivo));
+    }
 };
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TSinaisEncerramento sinais;
+    Sinais = &sinais;
     QApplication app(argc, argv);
     JanelaFiscalTest t;
     return QTest::qExec(&t, argc, argv);
