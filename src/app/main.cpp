@@ -17,19 +17,20 @@ int main(int argc, char** argv)
     TSinaisEncerramento sinais;
     QApplication app(argc, argv);
     CarregaTraducoes(app);
+    // The tables and the output folder (which may not be writable) are needed before the window.
     try {
         CarregaTabelasReferencia();
+        TDm dm;
+        TDm_SpedFiscal dmSpedFiscal(dm);
+        TF_ZelvarSPEDFiscal janela(dmSpedFiscal);
+        TF_ZelvarSPEDContribuicoes contribuicoes(&janela);
+        contribuicoes.hide();
+        janela.FechaAoReceber(sinais.Descritor());
+        janela.show();
+        const int saida = app.exec();
+        return sinais.Sinal() ? 128 + sinais.Sinal() : saida;
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, "Erro", QString::fromStdString(MensagemDeErro(e)));
         return 1;
     }
-    TDm dm;
-    TDm_SpedFiscal dmSpedFiscal(dm);
-    TF_ZelvarSPEDFiscal janela(dmSpedFiscal);
-    TF_ZelvarSPEDContribuicoes contribuicoes(&janela);
-    contribuicoes.hide();
-    janela.FechaAoReceber(sinais.Descritor());
-    janela.show();
-    const int saida = app.exec();
-    return sinais.Sinal() ? 128 + sinais.Sinal() : saida;
 }

@@ -35,7 +35,11 @@ const char* const Ajuda =
     "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ao lado do programa)\n"
     "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
-    "  --help                  mostra esta ajuda\n";
+    "  --help                  mostra esta ajuda\n"
+    "\n"
+    "Saída: 0 arquivo gravado (o caminho vai para a saída padrão); 1 erro (período inválido, banco,\n"
+    "arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não); 130 ou 143 geração interrompida\n"
+    "por SIGINT ou SIGTERM (nenhum arquivo fica gravado).\n";
 
 class TProgressoTerminal final : public IProgressoGeracao {
 public:
