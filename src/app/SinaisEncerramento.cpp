@@ -3,8 +3,11 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
+
+#include "Conexao.h"
 
 namespace {
 sigset_t Sinais()
@@ -57,4 +60,18 @@ void TSinaisEncerramento::Vigia(std::stop_token parada)
         if (FAcao)
             FAcao();
     }
+}
+
+TInterrupcaoConexao::TInterrupcaoConexao(TSinaisEncerramento& sinais, TConexao& conexao) : FSinais(sinais)
+{
+    FSinais.AoReceber([&conexao] { conexao.Interrompe(); });
+}
+
+// Waits for a watcher already running the action: the connection outlives it.
+TInterrupcaoConexao::~TInterrupcaoConexao() { FSinais.AoReceber({}); }
+
+bool SinalRecebido(int descritor)
+{
+    pollfd fonte{descritor, POLLIN, 0};
+    return descritor >= 0 && poll(&fonte, 1, 0) > 0 && (fonte.revents & POLLIN) != 0;
 }

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+class TConexao;
+
 class TSinaisEncerramento {
 public:
     // Blocks the two signals in the calling thread, and so in every thread created after it: build
@@ -35,3 +37,19 @@ private:
     std::function<void()> FAcao;
     std::jthread FVigia;
 };
+
+// While it lives, a signal also cancels the query running on the connection, so a run inside a
+// long query stops at once instead of when the query ends.
+class TInterrupcaoConexao {
+public:
+    TInterrupcaoConexao(TSinaisEncerramento& sinais, TConexao& conexao);
+    ~TInterrupcaoConexao();
+    TInterrupcaoConexao(const TInterrupcaoConexao&) = delete;
+    TInterrupcaoConexao& operator=(const TInterrupcaoConexao&) = delete;
+
+private:
+    TSinaisEncerramento& FSinais;
+};
+
+// Whether a signal came, for code that holds only the descriptor.
+bool SinalRecebido(int descritor);

@@ -26,6 +26,7 @@
 
 #include "MensagemErro.h"
 #include "PastasSaida.h"
+#include "SinaisEncerramento.h"
 #include "U_ZelvarSPEDContribuicoes.h"
 #include "Utf8.h"
 
@@ -370,8 +371,15 @@ void TF_ZelvarSPEDFiscal::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+bool TF_ZelvarSPEDFiscal::Interrompida() const
+{
+    // A signal may have cut a query short before the window could close.
+    return FInterromper || SinalRecebido(FDescritorSinais);
+}
+
 void TF_ZelvarSPEDFiscal::FechaAoReceber(int descritor)
 {
+    FDescritorSinais = descritor;
     auto* aviso = new QSocketNotifier(descritor, QSocketNotifier::Read, this);
     connect(aviso, &QSocketNotifier::activated, this, [this, aviso] {
         aviso->setEnabled(false);

@@ -58,13 +58,14 @@ private:
     void ProcessaMensagens() override;
     void Etapa(const std::string& nome) override;
     void Aviso(const std::string& texto) override;
-    bool Interrompida() const override { return FInterromper; }
+    bool Interrompida() const override;
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal FSped;
     bool FMostrada = false;
     bool FGerando = false;
     bool FInterromper = false;
+    int FDescritorSinais = -1;
 
     QLineEdit* edtDtInicial;
     QLineEdit* edtDtFinal;

@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     try {
         CarregaTabelasReferencia();
         TDm dm;
+        const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
         TDm_SpedFiscal dmSpedFiscal(dm);
         TF_ZelvarSPEDFiscal janela(dmSpedFiscal);
         TF_ZelvarSPEDContribuicoes contribuicoes(&janela);

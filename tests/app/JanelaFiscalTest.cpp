@@ -182,6 +182,7 @@ private slots:
     {
         TBaseExemplo base("sinal");
         TDm dm(base.Pasta());
+        const TInterrupcaoConexao interrupcao(*Sinais, dm.MyDB);
         TDm_SpedFiscal consultas(dm);
         TF_ZelvarSPEDFiscal w(consultas);
         w.SPEDFiscal1().SetPath(base.Pasta());

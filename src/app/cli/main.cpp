@@ -77,21 +77,6 @@ bool Resposta(const TSinaisEncerramento& sinais)
     return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
 }
 
-// The signal watcher may cancel a query on the connection only while the connection lives.
-class TInterrupcaoConexao {
-public:
-    TInterrupcaoConexao(TSinaisEncerramento& sinais, TConexao& conexao) : FSinais(sinais)
-    {
-        FSinais.AoReceber([&conexao] { conexao.Interrompe(); });
-    }
-    ~TInterrupcaoConexao() { FSinais.AoReceber({}); }
-    TInterrupcaoConexao(const TInterrupcaoConexao&) = delete;
-    TInterrupcaoConexao& operator=(const TInterrupcaoConexao&) = delete;
-
-private:
-    TSinaisEncerramento& FSinais;
-};
-
 [[noreturn]] void Falha(const std::string& mensagem)
 {
     std::fprintf(stderr, "Erro: %s\n", mensagem.c_str());
