@@ -383,6 +383,10 @@ void TF_ZelvarSPEDFiscal::FechaAoReceber(int descritor)
     auto* aviso = new QSocketNotifier(descritor, QSocketNotifier::Read, this);
     connect(aviso, &QSocketNotifier::activated, this, [this, aviso] {
         aviso->setEnabled(false);
+        // A question or error box open then goes first (the question answered No).
+        for (QWidget* anterior = nullptr; QWidget* caixa = QApplication::activeModalWidget(); anterior = caixa)
+            if (caixa == anterior || !caixa->close())
+                break;
         close();
     });
 }

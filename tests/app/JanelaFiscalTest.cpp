@@ -177,8 +177,33 @@ private slots:
                                         "ZelvarSpedFiscal (10.03.2024 - 31.03.2024).txt"));
     }
 
+    // What the signal watcher's descriptor does to the window, without a signal: closes it mid-run.
+    void readableDescriptorDuringARunClosesTheWindowWithoutFile()
+    {
+        TBaseExemplo base("descritor");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        int canal[2];
+        QCOMPARE(::pipe(canal), 0);
+        w.FechaAoReceber(canal[0]);
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        w.Confirma = [](QWidget*) { return true; };
+        QTimer::singleShot(0, &w, [&] { QCOMPARE(::write(canal[1], "x", 1), 1); });
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                         "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"));
+        ::close(canal[0]);
+        ::close(canal[1]);
+    }
+
     // Last: the signal stays recorded for the rest of the process.
-    void sigtermDuringARunClosesTheWindowWithoutFile()
+    void sigtermWhileTheQuestionIsOpenClosesBoxAndWindowWithoutFile()
     {
         TBaseExemplo base("sinal");
         TDm dm(base.Pasta());
@@ -190,17 +215,28 @@ private slots:
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
-        w.Confirma = [](QWidget*) { return true; };
         const std::filesystem::path arquivo =
             std::filesystem::path(base.Pasta()) / "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt";
         // A first run attaches to the database (whose engine has signal handlers of its own).
+        w.Confirma = [](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QVERIFY(dm.MyDB.Connected());
         std::filesystem::remove(arquivo);
 
-        QTimer::singleShot(0, &w, [] { ::kill(::getpid(), SIGTERM); });
+        // The window's own question box is open when the signal comes.
+        bool caixaAberta = false;
+        w.Confirma = [&](QWidget* dono) {
+            QTimer::singleShot(0, dono, [&] {
+                caixaAberta = QApplication::activeModalWidget() != nullptr;
+                ::kill(::getpid(), SIGTERM);
+            });
+            return QMessageBox::question(dono, "Confirmação...", "Deseja gerar o arquivo TXT?",
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        };
         Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(caixaAberta);
         QTRY_VERIFY(!w.isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(Sinais->Sinal(), SIGTERM);
         QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
         QVERIFY(!std::filesystem::exists(arquivo));

@@ -73,7 +73,7 @@ TEST_F(ErroFirebirdTest, DatabaseHeldByAnotherProgram)
     if (!std::filesystem::exists("/usr/bin/isql-fb"))
         GTEST_SKIP() << "isql-fb (firebird3.0-utils) is not installed: no other program to hold the database";
     // isql opens the file with its own embedded engine and keeps it for a few seconds.
-    const std::string comando = "(echo \"select 'PRONTO' from rdb\\$database;\"; sleep 4) | /usr/bin/isql-fb -q "
+    const std::string comando = "(echo \"select 'PRONTO' from rdb\\$database;\"; sleep 3) | /usr/bin/isql-fb -q "
                                 "-user SYSDBA '" + banco + "' 2>&1";
     FILE* outro = popen(comando.c_str(), "r");
     ASSERT_NE(outro, nullptr);
