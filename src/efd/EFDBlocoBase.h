@@ -1,6 +1,7 @@
 #pragma once
 // What every EFD ICMS/IPI block shares: the opening register, its counters and its link to block 0.
 #include <memory>
+#include <span>
 #include <vector>
 #include <string>
 #include <string_view>
@@ -54,10 +55,16 @@ private:
     std::vector<int> FValores;
 };
 
+// The layout code of a version of the writer: vlVersao118 writes "019", so 19.
+constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
+
 // Base of blocks B to 1: they read the version, state and activity of 0000 through Bloco_0.
+// Every line a block adds counts under its register code (LinhasDoRegistro); block 9 is made of
+// those counts. The entries given to the constructor are the block's own hand-kept counters, for
+// registers still written by hand.
 class TBlocoEFD : public TSPED {
 public:
-    TBlocoEFD(const TEntrada9900* entradas, size_t quantidade) : FContadores(entradas, quantidade) {}
+    TBlocoEFD(const TEntrada9900* entradas = nullptr, size_t quantidade = 0) : FContadores(entradas, quantidade) {}
     TBloco_0* Bloco_0() const { return FBloco_0; }
     void SetBloco_0(TBloco_0* b) { FBloco_0 = b; }
     const TContadoresRegistro& Contadores() const { return FContadores; }
@@ -67,6 +74,15 @@ public:
     virtual int& QTD_LIN() = 0;
     virtual std::string_view Letra() const = 0;
 
+    std::span<const TRegistroLayout> TabelaLayout() const override;
+    // The layout code of COD_VER of 0000 (19 for vlVersao118); 0 for a block not linked to a block 0.
+    int VersaoLeiaute() const override;
+    void AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hooks) override;
+    // Whether the block is written at all in its period (blocks B, G and K are younger than the file).
+    bool Presente() const;
+    // The lines of the block written so far, by register code.
+    int Linhas(std::string_view reg) const { return LinhasDoRegistro(reg); }
+
     // The X001 line and, when the block has data, everything below it.
     virtual void WriteRegistroX001();
     // Counts its own line, then writes the block's line count.
@@ -75,7 +91,7 @@ public:
 protected:
     // The registers below X001, in layout order; empty until the block has content.
     virtual void WriteRegistrosFilhos() {}
-    // Adds a register line and counts it in QTD_LIN of the block.
+    // Adds a register line and counts it in QTD_LIN of the block and under its register code.
     void AddLinha(std::string linha, const TWriteHooks* hooks = nullptr);
 
 private:

@@ -3,6 +3,8 @@
 #include "EFDBloco_K.h"
 #include "EFDBlocoBase.h"
 
+#include <memory>
+
 namespace efd {
 
 class TBloco_K : public TBlocoComAbertura<TRegistroK001, TRegistroK990, &TRegistroK990::QTD_LIN_K> {
@@ -15,12 +17,14 @@ public:
     TRegistroK001& RegistroK001() { return *F001; }
     TRegistroK990& RegistroK990() { return *F990; }
     TRegistroK001* RegistroK001New() { return F001.get(); }
+    TRegistroK010& RegistroK010() { return *FK010; }
+    TRegistroK010* RegistroK010New() { return FK010.get(); }
     std::string_view Letra() const override { return "K"; }
 
     void WriteRegistroK001() { WriteRegistroX001(); }
     void WriteRegistroK990() { WriteRegistroX990(); }
 
-    int RegistroK010Count() const { return Contadores().Valor("K010"); }
+    int RegistroK010Count() const { return Linhas("K010"); }
     int RegistroK100Count() const { return Contadores().Valor("K100"); }
     int RegistroK200Count() const { return Contadores().Valor("K200"); }
     int RegistroK210Count() const { return Contadores().Valor("K210"); }
@@ -41,6 +45,12 @@ public:
     int RegistroK300Count() const { return Contadores().Valor("K300"); }
     int RegistroK301Count() const { return Contadores().Valor("K301"); }
     int RegistroK302Count() const { return Contadores().Valor("K302"); }
+
+protected:
+    void WriteRegistrosFilhos() override;
+
+private:
+    std::unique_ptr<TRegistroK010> FK010;
 };
 
 } // namespace efd

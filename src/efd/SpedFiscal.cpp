@@ -1,5 +1,6 @@
 #include "SpedFiscal.h"
 
+#include "LayoutEFD.h"
 #include "Plataforma.h"
 
 namespace efd {
@@ -156,8 +157,10 @@ void TSPEDFiscal::IniciaGeracao()
     FTXT.Check(FDT_FIN == FDT_FIN.EndOfMonth(),
                "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!");
 
-    for (TBlocoEFD* b : BlocosEFD())
+    for (TBlocoEFD* b : BlocosEFD()) {
         b->QTD_LIN() = 0;
+        b->ZeraLinhasPorRegistro();
+    }
     FBloco_9->Registro9990().QTD_LIN_9 = 0;
     FBloco_9->Registro9999().QTD_LIN = 0;
     FBloco_9->Registro9900().Clear();
@@ -195,51 +198,29 @@ void TSPEDFiscal::SaveFileTXT()
 
 void TSPEDFiscal::CancelaGeracao() { EncerraGeracao(); }
 
-bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const
-{
-    const std::string_view l = bloco.Letra();
-    if (l == "B")
-        return bloco.DT_INI() >= TDate::Encode(2019, 1, 1);
-    if (l == "G")
-        return bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
-    if (l == "K")
-        return bloco.DT_INI() >= TDate::Encode(2016, 1, 1);
-    return true;
-}
+bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const { return bloco.Presente(); }
 
+// The block's register totals, from the lines it wrote, in layout order. A register the layout
+// says to total whenever the block has data (E100, E110) gets its line even with no register.
 void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
 {
-    const TIndMov indMov = bloco.RegistroX001().IND_MOV;
-    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "001", 1);
-    if (&bloco == FBloco_0.get() && FBloco_0->Escreve0002())
-        FBloco_9->Adiciona9900("0002", 1);
-    if (indMov == imComDados) {
-        const bool desde2011 = bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
-        for (const TEntrada9900& e : bloco.Contadores()) {
-            const int total = bloco.Contadores().Valor(e.Contador);
-            switch (e.Regra) {
-            case TRegra9900::SeHouver:
-                if (total > 0)
-                    FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::Sempre:
-                FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::SempreUm:
-                FBloco_9->Adiciona9900(std::string(e.REG), 1);
-                break;
-            case TRegra9900::SeHouverDesde2011:
-                if (desde2011 && total > 0)
-                    FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::K010:
-                if (FBloco_0->Registro0000().COD_VER >= vlVersao116)
-                    FBloco_9->Adiciona9900(std::string(e.REG), 1);
-                break;
-            }
-        }
+    const bool comDados = bloco.RegistroX001().IND_MOV == imComDados;
+    const char letra = bloco.Letra().front();
+    size_t listados = 0;
+    for (const TRegistroLayout& r : LayoutEFD()) {
+        if (r.Bloco() != letra)
+            continue;
+        const int total = bloco.Linhas(r.REG);
+        if (total > 0 || (r.Sempre9900 && comDados))
+            FBloco_9->Adiciona9900(std::string(r.REG), total);
+        if (total > 0)
+            ++listados;
     }
-    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "990", 1);
+    // Lines of a code the layout does not know are still lines of the file.
+    if (listados < bloco.LinhasPorRegistro().size())
+        for (const auto& [reg, total] : bloco.LinhasPorRegistro())
+            if (total > 0 && !ProcuraLayout(LayoutEFD(), reg))
+                FBloco_9->Adiciona9900(reg, total);
 }
 
 void TSPEDFiscal::Descarrega(TSPED& bloco, bool gravado)
@@ -256,8 +237,8 @@ void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco)
         return;
     }
     bloco.WriteRegistroX001();
-    Adiciona9900DoBloco(bloco);
     bloco.WriteRegistroX990();
+    Adiciona9900DoBloco(bloco);
     Descarrega(bloco, true);
 }
 
@@ -267,11 +248,10 @@ void TSPEDFiscal::WriteBloco_0()
         return;
     if (!FGerando)
         throw ESPEDFiscalException("Métodos \"IniciaGeracao\" não foi executado");
-    FBloco_9->Adiciona9900("0000", 1);
     FBloco_0->WriteRegistro0000();
     FBloco_0->WriteRegistro0001();
-    Adiciona9900DoBloco(*FBloco_0);
     FBloco_0->WriteRegistro0990();
+    Adiciona9900DoBloco(*FBloco_0);
     Descarrega(*FBloco_0, true);
 }
 
@@ -292,8 +272,8 @@ void TSPEDFiscal::WriteBloco_C(bool FechaBloco)
     if (FBloco_C->RegistroX001().IND_MOV == imSemDados)
         FechaBloco = true;
     if (FechaBloco) {
-        Adiciona9900DoBloco(*FBloco_C);
         FBloco_C->WriteRegistroX990();
+        Adiciona9900DoBloco(*FBloco_C);
     }
     Descarrega(*FBloco_C, FechaBloco);
 }
@@ -360,16 +340,10 @@ void TSPEDFiscal::WriteBloco_9()
     b9.WriteRegistro9900();
     b9.WriteRegistro9990();
 
-    int total = b9.Registro9999().QTD_LIN;
-    if (FBloco_B->DT_INI() >= TDate::Encode(2019, 1, 1))
-        total += FBloco_B->QTD_LIN();
-    total += FBloco_0->QTD_LIN() + FBloco_1->QTD_LIN() + FBloco_C->QTD_LIN() + FBloco_D->QTD_LIN() +
-             FBloco_E->QTD_LIN();
-    if (FBloco_G->DT_INI() >= TDate::Encode(2011, 1, 1))
-        total += FBloco_G->QTD_LIN();
-    if (FBloco_K->DT_INI() >= TDate::Encode(2015, 1, 1))
-        total += FBloco_K->QTD_LIN();
-    total += FBloco_H->QTD_LIN() + b9.Registro9990().QTD_LIN_9;
+    // Every line of the file: those of each block (none for a block left out) and block 9's own.
+    int total = b9.Registro9990().QTD_LIN_9;
+    for (TBlocoEFD* b : BlocosEFD())
+        total += b->QTD_LIN();
     b9.Registro9999().QTD_LIN = total;
     b9.WriteRegistro9999();
     Descarrega(b9, true);

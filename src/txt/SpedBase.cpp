@@ -4,7 +4,31 @@ void TSPED::LimpaRegistros()
 {
     DescartaRegistros();
     LimpaConteudo();
+    ZeraLinhasPorRegistro();
     MontaRegistros();
+}
+
+int TSPED::InicioNumerico() const
+{
+    if (FDT_INI.IsZero())
+        return 0;
+    int a, m, d;
+    FDT_INI.Decode(a, m, d);
+    return DataNumerica(a, m, d);
+}
+
+int TSPED::LinhasDoRegistro(std::string_view reg) const
+{
+    const auto it = FLinhasPorRegistro.find(reg);
+    return it == FLinhasPorRegistro.end() ? 0 : it->second;
+}
+
+int& TSPED::ContadorLinhas(std::string_view reg)
+{
+    auto it = FLinhasPorRegistro.find(reg);
+    if (it == FLinhasPorRegistro.end())
+        it = FLinhasPorRegistro.emplace(std::string(reg), 0).first;
+    return it->second;
 }
 
 void TSPED::AddRegistro(std::string Linha, const TWriteHooks* Hooks)

@@ -98,7 +98,7 @@ TEST_F(Bloco0, FieldRules)
     EXPECT_EQ(l[7], "|0150|||00019||||9999999||||||");
     EXPECT_EQ(l[8], "|0200||||||00|||07|||");
     EXPECT_EQ(Campos(l[8]), 12u); // no CEST before 2017
-    EXPECT_EQ(i->COD_GEN, "07");
+    EXPECT_EQ(i->COD_GEN, "7"); // the writer pads the line, not the register
     EXPECT_EQ(l[9], "|0220||0,500000||");
     EXPECT_EQ(l[10], "|0200||||||00|||||0,00|");
 }

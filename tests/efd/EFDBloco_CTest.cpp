@@ -1,4 +1,5 @@
 #include "EFDBloco_C_Class.h"
+#include "LayoutEFD.h"
 #include "SpedFiscal.h"
 
 #include <gtest/gtest.h>
@@ -360,12 +361,13 @@ TEST_F(BlocoC, EveryRegisterInLayoutOrder)
     c.RegistroC895New(); c.RegistroC897New();
     const auto linhas = Escreve();
 
-    std::vector<std::string> esperado{"C001"};
-    for (const TEntrada9900& e : c.Contadores()) {
-        esperado.emplace_back(e.REG);
-        EXPECT_EQ(c.Contadores().Valor(e.REG), 1) << e.REG;
-    }
-    esperado.emplace_back("C990");
+    // Every register of block C in the published layout, once, in its order.
+    std::vector<std::string> esperado;
+    for (const TRegistroLayout& r : LayoutEFD())
+        if (r.Bloco() == 'C') {
+            esperado.emplace_back(r.REG);
+            EXPECT_EQ(c.Linhas(r.REG), 1) << r.REG;
+        }
     EXPECT_EQ(Codigos(linhas), esperado);
     EXPECT_EQ(c.RegistroC990().QTD_LIN_C, 82);
     // Fields as the published layout has them, register code included.
