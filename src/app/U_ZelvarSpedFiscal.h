@@ -25,12 +25,16 @@ public:
 
     // The run's question; tests replace it to answer without a box.
     std::function<bool(QWidget*)> Confirma;
+    // The warning shown before a run whose layout version is not the one of the period's year.
+    std::function<void(QWidget*, const QString&)> Avisa;
 
     efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
     // The options as the controls hold them now.
     TOpcoesFiscal Opcoes() const;
 
     void btnGerarClick();
+    // Selects the layout version of the period's year, when the dates hold a period it is offered for.
+    void PropoeVersao();
     void Visualizar_TXT();
     void Btn_SpedContClick();
 

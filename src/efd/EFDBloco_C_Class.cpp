@@ -46,6 +46,16 @@ void AjustaC100(const TRegistroC100& r, TLinhaRegistro& linha, TSPED& b)
     }
 }
 
+// The single import declaration (DUIMP) is a code of layout 020 on.
+void AjustaC120(const TRegistroC120& r, TLinhaRegistro&, TSPED& b)
+{
+    if (r.COD_DOC_IMP != diDeclaracaoUnica || b.VersaoLeiaute() >= 20)
+        return;
+    const TSPED::TDocumentoAtual d = b.DocumentoAtual();
+    b.Check(false, "(C-C120) " + (d.Registro ? d.Descreve(d.Registro) + ": " : std::string()) +
+                       "COD_DOC_IMP 2 (DUIMP) só existe a partir do leiaute 020!");
+}
+
 std::string DescreveC100(const TRegistroC100& r) { return "Nota " + r.NUM_DOC + ", série " + r.SER; }
 
 // The percentage rates of PIS and COFINS gained two decimals in 2012.
@@ -116,7 +126,7 @@ constexpr TCampoRegistro<TRegistroC120> CC120[] = {
     Posicao<&TRegistroC120::COD_DOC_IMP>(), Campo(&TRegistroC120::NUM_DOC__IMP), Campo(&TRegistroC120::PIS_IMP),
     Campo(&TRegistroC120::COFINS_IMP), Campo(&TRegistroC120::NUM_ACDRAW),
 };
-constexpr TDescritorRegistro<TRegistroC120> DC120{"C120", CC120, {}};
+constexpr TDescritorRegistro<TRegistroC120> DC120{"C120", CC120, {}, nullptr, AjustaC120};
 constexpr TCampoRegistro<TRegistroC130> CC130[] = {
     Campo(&TRegistroC130::VL_SERV_NT), Campo(&TRegistroC130::VL_BC_ISSQN), Campo(&TRegistroC130::VL_ISSQN),
     Campo(&TRegistroC130::VL_BC_IRRF), Campo(&TRegistroC130::VL_IRRF), Campo(&TRegistroC130::VL_BC_PREV),

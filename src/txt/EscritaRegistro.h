@@ -205,6 +205,14 @@ const TLigacaoLayout& LigacaoDe(const TSPED& b)
     return l;
 }
 
+// Whether a descriptor sets a hook (tested through a parameter: on the constant itself the
+// compiler warns that a function's address is never null).
+template <class F>
+constexpr bool Definido(F f)
+{
+    return f != nullptr;
+}
+
 template <class T>
 void LeValor(const TCampoRegistro<T>& c, const T& r, const TSPED& b, TValorCampo& v)
 {
@@ -233,7 +241,7 @@ void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
             continue;
         LeValor(D.Campos[static_cast<size_t>(l.Indice[i])], r, b, linha.Adiciona(campos[i]));
     }
-    if (D.Ajusta)
+    if (Definido(D.Ajusta))
         D.Ajusta(r, linha, b);
     ConfereCodigosObrigatorios(b, D.REG, linha);
     std::string texto = b.LFill(D.REG);
@@ -244,11 +252,12 @@ void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
     if (D.Filhos.empty())
         return;
     TSPED::TDocumentoAtual anterior{};
-    if (D.Descreve)
+    const bool documento = Definido(D.Descreve);
+    if (documento)
         anterior = b.TrocaDocumento({&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }});
     for (const TFilhoRegistro<T>& f : D.Filhos)
         f.Escreve(b, r);
-    if (D.Descreve)
+    if (documento)
         b.TrocaDocumento(anterior);
 }
 
@@ -257,7 +266,7 @@ template <const auto& D>
 bool RegistroEscrito(const TSPED& b)
 {
     const TRegistroLayout& l = *LigacaoDe<D>(b).Layout;
-    return l.Escrito(b.VersaoLeiaute(), b.InicioNumerico()) && (!D.Escreve || D.Escreve(b));
+    return l.Escrito(b.VersaoLeiaute(), b.InicioNumerico()) && (!Definido(D.Escreve) || D.Escreve(b));
 }
 
 // Every register of a list (or the single one), between the hooks called before and after it.
