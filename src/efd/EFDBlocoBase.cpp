@@ -19,6 +19,12 @@ int& TContadoresRegistro::operator[](std::string_view reg) { return FValores[Ind
 
 int TContadoresRegistro::Valor(std::string_view reg) const { return FValores[Indice(reg)]; }
 
+std::string PaiNoLeiaute(std::string_view reg)
+{
+    const TRegistroLayout* r = ProcuraLayout(LayoutEFD(), reg);
+    return r ? std::string(r->Pai) : std::string();
+}
+
 std::span<const TRegistroLayout> TBlocoEFD::TabelaLayout() const { return LayoutEFD(); }
 
 int TBlocoEFD::VersaoLeiaute() const

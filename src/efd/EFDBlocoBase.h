@@ -55,6 +55,18 @@ private:
     std::vector<int> FValores;
 };
 
+// The register a register hangs below, as its layout says ("C100" for "C170").
+std::string PaiNoLeiaute(std::string_view reg);
+
+// A new register in the child list of the last parent; with no parent, the parent-missing exception.
+template <class Pai, class Lista>
+auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype((pai->*lista).New())
+{
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai(std::string(filho), PaiNoLeiaute(filho)));
+    return (pai->*lista).New();
+}
+
 // The layout code of a version of the writer: vlVersao118 writes "019", so 19.
 constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
 

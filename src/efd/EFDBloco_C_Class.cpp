@@ -888,582 +888,162 @@ TRegistroC895* TBloco_C::UltimoC895()
 
 TRegistroC100* TBloco_C::RegistroC100New() { return F001->RegistroC100.New(); }
 
-TRegistroC101* TBloco_C::RegistroC101New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C101", "C100"));
-    return pai->RegistroC101.New();
-}
+TRegistroC101* TBloco_C::RegistroC101New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC101, "C101"); }
 
-TRegistroC105* TBloco_C::RegistroC105New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C105", "C100"));
-    return pai->RegistroC105.New();
-}
+TRegistroC105* TBloco_C::RegistroC105New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC105, "C105"); }
 
-TRegistroC110* TBloco_C::RegistroC110New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C110", "C100"));
-    return pai->RegistroC110.New();
-}
+TRegistroC110* TBloco_C::RegistroC110New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC110, "C110"); }
 
-TRegistroC111* TBloco_C::RegistroC111New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C111", "C110"));
-    return pai->RegistroC111.New();
-}
+TRegistroC111* TBloco_C::RegistroC111New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC111, "C111"); }
 
-TRegistroC112* TBloco_C::RegistroC112New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C112", "C110"));
-    return pai->RegistroC112.New();
-}
+TRegistroC112* TBloco_C::RegistroC112New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC112, "C112"); }
 
-TRegistroC113* TBloco_C::RegistroC113New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C113", "C110"));
-    return pai->RegistroC113.New();
-}
+TRegistroC113* TBloco_C::RegistroC113New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC113, "C113"); }
 
-TRegistroC114* TBloco_C::RegistroC114New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C114", "C110"));
-    return pai->RegistroC114.New();
-}
+TRegistroC114* TBloco_C::RegistroC114New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC114, "C114"); }
 
-TRegistroC115* TBloco_C::RegistroC115New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C115", "C110"));
-    return pai->RegistroC115.New();
-}
+TRegistroC115* TBloco_C::RegistroC115New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC115, "C115"); }
 
-TRegistroC116* TBloco_C::RegistroC116New()
-{
-    TRegistroC110* pai = UltimoC110();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C116", "C110"));
-    return pai->RegistroC116.New();
-}
+TRegistroC116* TBloco_C::RegistroC116New() { return NovoFilho(UltimoC110(), &TRegistroC110::RegistroC116, "C116"); }
 
-TRegistroC120* TBloco_C::RegistroC120New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C120", "C100"));
-    return pai->RegistroC120.New();
-}
+TRegistroC120* TBloco_C::RegistroC120New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC120, "C120"); }
 
-TRegistroC130* TBloco_C::RegistroC130New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C130", "C100"));
-    return pai->RegistroC130.New();
-}
+TRegistroC130* TBloco_C::RegistroC130New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC130, "C130"); }
 
-TRegistroC140* TBloco_C::RegistroC140New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C140", "C100"));
-    return pai->RegistroC140.New();
-}
+TRegistroC140* TBloco_C::RegistroC140New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC140, "C140"); }
 
-TRegistroC141* TBloco_C::RegistroC141New()
-{
-    TRegistroC140* pai = UltimoC140();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C141", "C140"));
-    return pai->RegistroC141.New();
-}
+TRegistroC141* TBloco_C::RegistroC141New() { return NovoFilho(UltimoC140(), &TRegistroC140::RegistroC141, "C141"); }
 
-TRegistroC160* TBloco_C::RegistroC160New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C160", "C100"));
-    return pai->RegistroC160.New();
-}
+TRegistroC160* TBloco_C::RegistroC160New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC160, "C160"); }
 
-TRegistroC165* TBloco_C::RegistroC165New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C165", "C100"));
-    return pai->RegistroC165.New();
-}
+TRegistroC165* TBloco_C::RegistroC165New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC165, "C165"); }
 
-TRegistroC170* TBloco_C::RegistroC170New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C170", "C100"));
-    return pai->RegistroC170.New();
-}
+TRegistroC170* TBloco_C::RegistroC170New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC170, "C170"); }
 
-TRegistroC171* TBloco_C::RegistroC171New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C171", "C170"));
-    return pai->RegistroC171.New();
-}
+TRegistroC171* TBloco_C::RegistroC171New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC171, "C171"); }
 
-TRegistroC172* TBloco_C::RegistroC172New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C172", "C170"));
-    return pai->RegistroC172.New();
-}
+TRegistroC172* TBloco_C::RegistroC172New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC172, "C172"); }
 
-TRegistroC173* TBloco_C::RegistroC173New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C173", "C170"));
-    return pai->RegistroC173.New();
-}
+TRegistroC173* TBloco_C::RegistroC173New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC173, "C173"); }
 
-TRegistroC174* TBloco_C::RegistroC174New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C174", "C170"));
-    return pai->RegistroC174.New();
-}
+TRegistroC174* TBloco_C::RegistroC174New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC174, "C174"); }
 
-TRegistroC175* TBloco_C::RegistroC175New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C175", "C170"));
-    return pai->RegistroC175.New();
-}
+TRegistroC175* TBloco_C::RegistroC175New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC175, "C175"); }
 
-TRegistroC176* TBloco_C::RegistroC176New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C176", "C170"));
-    return pai->RegistroC176.New();
-}
+TRegistroC176* TBloco_C::RegistroC176New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC176, "C176"); }
 
-TRegistroC177* TBloco_C::RegistroC177New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C177", "C170"));
-    return pai->RegistroC177.New();
-}
+TRegistroC177* TBloco_C::RegistroC177New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC177, "C177"); }
 
-TRegistroC178* TBloco_C::RegistroC178New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C178", "C170"));
-    return pai->RegistroC178.New();
-}
+TRegistroC178* TBloco_C::RegistroC178New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC178, "C178"); }
 
-TRegistroC179* TBloco_C::RegistroC179New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C179", "C170"));
-    return pai->RegistroC179.New();
-}
+TRegistroC179* TBloco_C::RegistroC179New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC179, "C179"); }
 
-TRegistroC180* TBloco_C::RegistroC180New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C180", "C170"));
-    return pai->RegistroC180.New();
-}
+TRegistroC180* TBloco_C::RegistroC180New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC180, "C180"); }
 
-TRegistroC181* TBloco_C::RegistroC181New()
-{
-    TRegistroC170* pai = UltimoC170();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C181", "C170"));
-    return pai->RegistroC181.New();
-}
+TRegistroC181* TBloco_C::RegistroC181New() { return NovoFilho(UltimoC170(), &TRegistroC170::RegistroC181, "C181"); }
 
-TRegistroC185* TBloco_C::RegistroC185New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C185", "C100"));
-    return pai->RegistroC185.New();
-}
+TRegistroC185* TBloco_C::RegistroC185New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC185, "C185"); }
 
-TRegistroC186* TBloco_C::RegistroC186New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C186", "C100"));
-    return pai->RegistroC186.New();
-}
+TRegistroC186* TBloco_C::RegistroC186New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC186, "C186"); }
 
-TRegistroC190* TBloco_C::RegistroC190New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C190", "C100"));
-    return pai->RegistroC190.New();
-}
+TRegistroC190* TBloco_C::RegistroC190New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC190, "C190"); }
 
-TRegistroC191* TBloco_C::RegistroC191New()
-{
-    TRegistroC190* pai = UltimoC190();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C191", "C190"));
-    return pai->RegistroC191.New();
-}
+TRegistroC191* TBloco_C::RegistroC191New() { return NovoFilho(UltimoC190(), &TRegistroC190::RegistroC191, "C191"); }
 
-TRegistroC195* TBloco_C::RegistroC195New()
-{
-    TRegistroC100* pai = UltimoC100();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C195", "C100"));
-    return pai->RegistroC195.New();
-}
+TRegistroC195* TBloco_C::RegistroC195New() { return NovoFilho(UltimoC100(), &TRegistroC100::RegistroC195, "C195"); }
 
-TRegistroC197* TBloco_C::RegistroC197New()
-{
-    TRegistroC195* pai = UltimoC195();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C197", "C195"));
-    return pai->RegistroC197.New();
-}
+TRegistroC197* TBloco_C::RegistroC197New() { return NovoFilho(UltimoC195(), &TRegistroC195::RegistroC197, "C197"); }
 
 TRegistroC300* TBloco_C::RegistroC300New() { return F001->RegistroC300.New(); }
 
-TRegistroC310* TBloco_C::RegistroC310New()
-{
-    TRegistroC300* pai = UltimoC300();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C310", "C300"));
-    return pai->RegistroC310.New();
-}
+TRegistroC310* TBloco_C::RegistroC310New() { return NovoFilho(UltimoC300(), &TRegistroC300::RegistroC310, "C310"); }
 
-TRegistroC320* TBloco_C::RegistroC320New()
-{
-    TRegistroC300* pai = UltimoC300();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C320", "C300"));
-    return pai->RegistroC320.New();
-}
+TRegistroC320* TBloco_C::RegistroC320New() { return NovoFilho(UltimoC300(), &TRegistroC300::RegistroC320, "C320"); }
 
-TRegistroC321* TBloco_C::RegistroC321New()
-{
-    TRegistroC320* pai = UltimoC320();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C321", "C320"));
-    return pai->RegistroC321.New();
-}
+TRegistroC321* TBloco_C::RegistroC321New() { return NovoFilho(UltimoC320(), &TRegistroC320::RegistroC321, "C321"); }
 
-TRegistroC330* TBloco_C::RegistroC330New()
-{
-    TRegistroC320* pai = UltimoC320();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C330", "C320"));
-    return pai->RegistroC330.New();
-}
+TRegistroC330* TBloco_C::RegistroC330New() { return NovoFilho(UltimoC320(), &TRegistroC320::RegistroC330, "C330"); }
 
 TRegistroC350* TBloco_C::RegistroC350New() { return F001->RegistroC350.New(); }
 
-TRegistroC370* TBloco_C::RegistroC370New()
-{
-    TRegistroC350* pai = UltimoC350();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C370", "C350"));
-    return pai->RegistroC370.New();
-}
+TRegistroC370* TBloco_C::RegistroC370New() { return NovoFilho(UltimoC350(), &TRegistroC350::RegistroC370, "C370"); }
 
-TRegistroC380* TBloco_C::RegistroC380New()
-{
-    TRegistroC370* pai = UltimoC370();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C380", "C370"));
-    return pai->RegistroC380.New();
-}
+TRegistroC380* TBloco_C::RegistroC380New() { return NovoFilho(UltimoC370(), &TRegistroC370::RegistroC380, "C380"); }
 
-TRegistroC390* TBloco_C::RegistroC390New()
-{
-    TRegistroC350* pai = UltimoC350();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C390", "C350"));
-    return pai->RegistroC390.New();
-}
+TRegistroC390* TBloco_C::RegistroC390New() { return NovoFilho(UltimoC350(), &TRegistroC350::RegistroC390, "C390"); }
 
 TRegistroC400* TBloco_C::RegistroC400New() { return F001->RegistroC400.New(); }
 
-TRegistroC405* TBloco_C::RegistroC405New()
-{
-    TRegistroC400* pai = UltimoC400();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C405", "C400"));
-    return pai->RegistroC405.New();
-}
+TRegistroC405* TBloco_C::RegistroC405New() { return NovoFilho(UltimoC400(), &TRegistroC400::RegistroC405, "C405"); }
 
-TRegistroC410* TBloco_C::RegistroC410New()
-{
-    TRegistroC405* pai = UltimoC405();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C410", "C405"));
-    return pai->RegistroC410.New();
-}
+TRegistroC410* TBloco_C::RegistroC410New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC410, "C410"); }
 
-TRegistroC420* TBloco_C::RegistroC420New()
-{
-    TRegistroC405* pai = UltimoC405();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C420", "C405"));
-    return pai->RegistroC420.New();
-}
+TRegistroC420* TBloco_C::RegistroC420New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC420, "C420"); }
 
-TRegistroC425* TBloco_C::RegistroC425New()
-{
-    TRegistroC420* pai = UltimoC420();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C425", "C420"));
-    return pai->RegistroC425.New();
-}
+TRegistroC425* TBloco_C::RegistroC425New() { return NovoFilho(UltimoC420(), &TRegistroC420::RegistroC425, "C425"); }
 
-TRegistroC430* TBloco_C::RegistroC430New()
-{
-    TRegistroC425* pai = UltimoC425();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C430", "C425"));
-    return pai->RegistroC430.New();
-}
+TRegistroC430* TBloco_C::RegistroC430New() { return NovoFilho(UltimoC425(), &TRegistroC425::RegistroC430, "C430"); }
 
-TRegistroC460* TBloco_C::RegistroC460New()
-{
-    TRegistroC405* pai = UltimoC405();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C460", "C405"));
-    return pai->RegistroC460.New();
-}
+TRegistroC460* TBloco_C::RegistroC460New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC460, "C460"); }
 
-TRegistroC465* TBloco_C::RegistroC465New()
-{
-    TRegistroC460* pai = UltimoC460();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C465", "C460"));
-    return pai->RegistroC465.New();
-}
+TRegistroC465* TBloco_C::RegistroC465New() { return NovoFilho(UltimoC460(), &TRegistroC460::RegistroC465, "C465"); }
 
-TRegistroC470* TBloco_C::RegistroC470New()
-{
-    TRegistroC460* pai = UltimoC460();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C470", "C460"));
-    return pai->RegistroC470.New();
-}
+TRegistroC470* TBloco_C::RegistroC470New() { return NovoFilho(UltimoC460(), &TRegistroC460::RegistroC470, "C470"); }
 
-TRegistroC480* TBloco_C::RegistroC480New()
-{
-    TRegistroC470* pai = UltimoC470();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C480", "C470"));
-    return pai->RegistroC480.New();
-}
+TRegistroC480* TBloco_C::RegistroC480New() { return NovoFilho(UltimoC470(), &TRegistroC470::RegistroC480, "C480"); }
 
-TRegistroC490* TBloco_C::RegistroC490New()
-{
-    TRegistroC405* pai = UltimoC405();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C490", "C405"));
-    return pai->RegistroC490.New();
-}
+TRegistroC490* TBloco_C::RegistroC490New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC490, "C490"); }
 
 TRegistroC495* TBloco_C::RegistroC495New() { return F001->RegistroC495.New(); }
 
 TRegistroC500* TBloco_C::RegistroC500New() { return F001->RegistroC500.New(); }
 
-TRegistroC510* TBloco_C::RegistroC510New()
-{
-    TRegistroC500* pai = UltimoC500();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C510", "C500"));
-    return pai->RegistroC510.New();
-}
+TRegistroC510* TBloco_C::RegistroC510New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC510, "C510"); }
 
-TRegistroC590* TBloco_C::RegistroC590New()
-{
-    TRegistroC500* pai = UltimoC500();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C590", "C500"));
-    return pai->RegistroC590.New();
-}
+TRegistroC590* TBloco_C::RegistroC590New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC590, "C590"); }
 
-TRegistroC591* TBloco_C::RegistroC591New()
-{
-    TRegistroC590* pai = UltimoC590();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C591", "C590"));
-    return pai->RegistroC591.New();
-}
+TRegistroC591* TBloco_C::RegistroC591New() { return NovoFilho(UltimoC590(), &TRegistroC590::RegistroC591, "C591"); }
 
-TRegistroC595* TBloco_C::RegistroC595New()
-{
-    TRegistroC500* pai = UltimoC500();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C595", "C500"));
-    return pai->RegistroC595.New();
-}
+TRegistroC595* TBloco_C::RegistroC595New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC595, "C595"); }
 
-TRegistroC597* TBloco_C::RegistroC597New()
-{
-    TRegistroC595* pai = UltimoC595();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C597", "C595"));
-    return pai->RegistroC597.New();
-}
+TRegistroC597* TBloco_C::RegistroC597New() { return NovoFilho(UltimoC595(), &TRegistroC595::RegistroC597, "C597"); }
 
 TRegistroC600* TBloco_C::RegistroC600New() { return F001->RegistroC600.New(); }
 
-TRegistroC601* TBloco_C::RegistroC601New()
-{
-    TRegistroC600* pai = UltimoC600();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C601", "C600"));
-    return pai->RegistroC601.New();
-}
+TRegistroC601* TBloco_C::RegistroC601New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC601, "C601"); }
 
-TRegistroC610* TBloco_C::RegistroC610New()
-{
-    TRegistroC600* pai = UltimoC600();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C610", "C600"));
-    return pai->RegistroC610.New();
-}
+TRegistroC610* TBloco_C::RegistroC610New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC610, "C610"); }
 
-TRegistroC690* TBloco_C::RegistroC690New()
-{
-    TRegistroC600* pai = UltimoC600();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C690", "C600"));
-    return pai->RegistroC690.New();
-}
+TRegistroC690* TBloco_C::RegistroC690New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC690, "C690"); }
 
 TRegistroC700* TBloco_C::RegistroC700New() { return F001->RegistroC700.New(); }
 
-TRegistroC790* TBloco_C::RegistroC790New()
-{
-    TRegistroC700* pai = UltimoC700();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C790", "C700"));
-    return pai->RegistroC790.New();
-}
+TRegistroC790* TBloco_C::RegistroC790New() { return NovoFilho(UltimoC700(), &TRegistroC700::RegistroC790, "C790"); }
 
-TRegistroC791* TBloco_C::RegistroC791New()
-{
-    TRegistroC790* pai = UltimoC790();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C791", "C790"));
-    return pai->RegistroC791.New();
-}
+TRegistroC791* TBloco_C::RegistroC791New() { return NovoFilho(UltimoC790(), &TRegistroC790::RegistroC791, "C791"); }
 
 TRegistroC800* TBloco_C::RegistroC800New() { return F001->RegistroC800.New(); }
 
-TRegistroC810* TBloco_C::RegistroC810New()
-{
-    TRegistroC800* pai = UltimoC800();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C810", "C800"));
-    return pai->RegistroC810.New();
-}
+TRegistroC810* TBloco_C::RegistroC810New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC810, "C810"); }
 
-TRegistroC815* TBloco_C::RegistroC815New()
-{
-    TRegistroC810* pai = UltimoC810();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C815", "C810"));
-    return pai->RegistroC815.New();
-}
+TRegistroC815* TBloco_C::RegistroC815New() { return NovoFilho(UltimoC810(), &TRegistroC810::RegistroC815, "C815"); }
 
-TRegistroC850* TBloco_C::RegistroC850New()
-{
-    TRegistroC800* pai = UltimoC800();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C850", "C800"));
-    return pai->RegistroC850.New();
-}
+TRegistroC850* TBloco_C::RegistroC850New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC850, "C850"); }
 
-TRegistroC855* TBloco_C::RegistroC855New()
-{
-    TRegistroC800* pai = UltimoC800();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C855", "C800"));
-    return pai->RegistroC855.New();
-}
+TRegistroC855* TBloco_C::RegistroC855New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC855, "C855"); }
 
-TRegistroC857* TBloco_C::RegistroC857New()
-{
-    TRegistroC855* pai = UltimoC855();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C857", "C855"));
-    return pai->RegistroC857.New();
-}
+TRegistroC857* TBloco_C::RegistroC857New() { return NovoFilho(UltimoC855(), &TRegistroC855::RegistroC857, "C857"); }
 
 TRegistroC860* TBloco_C::RegistroC860New() { return F001->RegistroC860.New(); }
 
-TRegistroC870* TBloco_C::RegistroC870New()
-{
-    TRegistroC860* pai = UltimoC860();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C870", "C860"));
-    return pai->RegistroC870.New();
-}
+TRegistroC870* TBloco_C::RegistroC870New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC870, "C870"); }
 
-TRegistroC880* TBloco_C::RegistroC880New()
-{
-    TRegistroC870* pai = UltimoC870();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C880", "C870"));
-    return pai->RegistroC880.New();
-}
+TRegistroC880* TBloco_C::RegistroC880New() { return NovoFilho(UltimoC870(), &TRegistroC870::RegistroC880, "C880"); }
 
-TRegistroC890* TBloco_C::RegistroC890New()
-{
-    TRegistroC860* pai = UltimoC860();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C890", "C860"));
-    return pai->RegistroC890.New();
-}
+TRegistroC890* TBloco_C::RegistroC890New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC890, "C890"); }
 
-TRegistroC895* TBloco_C::RegistroC895New()
-{
-    TRegistroC860* pai = UltimoC860();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C895", "C860"));
-    return pai->RegistroC895.New();
-}
+TRegistroC895* TBloco_C::RegistroC895New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC895, "C895"); }
 
-TRegistroC897* TBloco_C::RegistroC897New()
-{
-    TRegistroC895* pai = UltimoC895();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("C897", "C895"));
-    return pai->RegistroC897.New();
-}
+TRegistroC897* TBloco_C::RegistroC897New() { return NovoFilho(UltimoC895(), &TRegistroC895::RegistroC897, "C897"); }
 
 } // namespace efd

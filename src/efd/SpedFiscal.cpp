@@ -1,6 +1,6 @@
 #include "SpedFiscal.h"
 
-#include "LayoutEFD.h"
+#include "TotaisRegistros.h"
 #include "Plataforma.h"
 
 namespace efd {
@@ -200,27 +200,11 @@ void TSPEDFiscal::CancelaGeracao() { EncerraGeracao(); }
 
 bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const { return bloco.Presente(); }
 
-// The block's register totals, from the lines it wrote, in layout order. A register the layout
-// says to total whenever the block has data (E100, E110) gets its line even with no register.
+// The block's register totals, from the lines it wrote.
 void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
 {
-    const bool comDados = bloco.RegistroX001().IND_MOV == imComDados;
-    const char letra = bloco.Letra().front();
-    size_t listados = 0;
-    for (const TRegistroLayout& r : LayoutEFD()) {
-        if (r.Bloco() != letra)
-            continue;
-        const int total = bloco.Linhas(r.REG);
-        if (total > 0 || (r.Sempre9900 && comDados))
-            FBloco_9->Adiciona9900(std::string(r.REG), total);
-        if (total > 0)
-            ++listados;
-    }
-    // Lines of a code the layout does not know are still lines of the file.
-    if (listados < bloco.LinhasPorRegistro().size())
-        for (const auto& [reg, total] : bloco.LinhasPorRegistro())
-            if (total > 0 && !ProcuraLayout(LayoutEFD(), reg))
-                FBloco_9->Adiciona9900(reg, total);
+    for (TTotalRegistro& t : TotaisDoBloco(bloco, bloco.Letra().front(), bloco.RegistroX001().IND_MOV == imComDados))
+        FBloco_9->Adiciona9900(std::move(t.REG), t.Quantidade);
 }
 
 void TSPEDFiscal::Descarrega(TSPED& bloco, bool gravado)

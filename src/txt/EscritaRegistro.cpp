@@ -1,6 +1,7 @@
 #include "EscritaRegistro.h"
 
 #include <algorithm>
+#include <charconv>
 
 bool TValorCampo::Vazio() const
 {
@@ -15,10 +16,11 @@ TValorCampo& TLinhaRegistro::Adiciona(const TCampoLayout& c)
 {
     if (FQuantidade == Maximo)
         throw std::logic_error("registro com campos demais: " + std::string(c.Nome));
+    // Only what every field sets: the value itself is read next, and its type says which one it is.
     TValorCampo& v = FCampos[FQuantidade++];
-    v = TValorCampo{};
     v.Layout = &c;
     v.Formato = c.Formato;
+    v.Mascara = {};
     return v;
 }
 
@@ -94,6 +96,46 @@ std::string FormataCampo(const TSPED& b, const TValorCampo& v)
     case TTipoValor::Opcional: return b.VLFill(*v.Opcional, 0, 2, '0');
     }
     return b.Delimitador();
+}
+
+void AcrescentaCampo(std::string& linha, const TSPED& b, const TValorCampo& v)
+{
+    // The common forms are appended in place: they run for every field of every line.
+    switch (v.Tipo) {
+    case TTipoValor::Texto:
+        if (v.Formato != fmCodigo && !b.ReplaceDelimitador()) {
+            linha += b.Delimitador();
+            linha += b.TrimString() ? TrimBrancos(v.Texto) : v.Texto;
+            return;
+        }
+        break;
+    case TTipoValor::Data: {
+        linha += b.Delimitador();
+        if (v.Data.IsZero())
+            return;
+        int a, m, d;
+        v.Data.Decode(a, m, d);
+        if (a < 0 || a > 9999)
+            break;
+        const char texto[8] = {char('0' + d / 10), char('0' + d % 10), char('0' + m / 10), char('0' + m % 10),
+                               char('0' + a / 1000), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10)};
+        linha.append(texto, 8);
+        return;
+    }
+    case TTipoValor::Inteiro:
+        if (v.Formato != fmCodigo) {
+            linha += b.Delimitador();
+            if (v.Inteiro == 0 && v.Formato == fmNulo)
+                return;
+            char texto[24];
+            const auto fim = std::to_chars(texto, texto + sizeof texto, v.Inteiro).ptr;
+            linha.append(texto, fim);
+            return;
+        }
+        break;
+    default: break;
+    }
+    linha += FormataCampo(b, v);
 }
 
 void ConfereCodigosObrigatorios(TSPED& b, std::string_view reg, TLinhaRegistro& linha)

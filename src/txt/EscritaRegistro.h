@@ -52,6 +52,12 @@ class TLinhaRegistro {
 public:
     static constexpr size_t Maximo = 64;
 
+    // Empty again, for the next line.
+    void Reinicia()
+    {
+        FQuantidade = 0;
+        FTextosGuardados = 0;
+    }
     TValorCampo& Adiciona(const TCampoLayout& c);
     // The field of this name, or nullptr when it is not written in this layout.
     TValorCampo* Procura(std::string_view nome);
@@ -194,6 +200,8 @@ TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_v
 
 // The text of one field, delimiter first.
 std::string FormataCampo(const TSPED& b, const TValorCampo& v);
+// The same, appended to a line.
+void AcrescentaCampo(std::string& linha, const TSPED& b, const TValorCampo& v);
 std::string_view MascaraDecimais(int decimais);
 // The register's empty required codes, reported when the line belongs to a document.
 void ConfereCodigosObrigatorios(TSPED& b, std::string_view reg, TLinhaRegistro& linha);
@@ -227,14 +235,16 @@ void LeValor(const TCampoRegistro<T>& c, const T& r, const TSPED& b, TValorCampo
     }
 }
 
-// The register's line (through its hooks, counted in `contador`), then its children.
+// The text of a register's line, without the closing delimiter.
 template <const auto& D, class T>
-void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
+std::string MontaLinha(TSPED& b, const T& r)
 {
     const TLigacaoLayout& l = LigacaoDe<D>(b);
     const int versao = b.VersaoLeiaute();
     const int inicio = b.InicioNumerico();
-    TLinhaRegistro linha;
+    // One line is built at a time (children are written after it), so the fields' storage is reused.
+    thread_local TLinhaRegistro linha;
+    linha.Reinicia();
     const auto campos = l.Layout->Campos;
     for (size_t i = 1; i < campos.size(); ++i) {
         if (!campos[i].Escrito(versao, inicio))
@@ -244,9 +254,19 @@ void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
     if (Definido(D.Ajusta))
         D.Ajusta(r, linha, b);
     ConfereCodigosObrigatorios(b, D.REG, linha);
-    std::string texto = b.LFill(D.REG);
+    std::string texto;
+    texto.reserve(256);
+    texto += b.LFill(D.REG);
     for (const TValorCampo& v : linha.Campos())
-        texto += FormataCampo(b, v);
+        AcrescentaCampo(texto, b, v);
+    return texto;
+}
+
+// The register's line (through its hooks, counted in `contador`), then its children.
+template <const auto& D, class T>
+void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
+{
+    std::string texto = MontaLinha<D>(b, r);
     b.AdicionaLinhaRegistro(std::move(texto), hooks);
     ++contador;
     if (D.Filhos.empty())

@@ -8,13 +8,15 @@ void TSPED::LimpaRegistros()
     MontaRegistros();
 }
 
-int TSPED::InicioNumerico() const
+void TSPED::SetDT_INI(TDate v)
 {
-    if (FDT_INI.IsZero())
-        return 0;
-    int a, m, d;
-    FDT_INI.Decode(a, m, d);
-    return DataNumerica(a, m, d);
+    FDT_INI = v;
+    FInicioNumerico = 0;
+    if (!v.IsZero()) {
+        int a, m, d;
+        v.Decode(a, m, d);
+        FInicioNumerico = DataNumerica(a, m, d);
+    }
 }
 
 int TSPED::LinhasDoRegistro(std::string_view reg) const
@@ -35,7 +37,7 @@ void TSPED::AddRegistro(std::string Linha, const TWriteHooks* Hooks)
 {
     if (Hooks && Hooks->OnWrite)
         Hooks->OnWrite(Linha);
-    Add(Linha);
+    Add(std::move(Linha));
 }
 
 void TSPED::HookAntes(const TWriteHooks* Hooks)

@@ -55,7 +55,7 @@ private:
 class TSPED : public TTXTClass {
 public:
     TDate DT_INI() const { return FDT_INI; }
-    virtual void SetDT_INI(TDate v) { FDT_INI = v; }
+    virtual void SetDT_INI(TDate v);
     TDate DT_FIN() const { return FDT_FIN; }
     virtual void SetDT_FIN(TDate v) { FDT_FIN = v; }
     bool Gravado() const { return FGravado; }
@@ -72,7 +72,7 @@ public:
     // and period start (yyyymmdd) its registers are written for; 0 when not known.
     virtual std::span<const TRegistroLayout> TabelaLayout() const { return {}; }
     virtual int VersaoLeiaute() const { return 0; }
-    int InicioNumerico() const;
+    int InicioNumerico() const { return FInicioNumerico; }
 
     // Lines written, by register code: every register line the block adds counts under its code.
     int LinhasDoRegistro(std::string_view reg) const;
@@ -106,6 +106,7 @@ private:
     std::map<std::string, int, std::less<>> FLinhasPorRegistro;
     TDocumentoAtual FDocumento;
     TDate FDT_INI;
+    int FInicioNumerico = 0;
     TDate FDT_FIN;
     bool FGravado = false;
 };
