@@ -22,7 +22,8 @@ struct TOpenBlocos {
 
 class TBloco_0;
 
-// How a register code of a block gets its 9900 entry.
+// Hand-kept counters of registers still written by hand (the 9900 totals come from the lines
+// written, whatever these say). How a register code was once given its 9900 entry:
 enum class TRegra9900 {
     SeHouver,        // only when its counter is above 0
     Sempre,          // even when its counter is 0

@@ -25,26 +25,26 @@ public:
     void WriteRegistroK990() { WriteRegistroX990(); }
 
     int RegistroK010Count() const { return Linhas("K010"); }
-    int RegistroK100Count() const { return Contadores().Valor("K100"); }
-    int RegistroK200Count() const { return Contadores().Valor("K200"); }
-    int RegistroK210Count() const { return Contadores().Valor("K210"); }
-    int RegistroK215Count() const { return Contadores().Valor("K215"); }
-    int RegistroK220Count() const { return Contadores().Valor("K220"); }
-    int RegistroK230Count() const { return Contadores().Valor("K230"); }
-    int RegistroK235Count() const { return Contadores().Valor("K235"); }
-    int RegistroK250Count() const { return Contadores().Valor("K250"); }
-    int RegistroK255Count() const { return Contadores().Valor("K255"); }
-    int RegistroK260Count() const { return Contadores().Valor("K260"); }
-    int RegistroK265Count() const { return Contadores().Valor("K265"); }
-    int RegistroK270Count() const { return Contadores().Valor("K270"); }
-    int RegistroK275Count() const { return Contadores().Valor("K275"); }
-    int RegistroK280Count() const { return Contadores().Valor("K280"); }
-    int RegistroK290Count() const { return Contadores().Valor("K290"); }
-    int RegistroK291Count() const { return Contadores().Valor("K291"); }
-    int RegistroK292Count() const { return Contadores().Valor("K292"); }
-    int RegistroK300Count() const { return Contadores().Valor("K300"); }
-    int RegistroK301Count() const { return Contadores().Valor("K301"); }
-    int RegistroK302Count() const { return Contadores().Valor("K302"); }
+    int RegistroK100Count() const { return Linhas("K100"); }
+    int RegistroK200Count() const { return Linhas("K200"); }
+    int RegistroK210Count() const { return Linhas("K210"); }
+    int RegistroK215Count() const { return Linhas("K215"); }
+    int RegistroK220Count() const { return Linhas("K220"); }
+    int RegistroK230Count() const { return Linhas("K230"); }
+    int RegistroK235Count() const { return Linhas("K235"); }
+    int RegistroK250Count() const { return Linhas("K250"); }
+    int RegistroK255Count() const { return Linhas("K255"); }
+    int RegistroK260Count() const { return Linhas("K260"); }
+    int RegistroK265Count() const { return Linhas("K265"); }
+    int RegistroK270Count() const { return Linhas("K270"); }
+    int RegistroK275Count() const { return Linhas("K275"); }
+    int RegistroK280Count() const { return Linhas("K280"); }
+    int RegistroK290Count() const { return Linhas("K290"); }
+    int RegistroK291Count() const { return Linhas("K291"); }
+    int RegistroK292Count() const { return Linhas("K292"); }
+    int RegistroK300Count() const { return Linhas("K300"); }
+    int RegistroK301Count() const { return Linhas("K301"); }
+    int RegistroK302Count() const { return Linhas("K302"); }
 
 protected:
     void WriteRegistrosFilhos() override;
