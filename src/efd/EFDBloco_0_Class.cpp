@@ -271,25 +271,16 @@ const TWriteHooks* TBloco_0::HooksDoRegistro(std::string_view reg) const
 
 TRegistro0175* TBloco_0::Registro0175New()
 {
-    TRegistro0150* pai = FRegistro0001->Registro0150.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("0175", "0150"));
-    return pai->Registro0175.New();
+    return NovoFilho(FRegistro0001->Registro0150.Last(), &TRegistro0150::Registro0175, "0175");
 }
 
-TRegistro0200* TBloco_0::Ultimo0200(const char* filho)
-{
-    TRegistro0200* pai = FRegistro0001->Registro0200.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai(filho, "0200"));
-    return pai;
-}
+TRegistro0200* TBloco_0::Ultimo0200() { return FRegistro0001->Registro0200.Last(); }
 
-TRegistro0205* TBloco_0::Registro0205New() { return Ultimo0200("0205")->Registro0205.New(); }
-TRegistro0206* TBloco_0::Registro0206New() { return Ultimo0200("0206")->Registro0206.New(); }
-TRegistro0210* TBloco_0::Registro0210New() { return Ultimo0200("0210")->Registro0210.New(); }
-TRegistro0220* TBloco_0::Registro0220New() { return Ultimo0200("0220")->Registro0220.New(); }
-TRegistro0221* TBloco_0::Registro0221New() { return Ultimo0200("0221")->Registro0221.New(); }
+TRegistro0205* TBloco_0::Registro0205New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0205, "0205"); }
+TRegistro0206* TBloco_0::Registro0206New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0206, "0206"); }
+TRegistro0210* TBloco_0::Registro0210New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0210, "0210"); }
+TRegistro0220* TBloco_0::Registro0220New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0220, "0220"); }
+TRegistro0221* TBloco_0::Registro0221New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0221, "0221"); }
 
 TRegistro0305* TBloco_0::Registro0305New()
 {

@@ -91,7 +91,7 @@ public:
     void WriteRegistroX001() override { WriteRegistro0001(); }
 
 private:
-    TRegistro0200* Ultimo0200(const char* filho);
+    TRegistro0200* Ultimo0200();
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;
