@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "EFDBlocos.h"
+#include "BlocoSped.h"
 #include "SpedBase.h"
 
 namespace efd {
@@ -71,11 +72,10 @@ auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype(
 // The layout code of a version of the writer: vlVersao118 writes "019", so 19.
 constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
 
-// Base of blocks B to 1: they read the version, state and activity of 0000 through Bloco_0.
-// Every line a block adds counts under its register code (LinhasDoRegistro); block 9 is made of
-// those counts. The entries given to the constructor are the block's own hand-kept counters, for
-// registers still written by hand.
-class TBlocoEFD : public TSPED {
+// Base of the blocks of the EFD ICMS/IPI file: they read the version, state and activity of 0000
+// through Bloco_0. The entries given to the constructor are the block's own hand-kept counters, for
+// registers still written by hand (block 9 counts the lines written, whatever these say).
+class TBlocoEFD : public TBlocoSped {
 public:
     TBlocoEFD(const TEntrada9900* entradas = nullptr, size_t quantidade = 0) : FContadores(entradas, quantidade) {}
     TBloco_0* Bloco_0() const { return FBloco_0; }
@@ -84,28 +84,11 @@ public:
     TContadoresRegistro& Contadores() { return FContadores; }
 
     virtual TOpenBlocos& RegistroX001() = 0;
-    virtual int& QTD_LIN() = 0;
-    virtual std::string_view Letra() const = 0;
+    int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
 
     std::span<const TRegistroLayout> TabelaLayout() const override;
     // The layout code of COD_VER of 0000 (19 for vlVersao118); 0 for a block not linked to a block 0.
     int VersaoLeiaute() const override;
-    void AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hooks) override;
-    // Whether the block is written at all in its period (blocks B, G and K are younger than the file).
-    bool Presente() const;
-    // The lines of the block written so far, by register code.
-    int Linhas(std::string_view reg) const { return LinhasDoRegistro(reg); }
-
-    // The X001 line and, when the block has data, everything below it.
-    virtual void WriteRegistroX001();
-    // Counts its own line, then writes the block's line count.
-    void WriteRegistroX990(const TWriteHooks* hooks = nullptr);
-
-protected:
-    // The registers below X001, in layout order; empty until the block has content.
-    virtual void WriteRegistrosFilhos() {}
-    // Adds a register line and counts it in QTD_LIN of the block and under its register code.
-    void AddLinha(std::string linha, const TWriteHooks* hooks = nullptr);
 
 private:
     TBloco_0* FBloco_0 = nullptr;

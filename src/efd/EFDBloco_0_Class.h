@@ -88,7 +88,12 @@ public:
     void WriteRegistro0000();
     void WriteRegistro0001();
     void WriteRegistro0990() { WriteRegistroX990(&FHooks.Registro0990); }
-    void WriteRegistroX001() override { WriteRegistro0001(); }
+    // Block 0 opens with 0000, before its 0001.
+    void WriteRegistroX001() override
+    {
+        WriteRegistro0000();
+        WriteRegistro0001();
+    }
 
 private:
     TRegistro0200* Ultimo0200();

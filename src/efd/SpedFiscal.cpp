@@ -198,33 +198,13 @@ void TSPEDFiscal::SaveFileTXT()
 
 void TSPEDFiscal::CancelaGeracao() { EncerraGeracao(); }
 
-bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const { return bloco.Presente(); }
-
-// The block's register totals, from the lines it wrote.
-void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
+void TSPEDFiscal::Adiciona9900(std::vector<TTotalRegistro> totais)
 {
-    for (TTotalRegistro& t : TotaisDoBloco(bloco, bloco.Letra().front(), bloco.RegistroX001().IND_MOV == imComDados))
+    for (TTotalRegistro& t : totais)
         FBloco_9->Adiciona9900(std::move(t.REG), t.Quantidade);
 }
 
-void TSPEDFiscal::Descarrega(TSPED& bloco, bool gravado)
-{
-    bloco.WriteBuffer();
-    bloco.LimpaConteudo();
-    bloco.SetGravado(gravado);
-}
-
-void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco)
-{
-    if (!BlocoPresente(bloco)) {
-        bloco.SetGravado(true);
-        return;
-    }
-    bloco.WriteRegistroX001();
-    bloco.WriteRegistroX990();
-    Adiciona9900DoBloco(bloco);
-    Descarrega(bloco, true);
-}
+void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco) { Adiciona9900(EscreveBloco(bloco)); }
 
 void TSPEDFiscal::WriteBloco_0()
 {
@@ -232,11 +212,7 @@ void TSPEDFiscal::WriteBloco_0()
         return;
     if (!FGerando)
         throw ESPEDFiscalException("Métodos \"IniciaGeracao\" não foi executado");
-    FBloco_0->WriteRegistro0000();
-    FBloco_0->WriteRegistro0001();
-    FBloco_0->WriteRegistro0990();
-    Adiciona9900DoBloco(*FBloco_0);
-    Descarrega(*FBloco_0, true);
+    WriteBloco(*FBloco_0);
 }
 
 void TSPEDFiscal::WriteBloco_B()
@@ -252,14 +228,7 @@ void TSPEDFiscal::WriteBloco_C(bool FechaBloco)
     if (FBloco_C->Gravado())
         return;
     WriteBloco_B();
-    FBloco_C->WriteRegistroX001();
-    if (FBloco_C->RegistroX001().IND_MOV == imSemDados)
-        FechaBloco = true;
-    if (FechaBloco) {
-        FBloco_C->WriteRegistroX990();
-        Adiciona9900DoBloco(*FBloco_C);
-    }
-    Descarrega(*FBloco_C, FechaBloco);
+    Adiciona9900(EscreveParteDoBloco(*FBloco_C, FechaBloco));
 }
 
 void TSPEDFiscal::WriteBloco_D()
@@ -330,7 +299,9 @@ void TSPEDFiscal::WriteBloco_9()
         total += b->QTD_LIN();
     b9.Registro9999().QTD_LIN = total;
     b9.WriteRegistro9999();
-    Descarrega(b9, true);
+    b9.WriteBuffer();
+    b9.LimpaConteudo();
+    b9.SetGravado(true);
 }
 
 } // namespace efd
