@@ -45,10 +45,12 @@ TEST(LayoutEFD, WritingRulesFitThePublishedFields)
         EXPECT_TRUE(r.AteVersao == 0 || r.AteVersao >= r.DesdeVersao) << r.REG;
         for (const TCampoLayout& c : r.Campos) {
             const std::string onde = std::string(r.REG) + "." + std::string(c.Nome);
-            if (c.Formato == fmCodigo)
+            if (c.Formato == fmCodigo) {
                 EXPECT_GT(c.Tamanho, 0) << onde;
-            if (c.Formato == fmMascara || c.Formato == fmMascaraNulo)
+            }
+            if (c.Formato == fmMascara || c.Formato == fmMascaraNulo) {
                 EXPECT_GE(c.Decimais, 0) << onde;
+            }
             EXPECT_TRUE(c.AteVersao == 0 || c.AteVersao >= c.DesdeVersao) << onde;
         }
     }
