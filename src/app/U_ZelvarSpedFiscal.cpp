@@ -62,7 +62,7 @@ QLineEdit* CampoData(const char* nome, QWidget* pai)
     return e;
 }
 
-void Aviso(QWidget* dono, const QString& texto) { QMessageBox::warning(dono, "Atenção", texto); }
+void CaixaAtencao(QWidget* dono, const QString& texto) { QMessageBox::warning(dono, "Atenção", texto); }
 
 bool Pergunta(QWidget* dono)
 {
@@ -74,7 +74,7 @@ bool Pergunta(QWidget* dono)
 TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      Confirma(Pergunta), Avisa(Aviso), FDm(dm)
+      Confirma(Pergunta), Avisa(CaixaAtencao), FDm(dm)
 {
     setObjectName("F_ZelvarSPEDFiscal");
     setWindowTitle("Zelvar - Sped Fiscal");

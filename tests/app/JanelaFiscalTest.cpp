@@ -152,15 +152,16 @@ private slots:
         QVERIFY(preview.contains("|9999|"));
         QVERIFY(!preview.contains('\r'));
         QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
-        // The check of the written file, errors apart from warnings (layout 019 is not that of 2024).
+        // The check of the written file, errors apart from warnings: the sample month in its year's layout
+        // breaks no error rule, and its warnings are listed.
         const auto problemas = verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal);
         const auto erros = std::ranges::count(problemas, verificacao::TNivel::Erro, &verificacao::TProblema::Nivel);
-        QVERIFY(erros > 0);
+        QCOMPARE(erros, 0);
+        QVERIFY(!problemas.empty());
         QCOMPARE(validacao->topLevelItemCount(), 2);
-        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (%1)").arg(erros));
-        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size()) - erros));
-        QCOMPARE(validacao->topLevelItem(0)->childCount(), int(std::min<long>(erros, 5000)));
-        QCOMPARE(validacao->topLevelItem(0)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
+        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (0)"));
+        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size())));
+        QCOMPARE(validacao->topLevelItem(1)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
 
         // The second run starts from an empty writer: the same file again.
         const auto tamanho = std::filesystem::file_size(arquivo);
