@@ -17,6 +17,7 @@
 #include "GeradorExemplo.h"
 #include "Relatorio.h"
 #include "UDM.h"
+#include "VersaoFiscal.h"
 
 namespace {
 using Relogio = std::chrono::steady_clock;
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     opcoes.DtInicial = "01/03/2024";
     opcoes.DtFinal = "31/03/2024";
+    opcoes.Versao = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
     const auto inicio = Relogio::now();
     geracao.Executa(opcoes, [] { return true; });
     etapas.Fecha();
