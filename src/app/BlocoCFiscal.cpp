@@ -1,11 +1,52 @@
 // Block C of the EFD ICMS/IPI run: entry invoices and exit documents with their texts, referenced
 // documents, import data, items and totals by tax code.
+#include <optional>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
+
+// The columns of the item lines, resolved once per statement: a month has hundreds of thousands of
+// lines.
+struct TCamposC170 {
+    explicit TCamposC170(const TConsulta& q)
+        : CODIGO(q.FieldByName("CODIGO")), DESCRICAO(q.FieldByName("DESCRICAO")),
+          QUANTIDADE(q.FieldByName("QUANTIDADE")), UNIDADE(q.FieldByName("UNIDADE")),
+          VALOR_TOTAL_ITEM(q.FieldByName("VALOR_TOTAL_ITEM")), VALOR_DESCONTO(q.FieldByName("VALOR_DESCONTO")),
+          IND_MOV(q.FieldByName("IND_MOV")), CST_ICMS(q.FieldByName("CST_ICMS")), CFOP(q.FieldByName("CFOP")),
+          COD_NAT(q.FieldByName("COD_NAT")), ICMS_BASE(q.FieldByName("ICMS_BASE")),
+          ALIQUOTA_ICMS(q.FieldByName("ALIQUOTA_ICMS")), VL_ICMS(q.FieldByName("VL_ICMS")),
+          ICMS_BASE_ST(q.FieldByName("ICMS_BASE_ST")), ALIQUOTA_ICMS_ST(q.FieldByName("ALIQUOTA_ICMS_ST")),
+          VL_ICMS_ST(q.FieldByName("VL_ICMS_ST")), IND_APUR(q.FieldByName("IND_APUR")),
+          CST_IPI(q.FieldByName("CST_IPI")), COD_ENQ(q.FieldByName("COD_ENQ")),
+          VL_BASE_IPI(q.FieldByName("VL_BASE_IPI")), ALIQUOTA_IPI(q.FieldByName("ALIQUOTA_IPI")),
+          VALOR_IPI(q.FieldByName("VALOR_IPI")), CST_PIS(q.FieldByName("CST_PIS")),
+          VL_BASE_PIS(q.FieldByName("VL_BASE_PIS")), PER_ALIQ_PIS(q.FieldByName("PER_ALIQ_PIS")),
+          QUANT_BASE_PIS(q.FieldByName("QUANT_BASE_PIS")), VL_PIS(q.FieldByName("VL_PIS")),
+          CST_COFINS(q.FieldByName("CST_COFINS")), VL_BASE_COFINS(q.FieldByName("VL_BASE_COFINS")),
+          PER_ALIQ_COFINS(q.FieldByName("PER_ALIQ_COFINS")), QUANT_BASE_COFINS(q.FieldByName("QUANT_BASE_COFINS")),
+          VL_COFINS(q.FieldByName("VL_COFINS")), NAT_ID(q.FieldByName("NAT_ID"))
+    {
+    }
+    TCampo CODIGO, DESCRICAO, QUANTIDADE, UNIDADE, VALOR_TOTAL_ITEM, VALOR_DESCONTO, IND_MOV, CST_ICMS, CFOP,
+        COD_NAT, ICMS_BASE, ALIQUOTA_ICMS, VL_ICMS, ICMS_BASE_ST, ALIQUOTA_ICMS_ST, VL_ICMS_ST, IND_APUR, CST_IPI,
+        COD_ENQ, VL_BASE_IPI, ALIQUOTA_IPI, VALOR_IPI, CST_PIS, VL_BASE_PIS, PER_ALIQ_PIS, QUANT_BASE_PIS, VL_PIS,
+        CST_COFINS, VL_BASE_COFINS, PER_ALIQ_COFINS, QUANT_BASE_COFINS, VL_COFINS, NAT_ID;
+};
+
+struct TCamposC190 {
+    explicit TCamposC190(const TConsulta& q)
+        : CST_ICMS(q.FieldByName("CST_ICMS")), CFOP(q.FieldByName("CFOP")), ALQ_ICMS(q.FieldByName("ALQ_ICMS")),
+          VL_OP(q.FieldByName("VL_OP")), VL_BC_ICMS(q.FieldByName("VL_BC_ICMS")), VL_ICMS(q.FieldByName("VL_ICMS")),
+          VL_BC_ICMS_ST(q.FieldByName("VL_BC_ICMS_ST")), VL_ICMS_SUB(q.FieldByName("VL_ICMS_SUB")),
+          VL_RED_BC(q.FieldByName("VL_RED_BC")), VL_IPI(q.FieldByName("VL_IPI"))
+    {
+    }
+    TCampo CST_ICMS, CFOP, ALQ_ICMS, VL_OP, VL_BC_ICMS, VL_ICMS, VL_BC_ICMS_ST, VL_ICMS_SUB, VL_RED_BC, VL_IPI;
+};
 
 namespace {
 using namespace efd;
@@ -97,51 +138,54 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
     r.CHV_DOCe = Texto(q, "CHV_DOCE");
 }
 
-void PreencheC170(TRegistroC170& r, const TConsulta& q, int numeroItem, const std::string& documento)
+std::string Codigo(const TCampo& c) { return std::string(TrimBrancos(c.AsString())); }
+
+void PreencheC170(TRegistroC170& r, const TCamposC170& q, int numeroItem, const std::string& documento,
+                  const std::string& conta)
 {
     r.NUM_ITEM = std::to_string(numeroItem);
-    r.COD_ITEM = std::to_string(q.FieldByName("CODIGO").AsLargeInt());
-    r.DESCR_COMPL = LimpaTexto(Texto(q, "DESCRICAO"), true);
-    r.QTD = Valor(q, "QUANTIDADE").ToDouble();
-    r.UNID = Codigo(q, "UNIDADE");
-    r.VL_ITEM = Valor(q, "VALOR_TOTAL_ITEM");
-    r.VL_DESC = Valor(q, "VALOR_DESCONTO");
-    r.IND_MOV = TextToIndMovFisica(Texto(q, "IND_MOV"));
-    r.CST_ICMS = Texto(q, "CST_ICMS");
-    r.CFOP = Codigo(q, "CFOP");
-    r.COD_NAT = Codigo(q, "COD_NAT");
-    r.VL_BC_ICMS = Valor(q, "ICMS_BASE");
-    r.ALIQ_ICMS = Valor(q, "ALIQUOTA_ICMS");
-    r.VL_ICMS = Valor(q, "VL_ICMS");
-    r.VL_BC_ICMS_ST = Valor(q, "ICMS_BASE_ST");
-    r.ALIQ_ST = Valor(q, "ALIQUOTA_ICMS_ST");
-    r.VL_ICMS_ST = Valor(q, "VL_ICMS_ST");
+    r.COD_ITEM = std::to_string(q.CODIGO.AsLargeInt());
+    r.DESCR_COMPL = LimpaTexto(q.DESCRICAO.AsString(), true);
+    r.QTD = q.QUANTIDADE.AsCurrency().ToDouble();
+    r.UNID = Codigo(q.UNIDADE);
+    r.VL_ITEM = q.VALOR_TOTAL_ITEM.AsCurrency();
+    r.VL_DESC = q.VALOR_DESCONTO.AsCurrency();
+    r.IND_MOV = TextToIndMovFisica(q.IND_MOV.AsString());
+    r.CST_ICMS = q.CST_ICMS.AsString();
+    r.CFOP = Codigo(q.CFOP);
+    r.COD_NAT = Codigo(q.COD_NAT);
+    r.VL_BC_ICMS = q.ICMS_BASE.AsCurrency();
+    r.ALIQ_ICMS = q.ALIQUOTA_ICMS.AsCurrency();
+    r.VL_ICMS = q.VL_ICMS.AsCurrency();
+    r.VL_BC_ICMS_ST = q.ICMS_BASE_ST.AsCurrency();
+    r.ALIQ_ST = q.ALIQUOTA_ICMS_ST.AsCurrency();
+    r.VL_ICMS_ST = q.VL_ICMS_ST.AsCurrency();
     // IPI period: a null or non-numeric column cannot be written and stops the run.
-    const std::string apur = Texto(q, "IND_APUR");
-    if (q.FieldByName("IND_APUR").IsNull() || TrimBrancos(apur).empty())
+    const std::string apur = q.IND_APUR.AsString();
+    if (q.IND_APUR.IsNull() || TrimBrancos(apur).empty())
         throw std::runtime_error(documento + ", item " + r.NUM_ITEM + ": IND_APUR não informado");
     r.IND_APUR = Converte([&] { return TextToApuracaoIPI(TrimBrancos(apur)); },
                           documento + ", item " + r.NUM_ITEM);
-    r.CST_IPI = Texto(q, "CST_IPI");
-    r.COD_ENQ = Texto(q, "COD_ENQ");
-    r.VL_BC_IPI = Valor(q, "VL_BASE_IPI");
-    r.ALIQ_IPI = Valor(q, "ALIQUOTA_IPI");
-    r.VL_IPI = Valor(q, "VALOR_IPI");
-    r.CST_PIS = Texto(q, "CST_PIS");
+    r.CST_IPI = q.CST_IPI.AsString();
+    r.COD_ENQ = q.COD_ENQ.AsString();
+    r.VL_BC_IPI = q.VL_BASE_IPI.AsCurrency();
+    r.ALIQ_IPI = q.ALIQUOTA_IPI.AsCurrency();
+    r.VL_IPI = q.VALOR_IPI.AsCurrency();
+    r.CST_PIS = q.CST_PIS.AsString();
     if (r.CST_PIS != "49" && r.CST_PIS != "98") {
-        r.VL_BC_PIS = Valor(q, "VL_BASE_PIS");
-        r.ALIQ_PIS_PERC = Valor(q, "PER_ALIQ_PIS");
-        r.QUANT_BC_PIS = Valor(q, "QUANT_BASE_PIS").ToDouble();
-        r.VL_PIS = Valor(q, "VL_PIS");
+        r.VL_BC_PIS = q.VL_BASE_PIS.AsCurrency();
+        r.ALIQ_PIS_PERC = q.PER_ALIQ_PIS.AsCurrency();
+        r.QUANT_BC_PIS = q.QUANT_BASE_PIS.AsCurrency().ToDouble();
+        r.VL_PIS = q.VL_PIS.AsCurrency();
     }
-    r.CST_COFINS = Texto(q, "CST_COFINS");
+    r.CST_COFINS = q.CST_COFINS.AsString();
     if (r.CST_COFINS != "49" && r.CST_COFINS != "98") {
-        r.VL_BC_COFINS = Valor(q, "VL_BASE_COFINS");
-        r.ALIQ_COFINS_PERC = Valor(q, "PER_ALIQ_COFINS");
-        r.QUANT_BC_COFINS = Valor(q, "QUANT_BASE_COFINS").ToDouble();
-        r.VL_COFINS = Valor(q, "VL_COFINS");
+        r.VL_BC_COFINS = q.VL_BASE_COFINS.AsCurrency();
+        r.ALIQ_COFINS_PERC = q.PER_ALIQ_COFINS.AsCurrency();
+        r.QUANT_BC_COFINS = q.QUANT_BASE_COFINS.AsCurrency().ToDouble();
+        r.VL_COFINS = q.VL_COFINS.AsCurrency();
     }
-    r.COD_CTA = Texto(q, "COD_CTA");
+    r.COD_CTA = conta;
     r.VL_ABAT_NT = Currency();
 }
 
@@ -151,23 +195,26 @@ bool BaseReduzida(const std::string& cst)
     return s == "20" || s == "70";
 }
 
-void PreencheC190(TRegistroC190& r, const TConsulta& q, bool entrada)
+void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada)
 {
-    r.CST_ICMS = Texto(q, "CST_ICMS");
-    r.CFOP = Texto(q, "CFOP");
-    r.ALIQ_ICMS = Valor(q, "ALQ_ICMS");
-    r.VL_OPR = Valor(q, "VL_OP");
-    r.VL_BC_ICMS = Valor(q, "VL_BC_ICMS");
-    r.VL_ICMS = Valor(q, "VL_ICMS");
-    r.VL_BC_ICMS_ST = Valor(q, "VL_BC_ICMS_ST");
-    r.VL_ICMS_ST = Valor(q, "VL_ICMS_SUB");
+    r.CST_ICMS = q.CST_ICMS.AsString();
+    r.CFOP = q.CFOP.AsString();
+    r.ALIQ_ICMS = q.ALQ_ICMS.AsCurrency();
+    r.VL_OPR = q.VL_OP.AsCurrency();
+    r.VL_BC_ICMS = q.VL_BC_ICMS.AsCurrency();
+    r.VL_ICMS = q.VL_ICMS.AsCurrency();
+    r.VL_BC_ICMS_ST = q.VL_BC_ICMS_ST.AsCurrency();
+    r.VL_ICMS_ST = q.VL_ICMS_SUB.AsCurrency();
     if (BaseReduzida(r.CST_ICMS))
-        r.VL_RED_BC = entrada ? r.VL_OPR - r.VL_BC_ICMS : Valor(q, "VL_RED_BC");
+        r.VL_RED_BC = entrada ? r.VL_OPR - r.VL_BC_ICMS : q.VL_RED_BC.AsCurrency();
     else
         r.VL_RED_BC = Currency();
-    r.VL_IPI = Valor(q, "VL_IPI");
+    r.VL_IPI = q.VL_IPI.AsCurrency();
     r.COD_OBS.clear();
 }
+
+// Where each document stands in its list: entries by key, exits by key and table.
+int64_t ChaveDocumento(int64_t doc, int64_t origem) { return doc * 8 + origem; }
 } // namespace
 
 void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametros leiaute, int origem)
@@ -201,9 +248,100 @@ void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametr
     AbreMedindo(q);
 }
 
+// The rows of a whole-period query walked beside the document list they follow: each row names its
+// document, found at its position in the list; rows of documents already passed (or that the list
+// leaves out) are skipped.
+class TGeracaoFiscal::TLinhasDocumento {
+public:
+    TLinhasDocumento(TGeracaoFiscal& geracao, TConsulta& q, const std::unordered_map<int64_t, int>& posicoes,
+                     bool saida)
+        : FGeracao(geracao), FQ(q), FPosicoes(posicoes), FDoc(q.FieldByName("DOC")),
+          FOrigem(saida ? std::optional<TCampo>(q.FieldByName("ORIGEM")) : std::nullopt)
+    {
+    }
+    // Moves to the first row of the document at `posicao`; whether it has one.
+    bool Em(int posicao)
+    {
+        while (!FQ.Eof() && Posicao() < posicao)
+            Avanca();
+        return Aqui(posicao);
+    }
+    // Moves to the document's next row; whether it has one.
+    bool Proxima(int posicao)
+    {
+        Avanca();
+        return Aqui(posicao);
+    }
+    const TConsulta& Linha() const { return FQ; }
+
+private:
+    bool Aqui(int posicao) { return !FQ.Eof() && Posicao() == posicao; }
+    // Rows are fetched as the walk goes: their time counts as the query's.
+    void Avanca()
+    {
+        const auto inicio = std::chrono::steady_clock::now();
+        FGeracao.Lendo(FQ, [&] { FQ.Next(); });
+        FGeracao.SomaTempo(FQ, std::chrono::steady_clock::now() - inicio);
+    }
+    int Posicao()
+    {
+        if (FLinha != FQ.RecNo()) {
+            FLinha = FQ.RecNo();
+            const auto p = FPosicoes.find(ChaveDocumento(FDoc.AsLargeInt(), FOrigem ? FOrigem->AsLargeInt() : 0));
+            FPosicao = p == FPosicoes.end() ? -1 : p->second;
+        }
+        return FPosicao;
+    }
+
+    TGeracaoFiscal& FGeracao;
+    TConsulta& FQ;
+    const std::unordered_map<int64_t, int>& FPosicoes;
+    TCampo FDoc;
+    std::optional<TCampo> FOrigem;
+    int FLinha = 0;
+    int FPosicao = -1;
+};
+
+std::string TGeracaoFiscal::ContaNatureza(const TCampo& natureza)
+{
+    if (natureza.IsNull())
+        return {};
+    const auto c = FContasNatureza.find(natureza.AsLargeInt());
+    return c == FContasNatureza.end() ? std::string() : c->second;
+}
+
+std::string TGeracaoFiscal::ContaItemPdv(TConsulta& consulta, int64_t item)
+{
+    auto& contas = &consulta == &FDm.ContaItemPdv_CadCds ? FContasItemPdv : FContasItemPdvLx;
+    if (const auto c = contas.find(item); c != contas.end())
+        return c->second;
+    consulta.Close();
+    consulta.FetchParams();
+    consulta.Params(0).SetAsInteger(item);
+    AbreMedindo(consulta);
+    return contas[item] = Texto(consulta, "COD_CTA");
+}
+
+void TGeracaoFiscal::CarregaContas()
+{
+    FContasNatureza.clear();
+    FContasItemPdv.clear();
+    FContasItemPdvLx.clear();
+    TConsulta& q = FDm.ContaNatureza_CadCds;
+    AbrePeriodo(q);
+    const TCampo natureza = q.FieldByName("NAT_ID");
+    const TCampo conta = q.FieldByName("COD_CTA");
+    // The first account of each nature in the query's order is its account.
+    for (; !q.Eof(); q.Next())
+        if (!natureza.IsNull())
+            FContasNatureza.try_emplace(natureza.AsLargeInt(), conta.AsString());
+    q.Close();
+}
+
 // Participant, values and children of a regular exit document; its lines and totals come from
 // its own table only.
-void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const std::string& documento, int posicao,
+                                  TFilhosSaida& filhos)
 {
     TBloco_C& bloco = FSped.Bloco_C();
     const bool perfilAouB = FOpcoes.Perfil != 2;
@@ -211,34 +349,37 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
     if (!modelo65)
         r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
     PreencheValores(r, q, documento);
-    const int64_t cod = q.FieldByName("COD").AsLargeInt();
     const int origem = q.FieldByName("ORIGEM").AsInteger();
     const bool propria = Codigo(q, "IND_EMIT") == "P";
     // Complementary texts exist for the invoices of the first exit table only.
     if (perfilAouB && origem == 1 && !modelo65) {
-        TConsulta& c110 = FDm.RegistroC110Saida_CadCds;
-        TConsulta& c113 = FDm.RegistroC113Saida_CadCds;
-        AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
-        AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
-        if (c110.RecordCount() > 0 && !c110.FieldByName("INF_COMPL").IsNull() && !Texto(c110, "INF_COMPL").empty()) {
-            TRegistroC110* t = bloco.RegistroC110New();
-            t->COD_INF = std::string(Utf8Left(std::to_string(c110.FieldByName("COD").AsLargeInt()), 6));
-            t->TXT_COMPL = LimpaTexto(Texto(c110, "INF_COMPL"), false);
-            if (c113.RecordCount() > 0)
-                PreencheC113(*bloco.RegistroC113New(), c113, propria);
+        if (filhos.C110->Em(posicao)) {
+            const TConsulta& c110 = filhos.C110->Linha();
+            if (!c110.FieldByName("INF_COMPL").IsNull() && !Texto(c110, "INF_COMPL").empty()) {
+                TRegistroC110* t = bloco.RegistroC110New();
+                t->COD_INF = std::string(Utf8Left(std::to_string(c110.FieldByName("COD").AsLargeInt()), 6));
+                t->TXT_COMPL = LimpaTexto(Texto(c110, "INF_COMPL"), false);
+                if (filhos.C113->Em(posicao))
+                    PreencheC113(*bloco.RegistroC113New(), filhos.C113->Linha(), propria);
+            }
         }
     }
     // A model 65 document carries no item lines.
     if (perfilAouB && !propria && !modelo65) {
-        TConsulta& c170 = FDm.RegistroC170S_CadCds;
-        AbreDocumento(c170, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
-        for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
-            PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+        int k = 0;
+        for (bool ha = filhos.C170->Em(posicao); ha; ha = filhos.C170->Proxima(posicao)) {
+            const TCamposC170& c170 = *filhos.CamposC170;
+            std::string conta;
+            if (origem <= 2)
+                conta = ContaNatureza(c170.NAT_ID);
+            else
+                conta = ContaItemPdv(origem == 3 ? FDm.ContaItemPdv_CadCds : FDm.ContaItemPdvLx_CadCds,
+                                     c170.CODIGO.AsLargeInt());
+            PreencheC170(*bloco.RegistroC170New(), c170, ++k, documento, conta);
+        }
     }
-    TConsulta& c190 = FDm.RegistroC190S_CadCds;
-    AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
-    for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
-        PreencheC190(*bloco.RegistroC190New(), c190, false);
+    for (bool ha = filhos.C190->Em(posicao); ha; ha = filhos.C190->Proxima(posicao))
+        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, false);
 }
 
 void TGeracaoFiscal::Bloco_C()
@@ -258,8 +399,37 @@ void TGeracaoFiscal::Bloco_C()
     }
     c001->IND_MOV = imComDados;
     const bool perfilAouB = FOpcoes.Perfil != 2;
+    CarregaContas();
 
-    // Entry pass.
+    // Entry pass: the children of every entry read once for the period, walked beside the list.
+    std::unordered_map<int64_t, int> posicoes;
+    posicoes.reserve(static_cast<size_t>(nEntradas) * 2);
+    {
+        const TCampo cod = entradas.FieldByName("COD");
+        for (int i = 0; i < nEntradas; ++i, entradas.Next())
+            posicoes.try_emplace(ChaveDocumento(cod.AsLargeInt(), 0), i);
+        entradas.First();
+    }
+    auto abre = [&](TConsulta& consulta, bool saida) {
+        AbrePeriodo(consulta, true);
+        return TLinhasDocumento(*this, consulta, posicoes, saida);
+    };
+    std::optional<TLinhasDocumento> c110, c113, c120, c170, c190;
+    if (nEntradas > 0) {
+        if (perfilAouB) {
+            c110.emplace(abre(FDm.RegistroC110_CadCds, false));
+            c113.emplace(abre(FDm.RegistroC113_CadCds, false));
+            c170.emplace(abre(FDm.RegistroC170E_CadCds, false));
+        }
+        c120.emplace(abre(FDm.RegistroC120_CadCds, false));
+        c190.emplace(abre(FDm.RegistroC190E_CadCds, false));
+    }
+    std::optional<TCamposC170> camposC170;
+    if (c170)
+        camposC170.emplace(c170->Linha());
+    std::optional<TCamposC190> camposC190;
+    if (c190)
+        camposC190.emplace(c190->Linha());
     int baseProgresso = 0;
     if (nEntradas > 0)
         baseProgresso = 1;
@@ -275,6 +445,7 @@ void TGeracaoFiscal::Bloco_C()
         r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
         if (FProgresso)
             FProgresso->ProcessaMensagens();
+        VerificaInterrupcao();
         if (modelo != "65")
             r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
         r->COD_MOD = modelo;
@@ -292,45 +463,70 @@ void TGeracaoFiscal::Bloco_C()
         }
         PreencheValores(*r, q, documento);
 
-        const int64_t cod = q.FieldByName("COD").AsLargeInt();
-        TConsulta& c110 = FDm.RegistroC110_CadCds;
-        TConsulta& c113 = FDm.RegistroC113_CadCds;
-        AbreDocumento(c110, cod, TLeiauteParametros::PeriodoChave);
-        AbreDocumento(c113, cod, TLeiauteParametros::PeriodoChave);
-        if (perfilAouB && c110.RecordCount() > 0 && !c110.FieldByName("TXT").IsNull() && !Texto(c110, "TXT").empty() &&
-            modelo != "65") {
-            TRegistroC110* t = bloco.RegistroC110New();
-            t->COD_INF = std::string(Utf8Left(Texto(c110, "COD_INFORMACAO"), 6));
-            t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(c110, "TXT"), true), 28), 255));
-            if (c113.RecordCount() > 0)
-                PreencheC113(*bloco.RegistroC113New(), c113, propria);
+        if (perfilAouB && modelo != "65" && c110->Em(i)) {
+            const TConsulta& t110 = c110->Linha();
+            if (!t110.FieldByName("TXT").IsNull() && !Texto(t110, "TXT").empty()) {
+                TRegistroC110* t = bloco.RegistroC110New();
+                t->COD_INF = std::string(Utf8Left(Texto(t110, "COD_INFORMACAO"), 6));
+                t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(t110, "TXT"), true), 28), 255));
+                if (c113->Em(i))
+                    PreencheC113(*bloco.RegistroC113New(), c113->Linha(), propria);
+            }
         }
-        TConsulta& c120 = FDm.RegistroC120_CadCds;
-        AbreDocumento(c120, cod, TLeiauteParametros::PeriodoChave);
-        if (c120.RecordCount() > 0) {
-            const int64_t pais = c120.FieldByName("PAIS").AsLargeInt();
+        if (c120->Em(i)) {
+            const TConsulta& t120 = c120->Linha();
+            const int64_t pais = t120.FieldByName("PAIS").AsLargeInt();
             if (pais > 0 && pais != 105) {
                 TRegistroC120* m = bloco.RegistroC120New();
                 m->COD_DOC_IMP = diSimplificadaImport;
-                m->NUM_DOC__IMP = Texto(c120, "NUM_DOC_IMP");
-                m->PIS_IMP = Valor(c120, "PIS_IMP");
-                m->COFINS_IMP = Valor(c120, "COFINS_IMP");
-                m->NUM_ACDRAW = Texto(c120, "NUM_ACDRAW");
+                m->NUM_DOC__IMP = Texto(t120, "NUM_DOC_IMP");
+                m->PIS_IMP = Valor(t120, "PIS_IMP");
+                m->COFINS_IMP = Valor(t120, "COFINS_IMP");
+                m->NUM_ACDRAW = Texto(t120, "NUM_ACDRAW");
             }
         }
         if (perfilAouB && Codigo(q, "IND_EMIT") == "T") {
-            TConsulta& c170 = FDm.RegistroC170E_CadCds;
-            AbreDocumento(c170, cod, TLeiauteParametros::PeriodoPeriodoChave);
-            for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
-                PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+            int k = 0;
+            for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
+                PreencheC170(*bloco.RegistroC170New(), *camposC170, ++k, documento, ContaNatureza(camposC170->NAT_ID));
         }
-        TConsulta& c190 = FDm.RegistroC190E_CadCds;
-        AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChave);
-        for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
-            PreencheC190(*bloco.RegistroC190New(), c190, true);
+        for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
+            PreencheC190(*bloco.RegistroC190New(), *camposC190, true);
     }
+    camposC170.reset(), camposC190.reset();
+    c110.reset(), c113.reset(), c120.reset(), c170.reset(), c190.reset();
+    for (TConsulta* q : {&FDm.RegistroC110_CadCds, &FDm.RegistroC113_CadCds, &FDm.RegistroC120_CadCds,
+                         &FDm.RegistroC170E_CadCds, &FDm.RegistroC190E_CadCds})
+        q->Close();
 
     // Exit pass.
+    posicoes.clear();
+    posicoes.reserve(static_cast<size_t>(nSaidas) * 2);
+    {
+        const TCampo cod = saidas.FieldByName("COD");
+        const TCampo origem = saidas.FieldByName("ORIGEM");
+        for (int i = 0; i < nSaidas; ++i, saidas.Next())
+            posicoes.try_emplace(ChaveDocumento(cod.AsLargeInt(), origem.AsLargeInt()), i);
+        saidas.First();
+    }
+    std::optional<TLinhasDocumento> s110, s113, s170, s190;
+    if (nSaidas > 0) {
+        if (perfilAouB) {
+            s110.emplace(abre(FDm.RegistroC110Saida_CadCds, true));
+            s113.emplace(abre(FDm.RegistroC113Saida_CadCds, true));
+            s170.emplace(abre(FDm.RegistroC170S_CadCds, true));
+        }
+        s190.emplace(abre(FDm.RegistroC190S_CadCds, true));
+    }
+    std::optional<TCamposC170> camposS170;
+    if (s170)
+        camposS170.emplace(s170->Linha());
+    std::optional<TCamposC190> camposS190;
+    if (s190)
+        camposS190.emplace(s190->Linha());
+    TFilhosSaida filhos{s110 ? &*s110 : nullptr, s113 ? &*s113 : nullptr, s170 ? &*s170 : nullptr,
+                        s190 ? &*s190 : nullptr, camposS170 ? &*camposS170 : nullptr,
+                        camposS190 ? &*camposS190 : nullptr};
     const int total = nEntradas + nSaidas;
     for (int i = 0; i < nSaidas; ++i, saidas.Next()) {
         const TConsulta& q = saidas;
@@ -345,6 +541,7 @@ void TGeracaoFiscal::Bloco_C()
                 FProgresso->Notas(posicao + nEntradas, total);
                 FProgresso->ProcessaMensagens();
             }
+            VerificaInterrupcao();
             r->COD_MOD = modelo;
             r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(q, "SITUACAO")); }, documento);
             r->SER = Texto(q, "SERIE");
@@ -352,9 +549,13 @@ void TGeracaoFiscal::Bloco_C()
             // A voided number has no key.
             r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
             if (!FormaReduzida(r->COD_SIT))
-                SaidaRegular(*r, q, documento);
+                SaidaRegular(*r, q, documento, i, filhos);
         }
         if (FProgresso)
             FProgresso->Barra(posicao + baseProgresso, total);
     }
+    s110.reset(), s113.reset(), s170.reset(), s190.reset();
+    for (TConsulta* q : {&FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds, &FDm.RegistroC170S_CadCds,
+                         &FDm.RegistroC190S_CadCds})
+        q->Close();
 }

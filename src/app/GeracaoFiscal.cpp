@@ -33,15 +33,18 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro0450S_CadCds", "as informações complementares das saídas (registro 0450)"},
     {"RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
     {"RegistroC100S_CadCds", "as notas de saída e os cupons (registro C100)"},
-    {"RegistroC110_CadCds", "as informações complementares da nota de entrada"},
-    {"RegistroC110Saida_CadCds", "as informações complementares da nota de saída"},
-    {"RegistroC113_CadCds", "os documentos referenciados da nota de entrada"},
-    {"RegistroC113Saida_CadCds", "os documentos referenciados da nota de saída"},
-    {"RegistroC120_CadCds", "as informações de importação da nota de entrada"},
-    {"RegistroC170E_CadCds", "os itens da nota de entrada"},
-    {"RegistroC170S_CadCds", "os itens da nota de saída"},
-    {"RegistroC190E_CadCds", "os totais por CST da nota de entrada"},
-    {"RegistroC190S_CadCds", "os totais por CST da nota de saída"},
+    {"RegistroC110_CadCds", "as informações complementares das notas de entrada"},
+    {"RegistroC110Saida_CadCds", "as informações complementares das notas de saída"},
+    {"RegistroC113_CadCds", "os documentos referenciados das notas de entrada"},
+    {"RegistroC113Saida_CadCds", "os documentos referenciados das notas de saída"},
+    {"RegistroC120_CadCds", "as informações de importação das notas de entrada"},
+    {"RegistroC170E_CadCds", "os itens das notas de entrada"},
+    {"RegistroC170S_CadCds", "os itens das notas de saída"},
+    {"RegistroC190E_CadCds", "os totais por CST das notas de entrada"},
+    {"RegistroC190S_CadCds", "os totais por CST das notas de saída"},
+    {"ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
+    {"ContaItemPdv_CadCds", "a conta contábil do item do cupom"},
+    {"ContaItemPdvLx_CadCds", "a conta contábil do item do cupom"},
 };
 
 std::string Leitura(const TConsulta& consulta)
@@ -147,7 +150,18 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     }
 }
 
-void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta)
+void TGeracaoFiscal::Lendo(TConsulta& consulta, const std::function<void()>& passo)
+{
+    ::Lendo(consulta, passo);
+}
+
+void TGeracaoFiscal::SomaTempo(const TConsulta& consulta, std::chrono::nanoseconds tempo)
+{
+    FTempoConsultas += tempo;
+    FTempoPorConsulta[consulta.Name()] += tempo;
+}
+
+void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
 {
     Etapa("Lendo " + Leitura(consulta));
     Lendo(consulta, [&] {
@@ -156,7 +170,7 @@ void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta)
         for (int i = 0; i < consulta.ParamCount(); ++i)
             consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
     });
-    AbreMedindo(consulta);
+    AbreMedindo(consulta, sequencial);
 }
 
 void TGeracaoFiscal::Aviso(const std::string& mensagem) const
@@ -165,16 +179,20 @@ void TGeracaoFiscal::Aviso(const std::string& mensagem) const
         FSped.OnError()(mensagem);
 }
 
-void TGeracaoFiscal::AbreMedindo(TConsulta& consulta)
+void TGeracaoFiscal::AbreMedindo(TConsulta& consulta, bool sequencial)
 {
-    // Every document opens its own queries: the stop is checked between documents here.
+    // The stop is checked before each query (block C also checks it between documents).
     VerificaInterrupcao();
     const auto inicio = std::chrono::steady_clock::now();
-    Lendo(consulta, [&] { consulta.Open(); });
-    consulta.First();
-    const auto tempo = std::chrono::steady_clock::now() - inicio;
-    FTempoConsultas += tempo;
-    FTempoPorConsulta[consulta.Name()] += tempo;
+    Lendo(consulta, [&] {
+        if (sequencial)
+            consulta.OpenSequencial();
+        else {
+            consulta.Open();
+            consulta.First();
+        }
+    });
+    SomaTempo(consulta, std::chrono::steady_clock::now() - inicio);
 }
 
 double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::string& item)

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "OpcoesFiscal.h"
@@ -13,6 +14,10 @@
 #include "ProgressoGeracao.h"
 #include "SpedFiscal.h"
 #include "UDm_SpedFiscal.h"
+
+// The columns of block C's line and total queries, resolved once per statement.
+struct TCamposC170;
+struct TCamposC190;
 
 class TGeracaoFiscal {
 public:
@@ -59,18 +64,37 @@ private:
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
-    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the
     // document's table (ORIGEM, 1-based).
     enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChavePorOrigem };
     void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute, int origem = 1);
-    // Reopens a query with the period bound to every parameter, start and end alternating.
-    void AbrePeriodo(TConsulta& consulta);
+    // A whole-period query of block C walked beside its document list.
+    class TLinhasDocumento;
+    struct TFilhosSaida {
+        TLinhasDocumento* C110;
+        TLinhasDocumento* C113;
+        TLinhasDocumento* C170;
+        TLinhasDocumento* C190;
+        const TCamposC170* CamposC170;
+        const TCamposC190* CamposC190;
+    };
+    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento, int posicao,
+                      TFilhosSaida& filhos);
+    // The accounts (COD_CTA) of the lines, resolved once per nature, or per item for point-of-sale lines.
+    void CarregaContas();
+    std::string ContaNatureza(const TCampo& natureza);
+    std::string ContaItemPdv(TConsulta& consulta, int64_t item);
+    // Reopens a query with the period bound to every parameter, start and end alternating; a
+    // sequential one holds one row at a time.
+    void AbrePeriodo(TConsulta& consulta, bool sequencial = false);
     // A soft message through the writer's OnError handler, when there is one.
     void Aviso(const std::string& mensagem) const;
     // Runs the query, adding the time it takes to the time spent in queries.
-    void AbreMedindo(TConsulta& consulta);
+    void AbreMedindo(TConsulta& consulta, bool sequencial = false);
+    void SomaTempo(const TConsulta& consulta, std::chrono::nanoseconds tempo);
+    // Runs a step on a query; a database error then says what was being read.
+    void Lendo(TConsulta& consulta, const std::function<void()>& passo);
     void Etapa(const std::string& nome);
     // Throws EGeracaoInterrompida once the user asked to stop.
     void VerificaInterrupcao() const;
@@ -84,4 +108,7 @@ private:
     std::chrono::nanoseconds FTempoConsultas{0};
     std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
     std::vector<verificacao::TProblema> FProblemas;
+    std::unordered_map<int64_t, std::string> FContasNatureza;
+    std::unordered_map<int64_t, std::string> FContasItemPdv;
+    std::unordered_map<int64_t, std::string> FContasItemPdvLx;
 };

@@ -111,6 +111,25 @@ void TComandoPreparado::Executa(fb::IAttachment* anexo, fb::ITransaction* transa
         LeLinha(anexo, transacao, destino);
 }
 
+fb::TCursor TComandoPreparado::AbreCursor(fb::ITransaction* transacao, TTabelaMemoria& destino)
+{
+    destino.Define(ColunasVazias());
+    fb::TStatus status;
+    return fb::TCursor(FComando->openCursor(status.get(), transacao, FEntrada.Metadados(), FEntrada.Buffer(),
+                                            FSaida.Metadados(), 0));
+}
+
+bool TComandoPreparado::LeProxima(fb::TCursor& cursor, fb::IAttachment* anexo, fb::ITransaction* transacao,
+                                  TTabelaMemoria& destino)
+{
+    destino.EsvaziaLinhas();
+    fb::TStatus status;
+    if (cursor->fetchNext(status.get(), FSaida.Buffer()) != fb::IStatus::RESULT_OK)
+        return false;
+    LeLinha(anexo, transacao, destino);
+    return true;
+}
+
 void TComandoPreparado::LeLinha(fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino)
 {
     auto& colunas = destino.Colunas();

@@ -30,6 +30,9 @@ TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::
 
 void TConsulta::Close()
 {
+    FCursor.reset();
+    FSequencial = false;
+    FLidas = 0;
     FTabela.Limpa();
     FAtiva = false;
     FLinha = 0;
@@ -70,25 +73,33 @@ TParametro& TConsulta::Params(int posicao)
     return FParametros[posicao];
 }
 
+void TConsulta::DefineParametros(TComandoPreparado& comando)
+{
+    if (FParametros.size() > comando.Parametros())
+        FalhaNaConsulta(std::to_string(FParametros.size()) + " parâmetros informados, a consulta tem " +
+                        std::to_string(comando.Parametros()));
+    for (unsigned i = 0; i < comando.Parametros(); ++i) {
+        if (i < FParametros.size())
+            FParametros[i].GravaEm(comando.Entrada(), i);
+        else
+            comando.Entrada().DefineNulo(i);
+    }
+}
+
 void TConsulta::Open()
 {
     if (FAtiva)
         return;
     TComandoPreparado& comando = Comando();
-    if (FParametros.size() > comando.Parametros())
-        FalhaNaConsulta(std::to_string(FParametros.size()) + " parâmetros informados, a consulta tem " +
-                        std::to_string(comando.Parametros()));
     try {
-        for (unsigned i = 0; i < comando.Parametros(); ++i) {
-            if (i < FParametros.size())
-                FParametros[i].GravaEm(comando.Entrada(), i);
-            else
-                comando.Entrada().DefineNulo(i);
-        }
+        DefineParametros(comando);
         comando.Executa(FConexao.Anexo(), FConexao.Transacao(), FTabela);
     } catch (const fb::FbException& erro) {
         FTabela.Limpa();
         FalhaNoBanco(erro);
+    } catch (const EErroBanco&) {
+        FTabela.Limpa();
+        throw;
     } catch (const std::exception& erro) {
         FTabela.Limpa();
         FalhaNaConsulta(erro.what());
@@ -96,6 +107,46 @@ void TConsulta::Open()
     AplicaLargurasFixas();
     FAtiva = true;
     FLinha = 0;
+}
+
+void TConsulta::OpenSequencial()
+{
+    if (FAtiva)
+        return;
+    TComandoPreparado& comando = Comando();
+    try {
+        DefineParametros(comando);
+        FCursor = comando.AbreCursor(FConexao.Transacao(), FTabela);
+    } catch (const fb::FbException& erro) {
+        Close();
+        FalhaNoBanco(erro);
+    } catch (const EErroBanco&) {
+        Close();
+        throw;
+    } catch (const std::exception& erro) {
+        Close();
+        FalhaNaConsulta(erro.what());
+    }
+    FSequencial = true;
+    FAtiva = true;
+    FLinha = 0;
+    FLidas = 0;
+    LeProxima();
+}
+
+void TConsulta::LeProxima()
+{
+    try {
+        if (!Comando().LeProxima(FCursor, FConexao.Anexo(), FConexao.Transacao(), FTabela))
+            FCursor.reset();
+    } catch (const fb::FbException& erro) {
+        Close();
+        FalhaNoBanco(erro);
+    } catch (const std::exception& erro) {
+        Close();
+        FalhaNaConsulta(erro.what());
+    }
+    AplicaLargurasFixas();
 }
 
 void TConsulta::AplicaLargurasFixas()
@@ -114,6 +165,14 @@ void TConsulta::AplicaLargurasFixas()
 
 void TConsulta::Next()
 {
+    if (FSequencial) {
+        if (FCursor) {
+            ++FLidas;
+            LeProxima();
+        } else
+            FTabela.EsvaziaLinhas();
+        return;
+    }
     if (FLinha < FTabela.Linhas())
         ++FLinha;
 }

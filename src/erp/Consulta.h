@@ -70,12 +70,15 @@ public:
     TParametro& Params(int posicao);
     // Runs the query and holds all its rows; the cursor is left on the first row.
     void Open();
+    // Runs the query holding one row at a time, for results read once from start to end (a whole
+    // month of lines): Next fetches the following row, First and RecordCount do not apply.
+    void OpenSequencial();
 
     void First() { FLinha = 0; }
     void Next();
     bool Eof() const { return FLinha >= FTabela.Linhas(); }
     int RecordCount() const { return FTabela.Linhas(); }
-    int RecNo() const { return FLinha + 1; }
+    int RecNo() const { return FSequencial ? FLidas + 1 : FLinha + 1; }
 
     TCampo FieldByName(std::string_view nome) const;
     // Columns in result order, for code that walks every field of a row.
@@ -87,6 +90,8 @@ private:
     bool NaLinha() const { return FAtiva && FLinha < FTabela.Linhas(); }
     TComandoPreparado& Comando();
     void AplicaLargurasFixas();
+    void DefineParametros(TComandoPreparado& comando);
+    void LeProxima();
     [[noreturn]] void FalhaNaConsulta(const std::string& mensagem) const;
     [[noreturn]] void FalhaNoBanco(const fb::FbException& erro) const;
 
@@ -98,4 +103,7 @@ private:
     TTabelaMemoria FTabela;
     bool FAtiva = false;
     int FLinha = 0;
+    fb::TCursor FCursor;
+    bool FSequencial = false;
+    int FLidas = 0;
 };

@@ -21,5 +21,8 @@ extern const std::string_view RegistroC170E;
 extern const std::string_view RegistroC170S;
 extern const std::string_view RegistroC190E;
 extern const std::string_view RegistroC190S;
+extern const std::string_view ContaNatureza;
+extern const std::string_view ContaItemPdv;
+extern const std::string_view ContaItemPdvLx;
 
 } // namespace SqlBlocoC

@@ -51,6 +51,16 @@ void TTabelaMemoria::Limpa()
     FLinhas = 0;
 }
 
+void TTabelaMemoria::EsvaziaLinhas()
+{
+    for (auto& c : FColunas) {
+        c.Numeros.clear();
+        c.Textos.clear();
+        c.Nulos.clear();
+    }
+    FLinhas = 0;
+}
+
 int TTabelaMemoria::IndiceDe(std::string_view nome) const
 {
     for (size_t i = 0; i < FColunas.size(); ++i)

@@ -23,6 +23,8 @@ class TTabelaMemoria {
 public:
     void Define(std::vector<TColunaMemoria> colunas);
     void Limpa();
+    // Drops the rows but keeps the columns and their memory, for the next row of a cursor.
+    void EsvaziaLinhas();
 
     int Linhas() const { return FLinhas; }
     void ContaLinha() { ++FLinhas; }

@@ -38,5 +38,8 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , RegistroC170S_CadCds(Consulta(dm, "RegistroC170S_CadCds", SqlBlocoC::RegistroC170S))
     , RegistroC190E_CadCds(Consulta(dm, "RegistroC190E_CadCds", SqlBlocoC::RegistroC190E))
     , RegistroC190S_CadCds(Consulta(dm, "RegistroC190S_CadCds", SqlBlocoC::RegistroC190S))
+    , ContaNatureza_CadCds(Consulta(dm, "ContaNatureza_CadCds", SqlBlocoC::ContaNatureza))
+    , ContaItemPdv_CadCds(Consulta(dm, "ContaItemPdv_CadCds", SqlBlocoC::ContaItemPdv))
+    , ContaItemPdvLx_CadCds(Consulta(dm, "ContaItemPdvLx_CadCds", SqlBlocoC::ContaItemPdvLx))
 {
 }

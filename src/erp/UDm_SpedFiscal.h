@@ -28,13 +28,18 @@ public:
     // Block C
     TConsulta RegistroC100E_CadCds;     // 0: start, 1: end
     TConsulta RegistroC100S_CadCds;     // 0-9: start, end, five times
-    TConsulta RegistroC110_CadCds;      // 0: start, 1: end, 2: entry key
-    TConsulta RegistroC110Saida_CadCds; // 0: start, 1: end, 2: exit key
-    TConsulta RegistroC113_CadCds;      // 0: start, 1: end, 2: entry key
-    TConsulta RegistroC113Saida_CadCds; // 0: start, 1: end, 2: exit key
-    TConsulta RegistroC120_CadCds;      // 0: start, 1: end, 2: entry key
-    TConsulta RegistroC170E_CadCds;     // 0-1, 2-3: start, end; 4: entry key
-    TConsulta RegistroC170S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
-    TConsulta RegistroC190E_CadCds;     // 0: start, 1: end, 2: entry key
-    TConsulta RegistroC190S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
+    // The queries below read the whole period (start, end alternating, as many times as they have
+    // parameters), in the order of the document lists, each row naming its document.
+    TConsulta RegistroC110_CadCds;
+    TConsulta RegistroC110Saida_CadCds;
+    TConsulta RegistroC113_CadCds;
+    TConsulta RegistroC113Saida_CadCds;
+    TConsulta RegistroC120_CadCds;
+    TConsulta RegistroC170E_CadCds;
+    TConsulta RegistroC170S_CadCds;
+    TConsulta RegistroC190E_CadCds;
+    TConsulta RegistroC190S_CadCds;
+    TConsulta ContaNatureza_CadCds;     // no parameters
+    TConsulta ContaItemPdv_CadCds;      // 0: item code
+    TConsulta ContaItemPdvLx_CadCds;    // 0: item code
 };
