@@ -1,8 +1,10 @@
-// The whole fiscal run on a large generated month, from embedded Firebird: wall time by step, time
-// in queries versus building and writing, and peak memory.
+// The whole fiscal run on a large generated month, from embedded Firebird: a bare read of the rows
+// the run reads (the same statements executed and fetched, nothing built), then the run itself with
+// its time by block and by query, the ratio of the two, and peak memory.
 // Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta]
 // The month has three exits per entry (two NF-e and one NFC-e); an existing database in the
-// folder is reused, so the creation cost is paid once.
+// folder is reused, so the creation cost is paid once (in a child process: its memory does not
+// count as the run's).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +13,9 @@
 #include <map>
 #include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "ArquivoConexoes.h"
 #include "GeracaoFiscal.h"
@@ -24,12 +29,15 @@ using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// Times each block: the reading steps a block announces count as the block's.
 class TEtapas final : public IProgressoGeracao {
 public:
     void Notas(int, int) override {}
     void Barra(int, int) override {}
     void Etapa(const std::string& nome) override
     {
+        if (nome.starts_with("Lendo ") && !FAtual.empty())
+            return;
         Fecha();
         FAtual = nome;
         FInicio = Relogio::now();
@@ -46,6 +54,36 @@ private:
     std::string FAtual;
     Relogio::time_point FInicio;
 };
+// The statements of the run that read the period, executed and fetched row by row with nothing built.
+double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
+{
+    TConsulta* consultas[] = {&c.Registro0000_CadCds, &c.Registro0005_CadCds, &c.Registro0100_CadCds,
+                              &c.Registro0150_CadCds, &c.Registro0190_CadCds, &c.Registro0200_CadCds,
+                              &c.Registro0400_CadCds, &c.Registro0450_CadCds, &c.Registro0450S_CadCds,
+                              &c.RegistroC100E_CadCds, &c.RegistroC100S_CadCds, &c.RegistroC110_CadCds,
+                              &c.RegistroC110Saida_CadCds, &c.RegistroC113_CadCds, &c.RegistroC113Saida_CadCds,
+                              &c.RegistroC120_CadCds, &c.RegistroC170E_CadCds, &c.RegistroC170S_CadCds,
+                              &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds, &c.ContaNatureza_CadCds};
+    double total = 0;
+    std::printf("leitura nua (as mesmas consultas do período, sem montar registros):\n");
+    for (TConsulta* q : consultas) {
+        const auto t = Relogio::now();
+        q->Close();
+        q->FetchParams();
+        for (int i = 0; i < q->ParamCount(); ++i)
+            q->Params(i).SetAsDate(i % 2 == 0 ? inicio : fim);
+        q->OpenSequencial();
+        long linhas = 0;
+        for (; !q->Eof(); q->Next())
+            ++linhas;
+        q->Close();
+        const double s = Segundos(Relogio::now() - t);
+        total += s;
+        std::printf("    %-26s %7.2f s %8ld linhas\n", q->Name().c_str(), s, linhas);
+    }
+    std::printf("  leitura nua: %.1f s\n", total);
+    return total;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,11 +103,22 @@ int main(int argc, char** argv)
         o.Mes = 3;
         o.Tamanho = entradas;
         o.ItensPorDocumento = itens;
-        const auto t = Relogio::now();
-        const TResumoExemplo r = GeraBancoExemplo(o);
-        std::printf("banco criado em %.1f s: %d entradas, %d NF-e, %d NFC-e, %lld linhas de itens\n",
-                    Segundos(Relogio::now() - t), r.NotasEntrada, r.NotasSaida, r.CuponsPdv,
-                    static_cast<long long>(r.LinhasItens));
+        const pid_t filho = fork();
+        if (filho == 0) {
+            const auto t = Relogio::now();
+            const TResumoExemplo r = GeraBancoExemplo(o);
+            std::printf("banco criado em %.1f s: %d entradas, %d NF-e, %d NFC-e, %lld linhas de itens\n",
+                        Segundos(Relogio::now() - t), r.NotasEntrada, r.NotasSaida, r.CuponsPdv,
+                        static_cast<long long>(r.LinhasItens));
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int estado = 0;
+        waitpid(filho, &estado, 0);
+        if (filho < 0 || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+            std::fprintf(stderr, "falha ao criar o banco %s\n", banco.c_str());
+            return 1;
+        }
     }
     EscreveArquivoConexoes(pasta.string(), banco, "SYSDBA", "masterkey");
 
@@ -83,6 +132,7 @@ int main(int argc, char** argv)
     opcoes.DtInicial = "01/03/2024";
     opcoes.DtFinal = "31/03/2024";
     opcoes.Versao = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
+    const double nua = LeituraNua(consultas, TDate::FromText(opcoes.DtInicial), TDate::FromText(opcoes.DtFinal));
     const auto inicio = Relogio::now();
     geracao.Executa(opcoes, [] { return true; });
     etapas.Fecha();
@@ -98,6 +148,7 @@ int main(int argc, char** argv)
 
     std::printf("geração completa: %.1f s, %ld linhas, %.1f MB\n", total, linhas,
                 std::filesystem::file_size(arquivo) / 1e6);
+    std::printf("  razão geração / leitura nua: %.2f\n", total / nua);
     for (const auto& [nome, tempo] : etapas.FTempos)
         std::printf("  %-20s %.1f s\n", nome.c_str(), Segundos(tempo));
     const double emConsultas = Segundos(geracao.TempoConsultas());

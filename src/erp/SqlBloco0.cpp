@@ -40,11 +40,11 @@ std::string Documentos(bool entradas, bool saidas)
 {
     std::string sql = "WITH ";
     if (entradas)
-        sql += "ENTRADAS AS (" + std::string(SqlBlocoC::DocumentosEntrada) + ")";
+        sql += "ENTRADAS AS (" + std::string(SqlBlocoC::IdentificacaoEntrada) + ")";
     if (entradas && saidas)
         sql += ",\n";
     if (saidas)
-        sql += "SAIDAS AS (" + std::string(SqlBlocoC::DocumentosSaida) + ")";
+        sql += "SAIDAS AS (" + std::string(SqlBlocoC::IdentificacaoSaida) + ")";
     return sql;
 }
 

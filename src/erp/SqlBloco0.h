@@ -10,7 +10,7 @@ extern const std::string_view Registro0000;
 extern const std::string_view Registro0005;
 extern const std::string_view Registro0100;
 // The codes block 0 defines are those block C uses: these queries select from the period's documents
-// as block C reads them (SqlBlocoC::DocumentosEntrada, DocumentosSaida). Every parameter is a date,
+// as block C reads them (SqlBlocoC::IdentificacaoEntrada, IdentificacaoSaida). Every parameter is a date,
 // start and end alternating.
 extern const std::string Registro0150;
 extern const std::string_view Registro0190;
