@@ -382,9 +382,34 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
         PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, false);
 }
 
+// Documents between two instalments of block C in the file.
+constexpr int DocumentosPorParte = 500;
+
+void TGeracaoFiscal::ConcluiC100()
+{
+    if (!FC100Aberto)
+        return;
+    FApuracaoICMS.AdicionaC100(*FC100Aberto);
+    if (FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial)
+        FConsolidacaoIPI.AdicionaC100(*FC100Aberto);
+    FC100Aberto = nullptr;
+}
+
+TRegistroC100* TGeracaoFiscal::NovoC100()
+{
+    ConcluiC100();
+    if (FSped.Gerando() && ++FC100Escritos % DocumentosPorParte == 0)
+        FSped.WriteBloco_C(false);
+    return FC100Aberto = FSped.Bloco_C().RegistroC100New();
+}
+
 void TGeracaoFiscal::Bloco_C()
 {
     Etapa("Bloco C");
+    FApuracaoICMS = TApuracaoICMS();
+    FConsolidacaoIPI = TConsolidacaoIPI();
+    FC100Aberto = nullptr;
+    FC100Escritos = 0;
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
@@ -440,7 +465,7 @@ void TGeracaoFiscal::Bloco_C()
             continue;
         const std::string documento = Documento(q, "Nota de entrada");
         const bool propria = Codigo(q, "IND_EMIT") == "P";
-        TRegistroC100* r = bloco.RegistroC100New();
+        TRegistroC100* r = NovoC100();
         r->IND_OPER = tpEntradaAquisicao;
         r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
         if (FProgresso)
@@ -534,7 +559,7 @@ void TGeracaoFiscal::Bloco_C()
         const std::string modelo = Codigo(q, "COD_MODELO");
         if (ModeloAceito(modelo)) {
             const std::string documento = Documento(q, "Documento de saída");
-            TRegistroC100* r = bloco.RegistroC100New();
+            TRegistroC100* r = NovoC100();
             r->IND_OPER = tpSaidaPrestacao;
             r->IND_EMIT = edEmissaoPropria;
             if (FProgresso) {
@@ -554,6 +579,9 @@ void TGeracaoFiscal::Bloco_C()
         if (FProgresso)
             FProgresso->Barra(posicao + baseProgresso, total);
     }
+    ConcluiC100();
+    if (FSped.Gerando())
+        FSped.WriteBloco_C(true);
     s110.reset(), s113.reset(), s170.reset(), s190.reset();
     for (TConsulta* q : {&FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds, &FDm.RegistroC170S_CadCds,
                          &FDm.RegistroC190S_CadCds})

@@ -33,15 +33,10 @@ void TGeracaoFiscal::Bloco_E()
     bloco.SetDT_FIN(FFim);
     bloco.RegistroE001New()->IND_MOV = imComDados;
 
-    // Block C is still whole in memory here; both apurações take its documents one by one.
-    TApuracaoICMS icms;
-    TConsolidacaoIPI ipi;
+    // Block C fed both apurações one document at a time as it wrote them.
+    const TApuracaoICMS& icms = FApuracaoICMS;
+    const TConsolidacaoIPI& ipi = FConsolidacaoIPI;
     const bool contribuinteIPI = FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial;
-    for (const auto& documento : FSped.Bloco_C().RegistroC001().RegistroC100) {
-        icms.AdicionaC100(*documento);
-        if (contribuinteIPI)
-            ipi.AdicionaC100(*documento);
-    }
 
     TRegistroE100* e100 = bloco.RegistroE100New();
     e100->DT_INI = FInicio;

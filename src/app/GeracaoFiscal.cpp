@@ -112,9 +112,20 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
-    bool gravando = false;
+    const std::string arquivo = NomeArquivo(periodo.Inicio, periodo.Fim);
+    // Block C is written while it is read, right after blocks 0 and B, into a partial file that the
+    // answer to the question names or removes: the month never sits in memory whole.
+    const std::string parcial = arquivo + ".parcial";
+    auto remove = [&](const std::string& nome) {
+        std::error_code ignorado;
+        std::filesystem::remove(std::filesystem::path(FSped.Path() + nome), ignorado);
+    };
+    bool gravado = false;
     try {
         Bloco_0();
+        FSped.SetArquivo(parcial);
+        FSped.IniciaGeracao();
+        FSped.WriteBloco_B();
         Bloco_C();
         Bloco_D();
         Bloco_E();
@@ -122,27 +133,31 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         Bloco_H();
         Bloco_K();
         Bloco_1();
-        FSped.SetArquivo(NomeArquivo(periodo.Inicio, periodo.Fim));
         if (!confirma || !confirma()) {
             FSped.CancelaGeracao();
+            remove(parcial);
+            FSped.SetArquivo(arquivo);
             VerificaInterrupcao(); // a stop during the question is a stop, not a no
             return false;
         }
         Etapa("Gravando o arquivo");
-        gravando = true;
         FSped.SaveFileTXT();
         // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
         VerificaInterrupcao();
+        remove(arquivo);
+        std::filesystem::rename(std::filesystem::path(FSped.Path() + parcial),
+                                std::filesystem::path(FSped.Path() + arquivo));
+        FSped.SetArquivo(arquivo);
+        gravado = true;
         Etapa("Validando o arquivo");
         FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
         return true;
     } catch (...) {
         FSped.CancelaGeracao();
+        remove(parcial);
         if (FProgresso && FProgresso->Interrompida()) {
-            if (gravando) {
-                std::error_code ignorado;
-                std::filesystem::remove(std::filesystem::path(FSped.Path() + FSped.Arquivo()), ignorado);
-            }
+            if (gravado)
+                remove(arquivo);
             // A query cut short by the stop fails as cancelled: that is the stop, not an error.
             throw EGeracaoInterrompida();
         }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ApuracaoICMS.h"
+#include "ConsolidacaoIPI.h"
 #include "OpcoesFiscal.h"
 #include "Problema.h"
 #include "ProgressoGeracao.h"
@@ -79,6 +81,12 @@ private:
         const TCamposC170* CamposC170;
         const TCamposC190* CamposC190;
     };
+    // A new C100; the one before it is complete: it goes to the apurações, and every so many
+    // documents what block C holds is written to the file when the file is open.
+    efd::TRegistroC100* NovoC100();
+    void ConcluiC100();
+    efd::TRegistroC100* FC100Aberto = nullptr;
+    int FC100Escritos = 0;
     void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento, int posicao,
                       TFilhosSaida& filhos);
     // The accounts (COD_CTA) of the lines, resolved once per nature, or per item for point-of-sale lines.
@@ -108,6 +116,9 @@ private:
     std::chrono::nanoseconds FTempoConsultas{0};
     std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
     std::vector<verificacao::TProblema> FProblemas;
+    // The apurações of block E, fed by block C one document at a time as it is written.
+    efd::TApuracaoICMS FApuracaoICMS;
+    efd::TConsolidacaoIPI FConsolidacaoIPI;
     std::unordered_map<int64_t, std::string> FContasNatureza;
     std::unordered_map<int64_t, std::string> FContasItemPdv;
     std::unordered_map<int64_t, std::string> FContasItemPdvLx;
