@@ -1,0 +1,97 @@
+// Documents the ERP holds incompletely or with values the file cannot hold: the run tells which
+// document and which field, as a warning when the file can still be written, or by stopping.
+#include <stdexcept>
+
+#include "ExecucaoFiscal.h"
+
+using namespace app_teste;
+
+namespace {
+// Entry invoice 777: the first third-party NF-e of the sample month.
+const std::string Entrada777 =
+    "update emp_entrada set nfe_nf = '777' where nfe_id = (select min(nfe_id) from emp_entrada "
+    "where nfe_emissor_documento = 'T' and nfe_modelonf = '55' and nfe_lkbalanco_id is null)";
+const std::string Itens777 = "nfei_nfe_id = (select nfe_id from emp_entrada where nfe_nf = '777')";
+// Exit NF-e 99888: the first authorised one of the first exit table.
+const std::string Saida99888 =
+    "update emp_nfs_retorno set nfsr_nf_numero = '99888' where nfsr_fknfs_id = (select min(nfsr_fknfs_id) "
+    "from emp_nfs_retorno where nfsr_recibo_codstatus = '100' and nfsr_nf_modelo = '55' and "
+    "nfsr_cancela_codstatus is null)";
+
+bool Contem(const std::string& texto, const std::vector<std::string>& partes)
+{
+    for (const auto& p : partes)
+        if (texto.find(p) == std::string::npos)
+            return false;
+    return true;
+}
+
+struct Caso {
+    const char* nome;
+    std::vector<std::string> alteracoes;
+    std::vector<std::string> mensagem; // every part in one warning, or in the stop's message
+};
+} // namespace
+
+TEST(DadosDocumento, NullOrMissingDataWarnsNamingTheDocument)
+{
+    const Caso casos[] = {
+        {"sem itens", {Entrada777, "delete from emp_entradai where " + Itens777},
+         {"Nota de entrada 777 (", "sem itens", "não foi incluído"}},
+        {"saida sem itens",
+         {Saida99888, "delete from emp_nfsi where nfsi_nfs_id = (select nfsr_fknfs_id from emp_nfs_retorno "
+                      "where nfsr_nf_numero = '99888')"},
+         {"Documento de saída 99888 (", "sem itens"}},
+        {"data nula", {Entrada777, "update emp_entrada set nfe_dtemissao = null where nfe_nf = '777'"},
+         {"Nota de entrada 777 (", "DT_DOC não informado", "vazio"}},
+        {"valor nulo", {Entrada777, "update emp_entrada set nfe_vlrnf = null where nfe_nf = '777'"},
+         {"Nota de entrada 777 (", "VL_DOC não informado", "0,00"}},
+        {"cfop nulo", {Entrada777, "update emp_entradai set nfei_lknat_codigo = null where " + Itens777},
+         {"Nota de entrada 777 (", "item 1: CFOP não informado"}},
+        {"cfop nulo nos totais", {Entrada777, "update emp_entradai set nfei_lknat_codigo = null where " + Itens777},
+         {"Nota de entrada 777 (", "totais do CST", "CFOP não informado"}},
+        {"quantidade nula", {Entrada777, "update emp_entradai set nfei_prdqtdemov = null where " + Itens777},
+         {"Nota de entrada 777 (", "item 1: QTD não informado"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TBaseExemplo base(std::string("dados_") + c.nome);
+        base.Altera(c.alteracoes);
+        const Execucao e = Gera(base);
+        EXPECT_TRUE(std::any_of(e.avisos.begin(), e.avisos.end(), [&](const auto& a) { return Contem(a, c.mensagem); }))
+            << testing::PrintToString(e.avisos);
+    }
+}
+
+TEST(DadosDocumento, ValueTheFileCannotHoldStopsNamingTheDocument)
+{
+    const Caso casos[] = {
+        {"numero longo", {Entrada777, "update emp_entrada set nfe_nf = '1234567890' where nfe_nf = '777'"},
+         {"Nota de entrada 1234567890 (", "NUM_DOC", "9"}},
+        {"numero com letra", {Entrada777, "update emp_entrada set nfe_nf = '77A' where nfe_nf = '777'"},
+         {"Nota de entrada 77A (", "NUM_DOC", "não é um número"}},
+        {"cfop longo", {Entrada777, "update emp_entradai set nfei_lknat_codigo = '51020' where " + Itens777},
+         {"Nota de entrada 777 (", "item 1: CFOP \"51020\"", "4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TBaseExemplo base(std::string("limite_") + c.nome);
+        base.Altera(c.alteracoes);
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        efd::TSPEDFiscal sped;
+        sped.SetPath(base.Pasta());
+        TGeracaoFiscal geracao(consultas, sped);
+        TOpcoesFiscal o;
+        o.DtInicial = "01/03/2024";
+        o.DtFinal = "31/03/2024";
+        o.PastaConfiguracao = base.Pasta();
+        try {
+            geracao.Executa(o, [] { return true; });
+            ADD_FAILURE() << "a geração não parou";
+        } catch (const std::runtime_error& erro) {
+            EXPECT_TRUE(Contem(erro.what(), c.mensagem)) << erro.what();
+            EXPECT_EQ(std::string(erro.what()).find("consulta"), std::string::npos) << erro.what();
+        }
+    }
+}
