@@ -26,6 +26,27 @@ bool Contem(const std::string& texto, const std::vector<std::string>& partes)
     return true;
 }
 
+TOpcoesFiscal Marco(const TBaseExemplo& base)
+{
+    TOpcoesFiscal o;
+    o.DtInicial = "01/03/2024";
+    o.DtFinal = "31/03/2024";
+    o.PastaConfiguracao = base.Pasta();
+    return o;
+}
+
+// What the check of the written file found.
+std::vector<verificacao::TProblema> Problemas(const TBaseExemplo& base)
+{
+    TDm dm(base.Pasta());
+    TDm_SpedFiscal consultas(dm);
+    efd::TSPEDFiscal sped;
+    sped.SetPath(base.Pasta());
+    TGeracaoFiscal geracao(consultas, sped);
+    EXPECT_TRUE(geracao.Executa(Marco(base), [] { return true; }));
+    return geracao.Problemas();
+}
+
 struct Caso {
     const char* nome;
     std::vector<std::string> alteracoes;
@@ -77,21 +98,39 @@ TEST(DadosDocumento, ValueTheFileCannotHoldStopsNamingTheDocument)
         SCOPED_TRACE(c.nome);
         TBaseExemplo base(std::string("limite_") + c.nome);
         base.Altera(c.alteracoes);
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        efd::TSPEDFiscal sped;
-        sped.SetPath(base.Pasta());
-        TGeracaoFiscal geracao(consultas, sped);
-        TOpcoesFiscal o;
-        o.DtInicial = "01/03/2024";
-        o.DtFinal = "31/03/2024";
-        o.PastaConfiguracao = base.Pasta();
         try {
-            geracao.Executa(o, [] { return true; });
+            Problemas(base);
             ADD_FAILURE() << "a geração não parou";
         } catch (const std::runtime_error& erro) {
             EXPECT_TRUE(Contem(erro.what(), c.mensagem)) << erro.what();
             EXPECT_EQ(std::string(erro.what()).find("consulta"), std::string::npos) << erro.what();
         }
+    }
+}
+
+// Written as the ERP holds them, and told by the check of the file with the document named.
+TEST(DadosDocumento, WrongValuesAreReportedByTheFileCheck)
+{
+    struct CasoVerificacao {
+        const char* nome;
+        std::string alteracao;
+        const char* regra;
+        const char* registro;
+    };
+    const CasoVerificacao casos[] = {
+        {"quantidade negativa", "update emp_entradai set nfei_prdqtdemov = -2 where " + Itens777, "c170.qtd", "C170"},
+        {"valor negativo", "update emp_entradai set nfei_vlritemnf = -10 where " + Itens777, "campo.negativo", "C170"},
+        {"data antiga", "update emp_entrada set nfe_dtemissao = '2015-01-10' where nfe_nf = '777'", "doc.data_antiga",
+         "C100"},
+    };
+    for (const CasoVerificacao& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TBaseExemplo base(std::string("verifica_") + c.nome);
+        base.Altera({Entrada777, c.alteracao});
+        const auto problemas = Problemas(base);
+        const auto it = std::ranges::find_if(
+            problemas, [&](const auto& p) { return p.Regra == c.regra && p.Registro == c.registro; });
+        ASSERT_NE(it, problemas.end());
+        EXPECT_EQ(it->Documento.rfind("NF-e 777 ", 0), 0u) << it->Documento;
     }
 }
