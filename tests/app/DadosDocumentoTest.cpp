@@ -93,11 +93,18 @@ TEST(DadosDocumento, ValueTheFileCannotHoldStopsNamingTheDocument)
          {"Nota de entrada 77A (", "NUM_DOC", "não é um número"}},
         {"cfop longo", {Entrada777, "update emp_entradai set nfei_lknat_codigo = '51020' where " + Itens777},
          {"Nota de entrada 777 (", "item 1: CFOP \"51020\"", "4"}},
+        // An ERP that keeps amounts as floating point may hold one beyond what the program counts in.
+        {"valor fora do alcance",
+         {Entrada777, "alter table emp_entrada drop nfe_vlrnf", "alter table emp_entrada add nfe_vlrnf double precision",
+          "update emp_entrada set nfe_vlrnf = 1e16 where nfe_nf = '777'"},
+         {"Nota de entrada 777 (", "VL_DOC", "maior que o valor que o arquivo comporta"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         TBaseExemplo base(std::string("limite_") + c.nome);
-        base.Altera(c.alteracoes);
+        // One transaction each: a changed column is used after its change is committed.
+        for (const std::string& alteracao : c.alteracoes)
+            base.Altera({alteracao});
         try {
             Problemas(base);
             ADD_FAILURE() << "a geração não parou";
