@@ -265,11 +265,12 @@ void TGeracaoFiscal::Bloco_C()
     Etapa("Bloco C");
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
+    // First, so the step shown while the documents are written stays that of their query.
+    DocumentosSemItens();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
     AbrePeriodo(entradas);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
     AbrePeriodo(saidas);
-    DocumentosSemItens();
     const int nEntradas = entradas.RecordCount();
     const int nSaidas = saidas.RecordCount();
     if (nEntradas == 0 && nSaidas == 0) {
