@@ -42,6 +42,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"RegistroC170S_CadCds", "os itens da nota de saída"},
     {"RegistroC190E_CadCds", "os totais por CST da nota de entrada"},
     {"RegistroC190S_CadCds", "os totais por CST da nota de saída"},
+    {"DocumentosSemItens_CadCds", "os documentos sem itens"},
 };
 
 std::string Leitura(const TConsulta& consulta)

@@ -38,5 +38,6 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , RegistroC170S_CadCds(Consulta(dm, "RegistroC170S_CadCds", SqlBlocoC::RegistroC170S))
     , RegistroC190E_CadCds(Consulta(dm, "RegistroC190E_CadCds", SqlBlocoC::RegistroC190E))
     , RegistroC190S_CadCds(Consulta(dm, "RegistroC190S_CadCds", SqlBlocoC::RegistroC190S))
+    , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
 {
 }

@@ -37,4 +37,5 @@ public:
     TConsulta RegistroC170S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
     TConsulta RegistroC190E_CadCds;     // 0: start, 1: end, 2: entry key
     TConsulta RegistroC190S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
+    TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
 };
