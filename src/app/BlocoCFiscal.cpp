@@ -6,6 +6,7 @@
 
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
+#include "LeituraDocumento.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
 
@@ -97,31 +98,32 @@ auto Converte(F conversao, const std::string& documento) -> decltype(conversao()
     }
 }
 
-void PreencheValores(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+void PreencheValores(TRegistroC100& r, const TConsulta& q, const TLeituraDocumento& l)
 {
-    r.DT_DOC = q.FieldByName("DATA_DOC").AsDate();
-    r.DT_E_S = q.FieldByName("DATA_E_S").AsDate();
-    r.VL_DOC = Valor(q, "VALOR_DOC");
+    const std::string& documento = l.Documento();
+    r.DT_DOC = l.Data("DATA_DOC", "DT_DOC");
+    r.DT_E_S = l.Data("DATA_E_S", "DT_E_S");
+    r.VL_DOC = l.Valor("VALOR_DOC", "VL_DOC");
     const std::string pgto = Indicador(q, "IND_PGTO");
     r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
-    r.VL_DESC = Valor(q, "VL_DESC");
-    r.VL_ABAT_NT = Valor(q, "VL_ABAT_NT");
-    r.VL_MERC = Valor(q, "VL_MERC");
+    r.VL_DESC = l.ValorOuZero("VL_DESC", "VL_DESC");
+    r.VL_ABAT_NT = l.ValorOuZero("VL_ABAT_NT", "VL_ABAT_NT");
+    r.VL_MERC = l.ValorOuZero("VL_MERC", "VL_MERC");
     const std::string frete = Indicador(q, "IND_FRETE");
     r.IND_FRT = frete.empty() ? tfSemCobrancaFrete : Converte([&] { return TextToIndFrt(frete); }, documento);
-    r.VL_FRT = Valor(q, "VLR_FRETE");
-    r.VL_SEG = Valor(q, "VLR_SEG");
-    r.VL_OUT_DA = Valor(q, "VLR_OUT_DA");
-    r.VL_BC_ICMS = Valor(q, "VLR_BASE_ICMS");
-    r.VL_ICMS = Valor(q, "VLR_ICMS");
+    r.VL_FRT = l.ValorOuZero("VLR_FRETE", "VL_FRT");
+    r.VL_SEG = l.ValorOuZero("VLR_SEG", "VL_SEG");
+    r.VL_OUT_DA = l.ValorOuZero("VLR_OUT_DA", "VL_OUT_DA");
+    r.VL_BC_ICMS = l.ValorOuZero("VLR_BASE_ICMS", "VL_BC_ICMS");
+    r.VL_ICMS = l.ValorOuZero("VLR_ICMS", "VL_ICMS");
     if (r.COD_MOD != "65") {
-        r.VL_BC_ICMS_ST = Valor(q, "VLR_BASE_ICMS_SUB");
-        r.VL_ICMS_ST = Valor(q, "VLR_ICMS_SUB");
-        r.VL_IPI = Valor(q, "VLR_IPI");
-        r.VL_PIS = Valor(q, "VLR_PIS");
-        r.VL_COFINS = Valor(q, "VLR_CONFINS");
-        r.VL_PIS_ST = Valor(q, "VLR_PIS_ST");
-        r.VL_COFINS_ST = Valor(q, "VLR_COFINS_ST");
+        r.VL_BC_ICMS_ST = l.ValorOuZero("VLR_BASE_ICMS_SUB", "VL_BC_ICMS_ST");
+        r.VL_ICMS_ST = l.ValorOuZero("VLR_ICMS_SUB", "VL_ICMS_ST");
+        r.VL_IPI = l.ValorOuZero("VLR_IPI", "VL_IPI");
+        r.VL_PIS = l.ValorOuZero("VLR_PIS", "VL_PIS");
+        r.VL_COFINS = l.ValorOuZero("VLR_CONFINS", "VL_COFINS");
+        r.VL_PIS_ST = l.ValorOuZero("VLR_PIS_ST", "VL_PIS_ST");
+        r.VL_COFINS_ST = l.ValorOuZero("VLR_COFINS_ST", "VL_COFINS_ST");
     }
 }
 
@@ -140,19 +142,20 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
 
 std::string Codigo(const TCampo& c) { return std::string(TrimBrancos(c.AsString())); }
 
-void PreencheC170(TRegistroC170& r, const TCamposC170& q, int numeroItem, const std::string& documento,
-                  const std::string& conta)
+void PreencheC170(TRegistroC170& r, const TCamposC170& q, const TConsulta& linha, int numeroItem,
+                  const std::string& documento, const std::string& conta, const TLeituraDocumento::TAviso& aviso)
 {
     r.NUM_ITEM = std::to_string(numeroItem);
+    const TLeituraDocumento l(linha, documento + ", item " + r.NUM_ITEM, "C170", aviso);
     r.COD_ITEM = std::to_string(q.CODIGO.AsLargeInt());
     r.DESCR_COMPL = LimpaTexto(q.DESCRICAO.AsString(), true);
-    r.QTD = q.QUANTIDADE.AsCurrency().ToDouble();
+    r.QTD = l.Quantidade(q.QUANTIDADE, "QTD");
     r.UNID = Codigo(q.UNIDADE);
-    r.VL_ITEM = q.VALOR_TOTAL_ITEM.AsCurrency();
+    r.VL_ITEM = l.Valor(q.VALOR_TOTAL_ITEM, "VL_ITEM");
     r.VL_DESC = q.VALOR_DESCONTO.AsCurrency();
     r.IND_MOV = TextToIndMovFisica(q.IND_MOV.AsString());
     r.CST_ICMS = q.CST_ICMS.AsString();
-    r.CFOP = Codigo(q.CFOP);
+    r.CFOP = l.Numero(q.CFOP, "CFOP");
     r.COD_NAT = Codigo(q.COD_NAT);
     r.VL_BC_ICMS = q.ICMS_BASE.AsCurrency();
     r.ALIQ_ICMS = q.ALIQUOTA_ICMS.AsCurrency();
@@ -195,12 +198,14 @@ bool BaseReduzida(const std::string& cst)
     return s == "20" || s == "70";
 }
 
-void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada)
+void PreencheC190(TRegistroC190& r, const TCamposC190& q, const TConsulta& linha, bool entrada,
+                  const std::string& documento, const TLeituraDocumento::TAviso& aviso)
 {
     r.CST_ICMS = q.CST_ICMS.AsString();
-    r.CFOP = q.CFOP.AsString();
+    const TLeituraDocumento l(linha, documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
+    r.CFOP = l.Numero(q.CFOP, "CFOP");
     r.ALIQ_ICMS = q.ALQ_ICMS.AsCurrency();
-    r.VL_OPR = q.VL_OP.AsCurrency();
+    r.VL_OPR = l.Valor(q.VL_OP, "VL_OPR");
     r.VL_BC_ICMS = q.VL_BC_ICMS.AsCurrency();
     r.VL_ICMS = q.VL_ICMS.AsCurrency();
     r.VL_BC_ICMS_ST = q.VL_BC_ICMS_ST.AsCurrency();
@@ -348,7 +353,8 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
     const bool modelo65 = r.COD_MOD == "65";
     if (!modelo65)
         r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
-    PreencheValores(r, q, documento);
+    const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
+    PreencheValores(r, q, TLeituraDocumento(q, documento, "C100", aviso));
     const int origem = q.FieldByName("ORIGEM").AsInteger();
     const bool propria = Codigo(q, "IND_EMIT") == "P";
     // Complementary texts exist for the invoices of the first exit table only.
@@ -375,11 +381,23 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
             else
                 conta = ContaItemPdv(origem == 3 ? FDm.ContaItemPdv_CadCds : FDm.ContaItemPdvLx_CadCds,
                                      c170.CODIGO.AsLargeInt());
-            PreencheC170(*bloco.RegistroC170New(), c170, ++k, documento, conta);
+            PreencheC170(*bloco.RegistroC170New(), c170, filhos.C170->Linha(), ++k, documento, conta, aviso);
         }
     }
     for (bool ha = filhos.C190->Em(posicao); ha; ha = filhos.C190->Proxima(posicao))
-        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, false);
+        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, filhos.C190->Linha(), false, documento, aviso);
+}
+
+// The document queries join the lines: a document without any would be missing from the file
+// without a word.
+void TGeracaoFiscal::DocumentosSemItens()
+{
+    TConsulta& q = FDm.DocumentosSemItens_CadCds;
+    AbrePeriodo(q);
+    for (; !q.Eof(); q.Next())
+        if (ModeloAceito(Codigo(q, "COD_MODELO")))
+            Aviso(Documento(q, Codigo(q, "TIPO") == "E" ? "Nota de entrada" : "Documento de saída") +
+                  ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
 }
 
 // Documents between two instalments of block C in the file.
@@ -412,6 +430,8 @@ void TGeracaoFiscal::Bloco_C()
     FC100Escritos = 0;
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
+    // First, so the step shown while the documents are written stays that of their query.
+    DocumentosSemItens();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
     AbrePeriodo(entradas);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
@@ -424,6 +444,7 @@ void TGeracaoFiscal::Bloco_C()
     }
     c001->IND_MOV = imComDados;
     const bool perfilAouB = FOpcoes.Perfil != 2;
+    const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
     CarregaContas();
 
     // Entry pass: the children of every entry read once for the period, walked beside the list.
@@ -480,13 +501,13 @@ void TGeracaoFiscal::Bloco_C()
         else if (tamanhoDoc == 11)
             r->COD_SIT = sdRegimeEspecNEsp;
         r->SER = Texto(q, "SERIE");
-        r->NUM_DOC = Texto(q, "NUM_DOC");
+        r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
         r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
         if (FormaReduzida(r->COD_SIT)) {
             r->COD_PART.clear();
             continue;
         }
-        PreencheValores(*r, q, documento);
+        PreencheValores(*r, q, TLeituraDocumento(q, documento, "C100", aviso));
 
         if (perfilAouB && modelo != "65" && c110->Em(i)) {
             const TConsulta& t110 = c110->Linha();
@@ -513,10 +534,11 @@ void TGeracaoFiscal::Bloco_C()
         if (perfilAouB && Codigo(q, "IND_EMIT") == "T") {
             int k = 0;
             for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
-                PreencheC170(*bloco.RegistroC170New(), *camposC170, ++k, documento, ContaNatureza(camposC170->NAT_ID));
+                PreencheC170(*bloco.RegistroC170New(), *camposC170, c170->Linha(), ++k, documento,
+                             ContaNatureza(camposC170->NAT_ID), aviso);
         }
         for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
-            PreencheC190(*bloco.RegistroC190New(), *camposC190, true);
+            PreencheC190(*bloco.RegistroC190New(), *camposC190, c190->Linha(), true, documento, aviso);
     }
     camposC170.reset(), camposC190.reset();
     c110.reset(), c113.reset(), c120.reset(), c170.reset(), c190.reset();
@@ -570,7 +592,7 @@ void TGeracaoFiscal::Bloco_C()
             r->COD_MOD = modelo;
             r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(q, "SITUACAO")); }, documento);
             r->SER = Texto(q, "SERIE");
-            r->NUM_DOC = Texto(q, "NUM_DOC");
+            r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
             // A voided number has no key.
             r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
             if (!FormaReduzida(r->COD_SIT))

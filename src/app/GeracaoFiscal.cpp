@@ -45,6 +45,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
     {"ContaItemPdv_CadCds", "a conta contábil do item do cupom"},
     {"ContaItemPdvLx_CadCds", "a conta contábil do item do cupom"},
+    {"DocumentosSemItens_CadCds", "os documentos sem itens"},
 };
 
 std::string Leitura(const TConsulta& consulta)

@@ -66,6 +66,8 @@ private:
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
+    // Warns of the period's documents that have no item lines.
+    void DocumentosSemItens();
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the
     // document's table (ORIGEM, 1-based).

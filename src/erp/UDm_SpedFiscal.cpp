@@ -41,5 +41,6 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , ContaNatureza_CadCds(Consulta(dm, "ContaNatureza_CadCds", SqlBlocoC::ContaNatureza))
     , ContaItemPdv_CadCds(Consulta(dm, "ContaItemPdv_CadCds", SqlBlocoC::ContaItemPdv))
     , ContaItemPdvLx_CadCds(Consulta(dm, "ContaItemPdvLx_CadCds", SqlBlocoC::ContaItemPdvLx))
+    , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
 {
 }

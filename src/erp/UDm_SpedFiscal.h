@@ -42,4 +42,5 @@ public:
     TConsulta ContaNatureza_CadCds;     // no parameters
     TConsulta ContaItemPdv_CadCds;      // 0: item code
     TConsulta ContaItemPdvLx_CadCds;    // 0: item code
+    TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
 };
