@@ -10,8 +10,9 @@
 
 class TBaseExemplo {
 public:
-    // comErros: the sample with the data a correctly invoicing company would not hold.
-    explicit TBaseExemplo(const std::string& nome, bool comErros = false)
+    // comErros: the sample with the data a correctly invoicing company would not hold; tamanho: its
+    // entry invoices (three exits each).
+    explicit TBaseExemplo(const std::string& nome, bool comErros = false, int tamanho = 6)
     {
         FPasta = std::filesystem::temp_directory_path() /
                  ("zelvar_app_" + std::to_string(::getpid()) + "_" + nome);
@@ -21,7 +22,7 @@ public:
         o.Arquivo = Banco();
         o.Ano = 2024;
         o.Mes = 3;
-        o.Tamanho = 6;
+        o.Tamanho = tamanho;
         o.ItensPorDocumento = 3;
         o.Semente = 7;
         o.ComErros = comErros;

@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "Currency.h"
 #include "ExecucaoFiscal.h"
@@ -93,6 +95,34 @@ TEST(BlocoCFiscal, SampleMonthDocumentsOfEveryKind)
 
 // The classes of data faults, one small database each: the file keeps every cross-record rule and
 // the lines show the case.
+// Block C goes to the file in instalments while it is read, and block E's apuração is fed one
+// document at a time: a month of several instalments is written whole, each document once with its
+// own children, and only the final file remains.
+TEST(BlocoCFiscal, AMonthOfSeveralInstalmentsIsWrittenWhole)
+{
+    TBaseExemplo base("parcelas", false, 300);
+    const Execucao e = Gera(base);
+    efd_teste::ConfereTotais(e.linhas);
+    EXPECT_EQ(RegrasCruzadas(e), std::vector<std::string>{});
+    EXPECT_EQ(std::count(e.linhas.begin(), e.linhas.end(), "|C001|0|"), 1);
+    const auto docs = Documentos(e);
+    EXPECT_GT(docs.size(), 1000u);
+    std::set<std::vector<std::string>> distintos;
+    for (const auto& d : docs) {
+        EXPECT_TRUE(distintos.insert(d.c100).second) << "C100 twice: " << d.c100.at(7);
+        int n = 0;
+        for (const auto& f : d.filhos) {
+            if (f.at(0) == "C170") {
+                EXPECT_EQ(f.at(1), std::to_string(++n)) << "document " << d.c100.at(7);
+            }
+        }
+    }
+    int arquivos = 0;
+    for (const auto& a : std::filesystem::directory_iterator(base.Pasta()))
+        arquivos += a.path().filename().string().starts_with("ZelvarSpedFiscal");
+    EXPECT_EQ(arquivos, 1);
+}
+
 TEST(BlocoCFiscal, DataCasesKeepTheCrossRecordRules)
 {
     struct Caso {

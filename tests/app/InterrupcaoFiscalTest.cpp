@@ -27,11 +27,12 @@ public:
     bool Interrompida() const override { return interromper; }
 };
 
+// The file, or the partial file block C is written to while it is read.
 int ArquivosTxt(const TBaseExemplo& base)
 {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(base.Pasta()))
-        n += e.path().extension() == ".txt";
+        n += e.path().extension() == ".txt" || e.path().extension() == ".parcial";
     return n;
 }
 

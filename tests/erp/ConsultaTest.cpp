@@ -91,6 +91,37 @@ TEST_F(ConsultaTest, CursorVisitaAsLinhasNaOrdemEUmCampoSegueOCursor)
     EXPECT_EQ(id.AsInteger(), 1);
 }
 
+TEST_F(ConsultaTest, LeituraSequencialTrazUmaLinhaPorVezComAsLargurasDeclaradas)
+{
+    TConsulta q(dm->MyDB, "Tipos_CadCds", "select id, status from tipos where id <> ? order by id", {{"STATUS", 4}});
+    q.FetchParams();
+    q.Params(0).SetAsInteger(2);
+    q.OpenSequencial();
+    const TCampo id = q.FieldByName("ID");
+    const TCampo status = q.FieldByName("STATUS");
+    std::vector<std::pair<int, std::string>> lidos;
+    std::vector<int> posicoes;
+    for (; !q.Eof(); q.Next()) {
+        EXPECT_EQ(q.RecordCount(), 1) << "one row held at a time";
+        lidos.emplace_back(id.AsInteger(), status.AsString());
+        posicoes.push_back(q.RecNo());
+    }
+    EXPECT_EQ(lidos, (std::vector<std::pair<int, std::string>>{{1, "0   "}, {3, "135 "}}));
+    EXPECT_EQ(posicoes, (std::vector<int>{1, 2}));
+    q.Next();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(id.IsNull());
+    // Closed halfway, it opens again from the start.
+    q.Close();
+    q.OpenSequencial();
+    EXPECT_EQ(id.AsInteger(), 1);
+    q.Close();
+    q.OpenSequencial();
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+}
+
 TEST_F(ConsultaTest, ParametrosPorPosicaoEReaberturaSemNovaPreparacao)
 {
     TConsulta q(dm->MyDB, "Tipos_CadCds", "select id from tipos where dia between ? and ? and id >= ? order by id");
