@@ -44,11 +44,16 @@ public:
     }
     void Fecha()
     {
-        if (!FAtual.empty())
+        if (!FAtual.empty()) {
             FTempos[FAtual] += Relogio::now() - FInicio;
+            rusage uso{};
+            getrusage(RUSAGE_SELF, &uso);
+            FPico[FAtual] = uso.ru_maxrss / 1024.0;
+        }
         FAtual.clear();
     }
     std::map<std::string, Relogio::duration> FTempos;
+    std::map<std::string, double> FPico; // peak memory (MB) when the step ended
 
 private:
     std::string FAtual;
@@ -63,7 +68,8 @@ double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
                               &c.RegistroC100E_CadCds, &c.RegistroC100S_CadCds, &c.RegistroC110_CadCds,
                               &c.RegistroC110Saida_CadCds, &c.RegistroC113_CadCds, &c.RegistroC113Saida_CadCds,
                               &c.RegistroC120_CadCds, &c.RegistroC170E_CadCds, &c.RegistroC170S_CadCds,
-                              &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds, &c.ContaNatureza_CadCds};
+                              &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds, &c.ContaNatureza_CadCds,
+                              &c.DocumentosSemItens_CadCds};
     double total = 0;
     std::printf("leitura nua (as mesmas consultas do período, sem montar registros):\n");
     for (TConsulta* q : consultas) {
@@ -81,7 +87,9 @@ double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
         total += s;
         std::printf("    %-26s %7.2f s %8ld linhas\n", q->Name().c_str(), s, linhas);
     }
-    std::printf("  leitura nua: %.1f s\n", total);
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("  leitura nua: %.1f s, pico de memória %.0f MB\n", total, uso.ru_maxrss / 1024.0);
     return total;
 }
 } // namespace
@@ -150,7 +158,7 @@ int main(int argc, char** argv)
                 std::filesystem::file_size(arquivo) / 1e6);
     std::printf("  razão geração / leitura nua: %.2f\n", total / nua);
     for (const auto& [nome, tempo] : etapas.FTempos)
-        std::printf("  %-20s %.1f s\n", nome.c_str(), Segundos(tempo));
+        std::printf("  %-20s %6.1f s   pico ao fim: %.0f MB\n", nome.c_str(), Segundos(tempo), etapas.FPico[nome]);
     const double emConsultas = Segundos(geracao.TempoConsultas());
     std::printf("  em consultas (execução e leitura das linhas): %.1f s\n", emConsultas);
     std::printf("  montagem dos registros e gravação:            %.1f s\n", total - emConsultas);
