@@ -145,7 +145,7 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         FSped.SaveFileTXT();
         // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
         VerificaInterrupcao();
-        remove(arquivo);
+        // Replaces a file of the same name, as writing it over did.
         std::filesystem::rename(std::filesystem::path(FSped.Path() + parcial),
                                 std::filesystem::path(FSped.Path() + arquivo));
         FSped.SetArquivo(arquivo);
