@@ -281,7 +281,8 @@ TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
     PreencheEmpresaSemMovimento(s, vlVersao112);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
-    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A|B|11");
+    // A delimiter inside a text becomes a blank: the line keeps its fields.
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A B|11");
 
     s.SetReplaceDelimitador(true);
     Periodo(2018, 1);
