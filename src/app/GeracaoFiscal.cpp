@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "ArquivoSaida.h"
 #include "ErroBanco.h"
 #include "Numeros.h"
 #include "VerificaArquivo.h"
@@ -110,7 +110,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
-    bool gravando = false;
+    // A folder the file cannot be written to is told now, not after minutes of reading.
+    VerificaPastaGravavel(FSped.Path());
     try {
         Bloco_0();
         Bloco_C();
@@ -127,23 +128,20 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
             return false;
         }
         Etapa("Gravando o arquivo");
-        gravando = true;
-        FSped.SaveFileTXT();
-        // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
-        VerificaInterrupcao();
-        Etapa("Validando o arquivo");
-        FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
+        // The new file takes its name once written and checked: a stop asked for meanwhile leaves
+        // the previous file as it was and no new one.
+        FSped.SaveFileTXT([this](const std::string& escrito) {
+            Etapa("Validando o arquivo");
+            FProblemas = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            VerificaInterrupcao();
+        });
         return true;
     } catch (...) {
         FSped.CancelaGeracao();
-        if (FProgresso && FProgresso->Interrompida()) {
-            if (gravando) {
-                std::error_code ignorado;
-                std::filesystem::remove(std::filesystem::path(FSped.Path() + FSped.Arquivo()), ignorado);
-            }
-            // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        FProblemas.clear();
+        // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        if (FProgresso && FProgresso->Interrompida())
             throw EGeracaoInterrompida();
-        }
         throw;
     }
 }
