@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "ArquivoSaida.h"
 #include "ErroBanco.h"
 #include "Numeros.h"
 #include "VerificaArquivo.h"
@@ -113,18 +113,14 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
-    const std::string arquivo = NomeArquivo(periodo.Inicio, periodo.Fim);
-    // Block C is written while it is read, right after blocks 0 and B, into a partial file that the
-    // answer to the question names or removes: the month never sits in memory whole.
-    const std::string parcial = arquivo + ".parcial";
-    auto remove = [&](const std::string& nome) {
-        std::error_code ignorado;
-        std::filesystem::remove(std::filesystem::path(FSped.Path() + nome), ignorado);
-    };
-    bool gravado = false;
+    // A folder the file cannot be written to is told now, not after minutes of reading.
+    VerificaPastaGravavel(FSped.Path());
     try {
         Bloco_0();
-        FSped.SetArquivo(parcial);
+        // Block C is written while it is read, right after blocks 0 and B, into the file being built
+        // (under its temporary name until the answer and the check): the month never sits in memory
+        // whole.
+        FSped.SetArquivo(NomeArquivo(periodo.Inicio, periodo.Fim));
         FSped.IniciaGeracao();
         FSped.WriteBloco_B();
         Bloco_C();
@@ -136,32 +132,24 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         Bloco_1();
         if (!confirma || !confirma()) {
             FSped.CancelaGeracao();
-            remove(parcial);
-            FSped.SetArquivo(arquivo);
             VerificaInterrupcao(); // a stop during the question is a stop, not a no
             return false;
         }
         Etapa("Gravando o arquivo");
-        FSped.SaveFileTXT();
-        // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
-        VerificaInterrupcao();
-        // Replaces a file of the same name, as writing it over did.
-        std::filesystem::rename(std::filesystem::path(FSped.Path() + parcial),
-                                std::filesystem::path(FSped.Path() + arquivo));
-        FSped.SetArquivo(arquivo);
-        gravado = true;
-        Etapa("Validando o arquivo");
-        FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
+        // The new file takes its name once written and checked: a stop asked for meanwhile leaves
+        // the previous file as it was and no new one.
+        FSped.SaveFileTXT([this](const std::string& escrito) {
+            Etapa("Validando o arquivo");
+            FProblemas = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            VerificaInterrupcao();
+        });
         return true;
     } catch (...) {
         FSped.CancelaGeracao();
-        remove(parcial);
-        if (FProgresso && FProgresso->Interrompida()) {
-            if (gravado)
-                remove(arquivo);
-            // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        FProblemas.clear();
+        // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        if (FProgresso && FProgresso->Interrompida())
             throw EGeracaoInterrompida();
-        }
         throw;
     }
 }
