@@ -37,4 +37,17 @@ public:
     TConsulta RegistroC170S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
     TConsulta RegistroC190E_CadCds;     // 0: start, 1: end, 2: entry key
     TConsulta RegistroC190S_CadCds;     // start, end, exit key: once per exit table (ORIGEM 1-4)
+
+    // Block D
+    TConsulta RegistroD100_CadCds;      // 0: start, 1: end
+    TConsulta RegistroD190_CadCds;      // 0: start, 1: end, 2: CT-e key
+
+    // Blocks H and K
+    TConsulta RegistroH010_CadCds;      // the inventory date in every parameter
+    TConsulta RegistroK200_CadCds;      // start, end, three times
+
+    // Block 1
+    TConsulta Registro1400E_CadCds;     // 0: start, 1: end
+    TConsulta Registro1400S_CadCds;     // 0: start, 1: end
+    TConsulta Registro1601_CadCds;      // 0: start, 1: end
 };
