@@ -2,10 +2,72 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
+#include "ErroBanco.h"
 #include "Numeros.h"
 #include "VerificaArquivo.h"
+#include "PeriodoFiscal.h"
+
+namespace {
+// What each query reads, as the user is told: the step shown while it runs (the queries of the
+// period, some of them long on a big month) and the subject of its errors.
+struct TLeituraConsulta {
+    std::string_view Consulta;
+    std::string_view Leitura;
+};
+constexpr TLeituraConsulta Leituras[] = {
+    {"Registro0000_CadCds", "os dados da empresa (registro 0000)"},
+    {"Registro0005_CadCds", "os dados complementares da empresa (registro 0005)"},
+    {"Registro0100_CadCds", "os dados do contabilista (registro 0100)"},
+    {"Registro0150_CadCds", "os participantes (registro 0150)"},
+    {"Registro0190_CadCds", "as unidades de medida (registro 0190)"},
+    {"Registro0190Inv_CadCds", "as unidades de medida do inventário (registro 0190)"},
+    {"Registro0200_CadCds", "os itens e suas conversões de unidade (registros 0200 e 0220)"},
+    {"Registro0200Inv_CadCds", "os itens do inventário e suas conversões de unidade (registros 0200 e 0220)"},
+    {"Registro0220_CadCds", "as conversões de unidade do item"},
+    {"Registro0400_CadCds", "as naturezas da operação (registro 0400)"},
+    {"Registro0450_CadCds", "as informações complementares (registro 0450)"},
+    {"Registro0450S_CadCds", "as informações complementares das saídas (registro 0450)"},
+    {"RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
+    {"RegistroC100S_CadCds", "as notas de saída e os cupons (registro C100)"},
+    {"RegistroC110_CadCds", "as informações complementares da nota de entrada"},
+    {"RegistroC110Saida_CadCds", "as informações complementares da nota de saída"},
+    {"RegistroC113_CadCds", "os documentos referenciados da nota de entrada"},
+    {"RegistroC113Saida_CadCds", "os documentos referenciados da nota de saída"},
+    {"RegistroC120_CadCds", "as informações de importação da nota de entrada"},
+    {"RegistroC170E_CadCds", "os itens da nota de entrada"},
+    {"RegistroC170S_CadCds", "os itens da nota de saída"},
+    {"RegistroC190E_CadCds", "os totais por CST da nota de entrada"},
+    {"RegistroC190S_CadCds", "os totais por CST da nota de saída"},
+};
+
+std::string Leitura(const TConsulta& consulta)
+{
+    for (const auto& l : Leituras)
+        if (l.Consulta == consulta.Name())
+            return std::string(l.Leitura);
+    return "a consulta " + consulta.Name();
+}
+
+// Runs a step on a query; a database error then says what was being read rather than the query.
+template <class F>
+void Lendo(TConsulta& consulta, F passo)
+{
+    try {
+        passo();
+    } catch (const EErroBanco& erro) {
+        std::string contexto = "Erro ao ler " + Leitura(consulta);
+        // Per-document queries take the document's key last.
+        if (consulta.ParamCount() > 0)
+            if (const int64_t chave = consulta.Params(consulta.ParamCount() - 1).AsLargeInt())
+                contexto += " de código " + std::to_string(chave);
+        throw erro.NoContexto(contexto);
+    }
+}
+} // namespace
 
 TGeracaoFiscal::TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso)
     : FDm(dm), FSped(sped), FProgresso(progresso)
@@ -14,8 +76,15 @@ TGeracaoFiscal::TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProg
 
 void TGeracaoFiscal::Etapa(const std::string& nome)
 {
+    VerificaInterrupcao();
     if (FProgresso)
         FProgresso->Etapa(nome);
+}
+
+void TGeracaoFiscal::VerificaInterrupcao() const
+{
+    if (FProgresso && FProgresso->Interrompida())
+        throw EGeracaoInterrompida();
 }
 
 std::string TGeracaoFiscal::NomeArquivo(TDate inicio, TDate fim)
@@ -36,6 +105,11 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     FProblemas.clear();
     // Registers of a declined or failed run must not leak into this one.
     FSped.CancelaGeracao();
+    // The file covers one month: a wrong period stops here, before the database is opened.
+    const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
+    if (!periodo.Aviso.empty() && FProgresso)
+        FProgresso->Aviso(periodo.Aviso);
+    bool gravando = false;
     try {
         Bloco_0();
         Bloco_C();
@@ -45,28 +119,43 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         Bloco_H();
         Bloco_K();
         Bloco_1();
-        FSped.SetArquivo(NomeArquivo(TDate::FromText(FOpcoes.DtInicial), TDate::FromText(FOpcoes.DtFinal)));
+        FSped.SetArquivo(NomeArquivo(periodo.Inicio, periodo.Fim));
         if (!confirma || !confirma()) {
             FSped.CancelaGeracao();
+            VerificaInterrupcao(); // a stop during the question is a stop, not a no
             return false;
         }
         Etapa("Gravando o arquivo");
+        gravando = true;
         FSped.SaveFileTXT();
+        // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
+        VerificaInterrupcao();
         Etapa("Validando o arquivo");
         FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
         return true;
     } catch (...) {
         FSped.CancelaGeracao();
+        if (FProgresso && FProgresso->Interrompida()) {
+            if (gravando) {
+                std::error_code ignorado;
+                std::filesystem::remove(std::filesystem::path(FSped.Path() + FSped.Arquivo()), ignorado);
+            }
+            // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+            throw EGeracaoInterrompida();
+        }
         throw;
     }
 }
 
 void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta)
 {
-    consulta.Close();
-    consulta.FetchParams();
-    for (int i = 0; i < consulta.ParamCount(); ++i)
-        consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
+    Etapa("Lendo " + Leitura(consulta));
+    Lendo(consulta, [&] {
+        consulta.Close();
+        consulta.FetchParams();
+        for (int i = 0; i < consulta.ParamCount(); ++i)
+            consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
+    });
     AbreMedindo(consulta);
 }
 
@@ -78,8 +167,10 @@ void TGeracaoFiscal::Aviso(const std::string& mensagem) const
 
 void TGeracaoFiscal::AbreMedindo(TConsulta& consulta)
 {
+    // Every document opens its own queries: the stop is checked between documents here.
+    VerificaInterrupcao();
     const auto inicio = std::chrono::steady_clock::now();
-    consulta.Open();
+    Lendo(consulta, [&] { consulta.Open(); });
     consulta.First();
     const auto tempo = std::chrono::steady_clock::now() - inicio;
     FTempoConsultas += tempo;

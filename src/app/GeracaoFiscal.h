@@ -18,9 +18,11 @@ class TGeracaoFiscal {
 public:
     TGeracaoFiscal(TDm_SpedFiscal& dm, efd::TSPEDFiscal& sped, IProgressoGeracao* progresso = nullptr);
 
-    // Populates every block, names the file, asks `confirma` and saves on yes, then checks the written
-    // file against the validator's rules. Returns whether the file was written. The writer starts empty
-    // and is left empty, whatever happens.
+    // Checks the period, populates every block, names the file, asks `confirma` and saves on yes, then
+    // checks the written file against the validator's rules. Returns whether the file was written. The
+    // writer starts empty and is left empty, whatever happens. Throws EPeriodoInvalido before reading
+    // anything, and EGeracaoInterrompida (leaving no file) when the progress interface says the user
+    // asked to stop.
     bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
     // What the check of the last written file found (empty when no file was written).
     const std::vector<verificacao::TProblema>& Problemas() const { return FProblemas; }
@@ -70,6 +72,8 @@ private:
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta);
     void Etapa(const std::string& nome);
+    // Throws EGeracaoInterrompida once the user asked to stop.
+    void VerificaInterrupcao() const;
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal& FSped;

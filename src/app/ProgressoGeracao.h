@@ -1,5 +1,7 @@
 #pragma once
-// How a run reports its progress; the window and the command-line tool each implement it.
+// How a run reports its progress and learns that it must stop; the window and the command-line
+// tool each implement it.
+#include <stdexcept>
 #include <string>
 
 class IProgressoGeracao {
@@ -13,4 +15,15 @@ public:
     virtual void ProcessaMensagens() {}
     // The name of the step that starts.
     virtual void Etapa(const std::string&) {}
+    // Something the user should know that does not stop the run.
+    virtual void Aviso(const std::string&) {}
+    // True once the user asked to stop (a "Cancelar" click, a signal): the run checks it between
+    // steps and documents and ends with EGeracaoInterrompida.
+    virtual bool Interrompida() const { return false; }
+};
+
+// A run stopped at the user's request: nothing was written.
+class EGeracaoInterrompida : public std::runtime_error {
+public:
+    EGeracaoInterrompida() : std::runtime_error("Geração interrompida") {}
 };

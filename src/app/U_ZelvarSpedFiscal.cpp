@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -18,12 +19,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "MensagemErro.h"
 #include "PastasSaida.h"
+#include "SinaisEncerramento.h"
 #include "U_ZelvarSPEDContribuicoes.h"
 #include "Utf8.h"
 
@@ -159,11 +163,23 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     btnB_9->setObjectName("btnB_9");
     btnB_9->setVisible(false);
     btnB_9->setEnabled(false);
+    btnCancelar = new QPushButton("Cancelar", home);
+    btnCancelar->setObjectName("btnCancelar");
+    btnCancelar->setToolTip("Interrompe a geração sem gravar o arquivo");
+    btnCancelar->setVisible(false); // only while a run is under way
     linhaGerar->addWidget(btnGerar);
+    linhaGerar->addWidget(btnCancelar);
     linhaGerar->addWidget(pgbProgresso, 1);
     linhaGerar->addWidget(lblPorcentagem);
     linhaGerar->addWidget(btnB_9);
     grade->addLayout(linhaGerar, 3, 0, 1, 2);
+    // The step under way (long queries show no other progress) and the run's warnings.
+    lblEtapa = Rotulo("lblEtapa", "", home);
+    grade->addWidget(lblEtapa, 4, 0, 1, 2);
+    lblAviso = Rotulo("lblAviso", "", home);
+    lblAviso->setWordWrap(true);
+    lblAviso->setStyleSheet("color:#9c5700;");
+    grade->addWidget(lblAviso, 5, 0, 1, 2);
     abas->addTab(home, "Home");
 
     // "Registro 1400".
@@ -221,6 +237,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     connect(cbInventario, &QCheckBox::clicked, this, [this] { cbInventarioClick(); });
     connect(chk_Registro1400, &QCheckBox::clicked, this, [this] { chk_Registro1400Click(); });
     connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
     connect(Btn_SpedCont, &QPushButton::clicked, this, [this] { Btn_SpedContClick(); });
     connect(btnB_9, &QPushButton::clicked, this, [this] {
         btnB_9->setEnabled(false);
@@ -327,20 +344,79 @@ void TF_ZelvarSPEDFiscal::HabilitaOpcoes(bool habilita)
 
 void TF_ZelvarSPEDFiscal::btnGerarClick()
 {
-    if (!btnGerar->isEnabled())
+    if (FGerando)
         return; // a run is under way
+    FGerando = true;
+    FInterromper = false;
     HabilitaOpcoes(false);
     MostraValidacao({});
+    btnCancelar->setEnabled(true);
+    btnCancelar->setVisible(true);
+    lblAviso->clear();
     try {
         TGeracaoFiscal geracao(FDm, FSped, this);
         if (geracao.Executa(Opcoes(), [this] { return Confirma && Confirma(this); })) {
             Visualizar_TXT();
             MostraValidacao(geracao.Problemas());
         }
+        lblEtapa->clear();
+    } catch (const EGeracaoInterrompida& e) {
+        lblEtapa->setText(QString::fromStdString(e.what()));
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, "Erro", QString::fromStdString(e.what()));
+        lblEtapa->clear();
+        QMessageBox::critical(this, "Erro", QString::fromStdString(MensagemDeErro(e)));
     }
+    btnCancelar->setVisible(false);
     HabilitaOpcoes(true);
+    FGerando = false;
+}
+
+void TF_ZelvarSPEDFiscal::btnCancelarClick()
+{
+    if (!FGerando)
+        return;
+    FInterromper = true;
+    btnCancelar->setEnabled(false);
+    lblEtapa->setText("Interrompendo...");
+}
+
+void TF_ZelvarSPEDFiscal::closeEvent(QCloseEvent* e)
+{
+    // Closing during a run stops it; the run unwinds when control comes back to it.
+    FInterromper = true;
+    QWidget::closeEvent(e);
+}
+
+bool TF_ZelvarSPEDFiscal::Interrompida() const
+{
+    // A signal may have cut a query short before the window could close.
+    return FInterromper || SinalRecebido(FDescritorSinais);
+}
+
+void TF_ZelvarSPEDFiscal::FechaAoReceber(int descritor)
+{
+    FDescritorSinais = descritor;
+    auto* aviso = new QSocketNotifier(descritor, QSocketNotifier::Read, this);
+    connect(aviso, &QSocketNotifier::activated, this, [this, aviso] {
+        aviso->setEnabled(false);
+        // A question or error box open then goes first (the question answered No).
+        for (QWidget* anterior = nullptr; QWidget* caixa = QApplication::activeModalWidget(); anterior = caixa)
+            if (caixa == anterior || !caixa->close())
+                break;
+        close();
+    });
+}
+
+void TF_ZelvarSPEDFiscal::Etapa(const std::string& nome)
+{
+    lblEtapa->setText(QString::fromStdString(nome) + "...");
+    // Repaint before a long query, and take a "Cancelar" click made meanwhile.
+    QApplication::processEvents();
+}
+
+void TF_ZelvarSPEDFiscal::Aviso(const std::string& texto)
+{
+    lblAviso->setText(QString::fromStdString(texto));
 }
 
 void TF_ZelvarSPEDFiscal::Visualizar_TXT()

@@ -33,13 +33,19 @@ public:
     TOpcoesFiscal Opcoes() const;
 
     void btnGerarClick();
+    // "Cancelar": the run under way stops at its next step or document, leaving no file.
+    void btnCancelarClick();
     void Visualizar_TXT();
     // The problems of the written file under the preview: errors and warnings in two groups.
     void MostraValidacao(const std::vector<verificacao::TProblema>& problemas);
     void Btn_SpedContClick();
+    // Closes the window (stopping a run under way) once `descritor` becomes readable: the
+    // descriptor of TSinaisEncerramento, so SIGTERM and SIGINT close it.
+    void FechaAoReceber(int descritor);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
@@ -54,10 +60,16 @@ private:
     void Notas(int atual, int total) override;
     void Barra(int posicao, int maximo) override;
     void ProcessaMensagens() override;
+    void Etapa(const std::string& nome) override;
+    void Aviso(const std::string& texto) override;
+    bool Interrompida() const override;
 
     TDm_SpedFiscal& FDm;
     efd::TSPEDFiscal FSped;
     bool FMostrada = false;
+    bool FGerando = false;
+    bool FInterromper = false;
+    int FDescritorSinais = -1;
 
     QLineEdit* edtDtInicial;
     QLineEdit* edtDtFinal;
@@ -77,9 +89,12 @@ private:
     QLabel* TNotas02;
     QProgressBar* pgbProgresso;
     QLabel* lblPorcentagem;
+    QLabel* lblEtapa;
+    QLabel* lblAviso;
     QPlainTextEdit* memoTXT;
     QTreeWidget* lstValidacao;
     QPushButton* btnGerar;
+    QPushButton* btnCancelar;
     QPushButton* Btn_SpedCont;
     QPushButton* btnB_9;
 };

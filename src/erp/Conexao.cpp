@@ -1,6 +1,6 @@
 #include "Conexao.h"
 
-#include "ErroBanco.h"
+#include "ErroFirebird.h"
 
 TConexao::TConexao() = default;
 
@@ -14,12 +14,15 @@ void TConexao::LoadParamsFromIniFile(const std::string& arquivo)
     if (FParametrosCarregados)
         return;
     if (ConnectionName.empty())
-        throw EErroBanco("Connection name missing");
+        throw EErroBanco("O nome da conexão com o banco de dados não foi informado.");
     if (!ArquivoExiste(arquivo))
-        throw EErroBanco("Driver/Connection Registry File '" + arquivo + "' not found");
+        throw EErroBanco("O arquivo de conexão '" + arquivo + "' não foi encontrado. Coloque ao lado do programa o "
+                         "arquivo dbxconnections.ini com a seção [" + ConnectionName +
+                         "] e as linhas Database, User_Name e Password.");
     auto linhas = LeSecaoIni(arquivo, ConnectionName);
     if (!linhas)
-        throw EErroBanco("Seção [" + ConnectionName + "] não encontrada no arquivo '" + arquivo + "'");
+        throw EErroBanco("O arquivo de conexão '" + arquivo + "' não tem a seção [" + ConnectionName +
+                         "]. Acrescente-a com as linhas Database, User_Name e Password.");
     Params = TParametrosConexao(std::move(*linhas));
     FParametrosCarregados = true;
 }
@@ -34,6 +37,7 @@ void TConexao::Open()
     try {
         IniciaTransacao();
     } catch (...) {
+        const std::lock_guard trava(FTravaAnexo);
         FAnexo.reset();
         throw;
     }
@@ -44,7 +48,21 @@ void TConexao::Close()
     // Statements belong to the attachment: free them before it goes.
     FComandos.clear();
     FTransacao.reset();
+    const std::lock_guard trava(FTravaAnexo);
     FAnexo.reset();
+}
+
+void TConexao::Interrompe() noexcept
+{
+    const std::lock_guard trava(FTravaAnexo);
+    if (!FAnexo)
+        return;
+    try {
+        fb::TStatus status;
+        FAnexo->cancelOperation(status.get(), fb_cancel_raise);
+    } catch (...) {
+        // Nothing running to cancel: the run stops at its next check anyway.
+    }
 }
 
 std::string TConexao::SemSenha(std::string mensagem) const
@@ -55,6 +73,11 @@ std::string TConexao::SemSenha(std::string mensagem) const
     for (auto pos = mensagem.find(senha); pos != std::string::npos; pos = mensagem.find(senha, pos + 3))
         mensagem.replace(pos, senha.size(), "***");
     return mensagem;
+}
+
+EErroBanco TConexao::SemSenha(const EErroBanco& erro) const
+{
+    return EErroBanco(SemSenha(erro.Texto()), SemSenha(erro.Detalhe()), SemSenha(erro.Contexto()));
 }
 
 void TConexao::Anexa()
@@ -73,10 +96,12 @@ void TConexao::Anexa()
             dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.
-        FAnexo.reset(provedor->attachDatabase(status.get(), banco.c_str(), dpb->getBufferLength(status.get()),
-                                              dpb->getBuffer(status.get())));
+        fb::IAttachment* anexo = provedor->attachDatabase(status.get(), banco.c_str(),
+                                                          dpb->getBufferLength(status.get()), dpb->getBuffer(status.get()));
+        const std::lock_guard trava(FTravaAnexo);
+        FAnexo.reset(anexo);
     } catch (const fb::FbException& erro) {
-        throw EErroBanco(SemSenha(fb::TextoDoErro(erro)));
+        throw SemSenha(TraduzErroFb(erro, banco));
     }
 }
 
@@ -95,7 +120,7 @@ void TConexao::IniciaTransacao()
         fb::TStatus status;
         FTransacao.reset(FAnexo->startTransaction(status.get(), static_cast<unsigned>(tpb.size()), tpb.data()));
     } catch (const fb::FbException& erro) {
-        throw EErroBanco(SemSenha(fb::TextoDoErro(erro)));
+        throw SemSenha(TraduzErroFb(erro, Params.Database()));
     }
 }
 

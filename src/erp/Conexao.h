@@ -2,10 +2,12 @@
 // The one connection to the ERP database: opened on the first query, read only, kept open, and
 // holding every statement it has prepared so a reopened query is never parsed again.
 #include "ComandoPreparado.h"
+#include "ErroBanco.h"
 #include "FbCliente.h"
 #include "ParametrosConexao.h"
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -39,12 +41,19 @@ public:
     int Preparacoes() const { return FPreparacoes; }
     // A message with the password masked: it must never show up in any text the program shows.
     std::string SemSenha(std::string mensagem) const;
+    EErroBanco SemSenha(const EErroBanco& erro) const;
+
+    // Asks the engine to cancel the statement running on this connection, from any thread (the
+    // signal watcher of the command-line tool): the running query then fails as cancelled.
+    void Interrompe() noexcept;
 
 private:
     void Anexa();
     void IniciaTransacao();
 
     bool FParametrosCarregados = false;
+    // Guards FAnexo against Interrompe, which another thread may call.
+    mutable std::mutex FTravaAnexo;
     fb::TAnexo FAnexo;
     fb::TTransacao FTransacao;
     std::unordered_map<std::string, std::unique_ptr<TComandoPreparado>> FComandos;

@@ -1,6 +1,6 @@
 #include "Consulta.h"
 
-#include "ErroBanco.h"
+#include "ErroFirebird.h"
 
 namespace {
 
@@ -40,6 +40,11 @@ void TConsulta::FalhaNaConsulta(const std::string& mensagem) const
     throw EErroBanco(FConexao.SemSenha("Erro na consulta " + FNome + ": " + mensagem));
 }
 
+void TConsulta::FalhaNoBanco(const fb::FbException& erro) const
+{
+    throw FConexao.SemSenha(TraduzErroFb(erro, FConexao.Params.Database()).NoContexto("Erro na consulta " + FNome));
+}
+
 TComandoPreparado& TConsulta::Comando()
 {
     // Connection failures keep their own message; only the statement's errors name the query.
@@ -47,7 +52,7 @@ TComandoPreparado& TConsulta::Comando()
     try {
         return FConexao.Comando(FSQL);
     } catch (const fb::FbException& erro) {
-        FalhaNaConsulta(fb::TextoDoErro(erro));
+        FalhaNoBanco(erro);
     }
 }
 
@@ -83,7 +88,7 @@ void TConsulta::Open()
         comando.Executa(FConexao.Anexo(), FConexao.Transacao(), FTabela);
     } catch (const fb::FbException& erro) {
         FTabela.Limpa();
-        FalhaNaConsulta(fb::TextoDoErro(erro));
+        FalhaNoBanco(erro);
     } catch (const std::exception& erro) {
         FTabela.Limpa();
         FalhaNaConsulta(erro.what());

@@ -38,6 +38,8 @@ public:
     void SetAsDate(TDate data) { FTipo = Tipo::Data; FValor = data.Serial(); }
     void SetAsInteger(int64_t valor) { FTipo = Tipo::Inteiro; FValor = valor; }
     void Clear() { FTipo = Tipo::Nulo; FValor = 0; }
+    // The integer given (a document key), 0 for other values.
+    int64_t AsLargeInt() const { return FTipo == Tipo::Inteiro ? FValor : 0; }
 
     void GravaEm(TMensagemFb& mensagem, unsigned posicao) const;
 
@@ -86,6 +88,7 @@ private:
     TComandoPreparado& Comando();
     void AplicaLargurasFixas();
     [[noreturn]] void FalhaNaConsulta(const std::string& mensagem) const;
+    [[noreturn]] void FalhaNoBanco(const fb::FbException& erro) const;
 
     TConexao& FConexao;
     std::string FNome;

@@ -5,5 +5,30 @@
 
 class EErroBanco : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EErroBanco(const std::string& mensagem) : EErroBanco(mensagem, {}) {}
+    // A message for the user, with the database client's own text kept apart as the detail and,
+    // before the message, what the program was doing ("Erro ao ler os participantes").
+    EErroBanco(const std::string& texto, const std::string& detalhe, const std::string& contexto = {})
+        : std::runtime_error(Junta(texto, detalhe, contexto)), FTexto(texto), FDetalhe(detalhe), FContexto(contexto)
+    {
+    }
+
+    // The context and the text, without the detail.
+    std::string Mensagem() const { return FContexto.empty() ? FTexto : FContexto + ": " + FTexto; }
+    const std::string& Texto() const { return FTexto; }
+    const std::string& Detalhe() const { return FDetalhe; }
+    const std::string& Contexto() const { return FContexto; }
+    // The same failure told within another context, which replaces the one it had.
+    EErroBanco NoContexto(const std::string& contexto) const { return EErroBanco(FTexto, FDetalhe, contexto); }
+
+private:
+    static std::string Junta(const std::string& texto, const std::string& detalhe, const std::string& contexto)
+    {
+        const std::string mensagem = contexto.empty() ? texto : contexto + ": " + texto;
+        return detalhe.empty() ? mensagem : mensagem + "\nDetalhe: " + detalhe;
+    }
+
+    std::string FTexto;
+    std::string FDetalhe;
+    std::string FContexto;
 };

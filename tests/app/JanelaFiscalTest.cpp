@@ -9,13 +9,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTimer>
+#include <csignal>
 #include <filesystem>
+#include <unistd.h>
 
 #include "BaseExemplo.h"
+#include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
 #include "VerificaArquivo.h"
+
+namespace {
+// Made before the application, as the program's main does.
+TSinaisEncerramento* Sinais = nullptr;
+} // namespace
 
 class JanelaFiscalTest : public QObject {
     Q_OBJECT
@@ -149,11 +158,113 @@ private slots:
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
     }
+
+    void cancelShownDuringARunStopsItWithoutFile()
+    {
+        TBaseExemplo base("cancelar");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        w.Confirma = [](QWidget*) { return true; };
+        auto* cancelar = Controle<QPushButton>(w, "btnCancelar");
+        QVERIFY(!cancelar->isVisible());
+        bool visivelNaGeracao = false;
+        // Runs at the first repaint of the run.
+        QTimer::singleShot(0, cancelar, [&] {
+            visivelNaGeracao = cancelar->isVisible();
+            cancelar->click();
+        });
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(visivelNaGeracao);
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                         "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"));
+        QVERIFY(!cancelar->isVisible());
+        QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
+
+        // Part of a month: the run goes on and the window shows why the file may surprise.
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("10/03/2024");
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(Controle<QLabel>(w, "lblAviso")->text().contains("não cobre o mês 03/2024 inteiro"));
+        QVERIFY(std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                        "ZelvarSpedFiscal (10.03.2024 - 31.03.2024).txt"));
+    }
+
+    // What the signal watcher's descriptor does to the window, without a signal: closes it mid-run.
+    void readableDescriptorDuringARunClosesTheWindowWithoutFile()
+    {
+        TBaseExemplo base("descritor");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        int canal[2];
+        QCOMPARE(::pipe(canal), 0);
+        w.FechaAoReceber(canal[0]);
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        w.Confirma = [](QWidget*) { return true; };
+        QTimer::singleShot(0, &w, [&] { QCOMPARE(::write(canal[1], "x", 1), 1); });
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(std::filesystem::path(base.Pasta()) /
+                                         "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"));
+        ::close(canal[0]);
+        ::close(canal[1]);
+    }
+
+    // Last: the signal stays recorded for the rest of the process.
+    void sigtermWhileTheQuestionIsOpenClosesBoxAndWindowWithoutFile()
+    {
+        TBaseExemplo base("sinal");
+        TDm dm(base.Pasta());
+        const TInterrupcaoConexao interrupcao(*Sinais, dm.MyDB);
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.FechaAoReceber(Sinais->Descritor());
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        const std::filesystem::path arquivo =
+            std::filesystem::path(base.Pasta()) / "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt";
+        // A first run attaches to the database (whose engine has signal handlers of its own).
+        w.Confirma = [](QWidget*) { return true; };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(dm.MyDB.Connected());
+        std::filesystem::remove(arquivo);
+
+        // The window's own question box is open when the signal comes.
+        bool caixaAberta = false;
+        w.Confirma = [&](QWidget* dono) {
+            QTimer::singleShot(0, dono, [&] {
+                caixaAberta = QApplication::activeModalWidget() != nullptr;
+                ::kill(::getpid(), SIGTERM);
+            });
+            return QMessageBox::question(dono, "Confirmação...", "Deseja gerar o arquivo TXT?",
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QVERIFY(caixaAberta);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(Sinais->Sinal(), SIGTERM);
+        QCOMPARE(Controle<QLabel>(w, "lblEtapa")->text(), QString("Geração interrompida"));
+        QVERIFY(!std::filesystem::exists(arquivo));
+    }
 };
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TSinaisEncerramento sinais;
+    Sinais = &sinais;
     QApplication app(argc, argv);
     JanelaFiscalTest t;
     return QTest::qExec(&t, argc, argv);

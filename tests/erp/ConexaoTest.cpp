@@ -38,17 +38,19 @@ TEST_F(ConexaoTest, SemArquivoDeConexoesOPrimeiroUsoFalhaNomeandoOCaminho)
     TDm dm(pasta.Caminho());
     TConsulta consulta(dm.MyDB, "Registro0000_CadCds", SqlUsuario);
     EXPECT_EQ(MensagemAoAbrir(consulta),
-              "Driver/Connection Registry File '" + pasta.Arquivo("dbxconnections.ini") + "' not found");
+              "O arquivo de conexão '" + pasta.Arquivo("dbxconnections.ini") +
+                  "' não foi encontrado. Coloque ao lado do programa o arquivo dbxconnections.ini com a seção "
+                  "[ZELVAREMPRESARIAL] e as linhas Database, User_Name e Password.");
     EXPECT_FALSE(dm.MyDB.Connected());
 }
 
-TEST_F(ConexaoTest, SemNomeDeConexaoFalhaComAMensagemDoDriver)
+TEST_F(ConexaoTest, SemNomeDeConexaoFalhaDizendoQueFalta)
 {
     GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\n");
     TDm dm(pasta.Caminho());
     dm.MyDB.ConnectionName.clear();
     TConsulta consulta(dm.MyDB, "Registro0000_CadCds", SqlUsuario);
-    EXPECT_EQ(MensagemAoAbrir(consulta), "Connection name missing");
+    EXPECT_EQ(MensagemAoAbrir(consulta), "O nome da conexão com o banco de dados não foi informado.");
 }
 
 TEST_F(ConexaoTest, ASecaoDoArquivoSubstituiOsPadroesEODbxdriversNaoMudaNada)

@@ -1,15 +1,18 @@
 // zelvar-sped-cli: the EFD ICMS/IPI run for scripts and machines without a display.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <map>
+#include <poll.h>
 #include <string>
 #include <unistd.h>
 
 #include "GeracaoFiscal.h"
+#include "MensagemErro.h"
 #include "PastasSaida.h"
 #include "Plataforma.h"
 #include "Relatorio.h"
+#include "SinaisEncerramento.h"
 #include "TabelasInicio.h"
 #include "UDM.h"
 #include "UDm_SpedFiscal.h"
@@ -36,11 +39,14 @@ const char* const Ajuda =
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
     "  --help                  mostra esta ajuda\n"
     "\n"
-    "Códigos de saída: 0 arquivo gerado e válido (pode haver avisos); 1 erro; 2 uso incorreto;\n"
-    "3 arquivo não gerado; 4 arquivo gerado, mas com erros de validação.\n";
+    "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
+    "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não);\n"
+    "4 arquivo gravado, mas com erros de validação; 130 ou 143 geração interrompida por SIGINT ou\n"
+    "SIGTERM (nenhum arquivo fica gravado).\n";
 
 class TProgressoTerminal final : public IProgressoGeracao {
 public:
+    explicit TProgressoTerminal(const TSinaisEncerramento& sinais) : FSinais(sinais) {}
     void Notas(int atual, int total) override
     {
         if (atual == total || atual % 1000 == 0)
@@ -48,7 +54,31 @@ public:
     }
     void Barra(int, int) override {}
     void Etapa(const std::string& nome) override { std::fprintf(stderr, "%s...\n", nome.c_str()); }
+    void Aviso(const std::string& texto) override { std::fprintf(stderr, "Aviso: %s\n", texto.c_str()); }
+    bool Interrompida() const override { return FSinais.Sinal() != 0; }
+
+private:
+    const TSinaisEncerramento& FSinais;
 };
+
+// The answer to "Deseja gerar o arquivo TXT?" typed at a terminal; a signal ends the wait (no).
+bool Resposta(const TSinaisEncerramento& sinais)
+{
+    std::fprintf(stderr, "Deseja gerar o arquivo TXT? [s/N] ");
+    if (!isatty(STDIN_FILENO))
+        return false;
+    std::string resposta;
+    for (;;) {
+        pollfd fontes[2] = {{STDIN_FILENO, POLLIN, 0}, {sinais.Descritor(), POLLIN, 0}};
+        if (poll(fontes, 2, -1) < 0 || fontes[1].revents != 0)
+            return false;
+        char c;
+        if (read(STDIN_FILENO, &c, 1) != 1 || c == '\n')
+            break;
+        resposta += c;
+    }
+    return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
+}
 
 [[noreturn]] void Falha(const std::string& mensagem)
 {
@@ -66,6 +96,9 @@ int IndiceEntre(const std::string& opcao, const std::string& valor, int maximo)
 
 int main(int argc, char** argv)
 {
+    // Before anything starts a thread: SIGINT and SIGTERM stop the run cleanly (exit 130 or 143,
+    // no file) instead of reaching the database engine.
+    TSinaisEncerramento sinais;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
@@ -116,6 +149,7 @@ int main(int argc, char** argv)
     try {
         CarregaTabelasReferencia();
         TDm dm;
+        const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
         if (!config.empty()) {
             if (!std::filesystem::exists(config))
                 Falha("arquivo de conexão não encontrado: " + config);
@@ -128,17 +162,9 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(saida);
         sped.SetPath(saida);
         sped.SetOnError([](const std::string& m) { std::fprintf(stderr, "Aviso: %s\n", m.c_str()); });
-        TProgressoTerminal progresso;
+        TProgressoTerminal progresso(sinais);
         TGeracaoFiscal geracao(dmSpedFiscal, sped, &progresso);
-        const bool gravou = geracao.Executa(opcoes, [sim] {
-            if (sim)
-                return true;
-            std::fprintf(stderr, "Deseja gerar o arquivo TXT? [s/N] ");
-            std::string resposta;
-            if (!isatty(STDIN_FILENO) || !std::getline(std::cin, resposta))
-                return false;
-            return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
-        });
+        const bool gravou = geracao.Executa(opcoes, [&] { return sim || Resposta(sinais); });
         if (!gravou) {
             std::fprintf(stderr, "Arquivo não gerado.\n");
             return 3;
@@ -150,7 +176,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Validação: %s\n", verificacao::Resumo(problemas).c_str());
         // The file stays written: the user reads the problems and fixes the data.
         return verificacao::TemErro(problemas) ? 4 : 0;
+    } catch (const EGeracaoInterrompida& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 128 + (sinais.Sinal() ? sinais.Sinal() : SIGINT);
     } catch (const std::exception& e) {
-        Falha(e.what());
+        Falha(MensagemDeErro(e));
     }
 }

@@ -1,0 +1,55 @@
+#pragma once
+// SIGINT and SIGTERM turned into a request to stop. The database engine installs its own handlers
+// for both (they would only shut the connection down), so the signals are blocked in every thread
+// and taken by one watching thread instead: it records the signal, runs the stop action and makes
+// a descriptor readable for an event loop or a blocking read to notice.
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class TConexao;
+
+class TSinaisEncerramento {
+public:
+    // Blocks the two signals in the calling thread, and so in every thread created after it: build
+    // it first thing in main, before the database client or the window toolkit start threads.
+    TSinaisEncerramento();
+    // Stops the watcher. The signals stay blocked: one arriving during the exit is not lost into
+    // the engine's handler.
+    ~TSinaisEncerramento();
+    TSinaisEncerramento(const TSinaisEncerramento&) = delete;
+    TSinaisEncerramento& operator=(const TSinaisEncerramento&) = delete;
+
+    // The first signal received (SIGINT or SIGTERM), 0 while none came.
+    int Sinal() const { return FSinal.load(); }
+    // Readable once a signal came.
+    int Descritor() const { return FPipe[0]; }
+    // Run on the watching thread when the first signal comes (say, cancelling a running query).
+    void AoReceber(std::function<void()> acao);
+
+private:
+    void Vigia(std::stop_token parada);
+
+    std::atomic<int> FSinal{0};
+    int FPipe[2] = {-1, -1};
+    std::mutex FTravaAcao;
+    std::function<void()> FAcao;
+    std::jthread FVigia;
+};
+
+// While it lives, a signal also cancels the query running on the connection, so a run inside a
+// long query stops at once instead of when the query ends.
+class TInterrupcaoConexao {
+public:
+    TInterrupcaoConexao(TSinaisEncerramento& sinais, TConexao& conexao);
+    ~TInterrupcaoConexao();
+    TInterrupcaoConexao(const TInterrupcaoConexao&) = delete;
+    TInterrupcaoConexao& operator=(const TInterrupcaoConexao&) = delete;
+
+private:
+    TSinaisEncerramento& FSinais;
+};
+
+// Whether a signal came, for code that holds only the descriptor.
+bool SinalRecebido(int descritor);

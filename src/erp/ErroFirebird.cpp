@@ -1,0 +1,124 @@
+#include "ErroFirebird.h"
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct TCodigosErro {
+    std::vector<intptr_t> Codigos; // the engine's error codes, outermost first
+    intptr_t ErroSistema = 0;      // the operating system's error number the engine reported, if any
+};
+
+TCodigosErro LeCodigos(const fb::FbException& erro)
+{
+    TCodigosErro c;
+    const intptr_t* v = erro.getStatus()->getErrors();
+    while (v && *v != isc_arg_end) {
+        const intptr_t tipo = v[0];
+        if (tipo == isc_arg_gds)
+            c.Codigos.push_back(v[1]);
+        else if (tipo == isc_arg_unix && c.ErroSistema == 0)
+            c.ErroSistema = v[1];
+        v += tipo == isc_arg_cstring ? 3 : 2;
+    }
+    return c;
+}
+
+// One translation: the first entry whose code (and system error, when given) the failure carries
+// wins, so the specific entries come before the general ones. "%b" is replaced by the Database
+// setting, "%s" by its server.
+struct TTraducao {
+    intptr_t Codigo;
+    intptr_t ErroSistema; // 0: any
+    const char* Texto;
+};
+
+constexpr const char* NumeroGrande =
+    "Um número do banco de dados passa do limite do campo que deveria recebê-lo. Confira no ZelvarEmpresarial os "
+    "valores e quantidades do período e tente de novo.";
+constexpr const char* Bloqueio = "Os dados estão bloqueados por outro usuário. Tente de novo em instantes.";
+
+constexpr TTraducao Traducoes[] = {
+    {isc_login, 0,
+     "O banco de dados recusou o usuário ou a senha. Confira User_Name e Password no arquivo dbxconnections.ini."},
+    {isc_network_error, 0,
+     "Não foi possível conectar ao servidor do banco de dados \"%s\". Verifique se o servidor Firebird está "
+     "ligado e acessível e se o endereço em Database (arquivo dbxconnections.ini) está correto."},
+    {isc_io_error, ENOENT,
+     "O banco de dados \"%b\" não foi encontrado. Confira o caminho em Database, no arquivo dbxconnections.ini."},
+    {isc_io_error, EACCES,
+     "Sem permissão para abrir o banco de dados \"%b\": o arquivo precisa poder ser lido e gravado pelo usuário "
+     "que o abre (num servidor, o usuário do serviço Firebird)."},
+    {isc_lock_dir_access, 0,
+     "Sem permissão na pasta de travas do Firebird. Execute o programa com um usuário que possa gravar nela."},
+    {isc_already_opened, 0,
+     "O banco de dados \"%b\" está aberto por outro programa que não permite o acesso compartilhado. Feche esse "
+     "programa, ou acesse o banco pelo servidor Firebird (servidor:caminho em Database), e tente de novo."},
+    {isc_bad_db_format, 0,
+     "O arquivo \"%b\" não é um banco de dados Firebird que este programa consiga abrir. Confira o caminho em "
+     "Database, no arquivo dbxconnections.ini."},
+    {isc_io_error, 0, "Erro de leitura do arquivo do banco de dados \"%b\". Confira o caminho e o disco e tente de novo."},
+    {isc_shutdown, 0, "O banco de dados \"%b\" está fechado para manutenção (shutdown). Tente de novo quando ele for liberado."},
+    {isc_att_shutdown, 0,
+     "A conexão com o banco de dados foi encerrada (servidor desligado ou programa interrompido). Tente de novo."},
+    {isc_conn_lost, 0, "A conexão com o servidor do banco de dados caiu. Verifique a rede e o servidor e tente de novo."},
+    {isc_cancelled, 0, "A leitura do banco de dados foi cancelada."},
+    {isc_string_truncation, 0,
+     "Um texto do banco de dados é maior do que o campo que deveria recebê-lo. Confira no ZelvarEmpresarial os "
+     "cadastros e documentos do período (textos longos demais) e tente de novo."},
+    {isc_numeric_out_of_range, 0, NumeroGrande},
+    {isc_exception_integer_overflow, 0, NumeroGrande},
+    {isc_arith_except, 0,
+     "Um valor do banco de dados não cabe no campo que deveria recebê-lo (número ou texto grande demais). Confira no "
+     "ZelvarEmpresarial os cadastros e documentos do período e tente de novo."},
+    {isc_no_priv, 0,
+     "O usuário do banco de dados não tem permissão para ler estes dados. Peça ao administrador acesso de leitura "
+     "para o usuário de User_Name (arquivo dbxconnections.ini)."},
+    {isc_dsql_relation_err, 0,
+     "O banco de dados não tem uma tabela que o programa lê: ele não parece ser do ZelvarEmpresarial ou é de outra "
+     "versão. Confira o caminho em Database."},
+    {isc_dsql_field_err, 0,
+     "O banco de dados não tem uma coluna que o programa lê: ele não parece ser do ZelvarEmpresarial ou é de outra "
+     "versão. Confira o caminho em Database."},
+    {isc_lock_conflict, 0, Bloqueio},
+    {isc_deadlock, 0, Bloqueio},
+};
+
+std::string Preenche(std::string_view modelo, const std::string& banco)
+{
+    std::string texto;
+    for (size_t i = 0; i < modelo.size(); ++i) {
+        if (modelo[i] == '%' && i + 1 < modelo.size() && (modelo[i + 1] == 'b' || modelo[i + 1] == 's')) {
+            const std::string servidor = ServidorDoBanco(banco);
+            texto += modelo[i + 1] == 'b' ? banco : (servidor.empty() ? std::string("local") : servidor);
+            ++i;
+        } else {
+            texto += modelo[i];
+        }
+    }
+    return texto;
+}
+
+} // namespace
+
+std::string ServidorDoBanco(const std::string& banco)
+{
+    const size_t doisPontos = banco.find(':');
+    // "C:\..." is a drive, not a server called C.
+    if (doisPontos == std::string::npos || doisPontos < 2)
+        return {};
+    return banco.substr(0, doisPontos);
+}
+
+EErroBanco TraduzErroFb(const fb::FbException& erro, const std::string& banco)
+{
+    const std::string detalhe = fb::TextoDoErro(erro);
+    const TCodigosErro c = LeCodigos(erro);
+    for (const TTraducao& t : Traducoes)
+        for (intptr_t codigo : c.Codigos)
+            if (codigo == t.Codigo && (t.ErroSistema == 0 || t.ErroSistema == c.ErroSistema))
+                return EErroBanco(Preenche(t.Texto, banco), detalhe);
+    return EErroBanco("Erro do banco de dados", detalhe);
+}

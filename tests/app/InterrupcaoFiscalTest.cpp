@@ -1,0 +1,143 @@
+// A run on a sample database tells its steps, stops when asked (leaving no file and an empty
+// writer) and names what it was reading when the database fails.
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "ErroBanco.h"
+#include "ExecucaoFiscal.h"
+
+namespace {
+class TProgressoTeste final : public IProgressoGeracao {
+public:
+    std::vector<std::string> etapas;
+    std::vector<std::string> avisos;
+    int notasAteInterromper = -1; // stops after this many documents; -1: never
+    bool interromper = false;
+
+    void Notas(int, int) override
+    {
+        if (notasAteInterromper >= 0 && --notasAteInterromper < 0)
+            interromper = true;
+    }
+    void Barra(int, int) override {}
+    void Etapa(const std::string& nome) override { etapas.push_back(nome); }
+    void Aviso(const std::string& texto) override { avisos.push_back(texto); }
+    bool Interrompida() const override { return interromper; }
+};
+
+int ArquivosTxt(const TBaseExemplo& base)
+{
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(base.Pasta()))
+        n += e.path().extension() == ".txt";
+    return n;
+}
+
+std::string Conteudo(const std::string& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct Execucao {
+    explicit Execucao(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), geracao(consultas, sped, &progresso)
+    {
+        sped.SetPath(base.Pasta());
+    }
+    bool Executa(const char* inicio = "01/03/2024", const char* fim = "31/03/2024")
+    {
+        TOpcoesFiscal o;
+        o.DtInicial = inicio;
+        o.DtFinal = fim;
+        return geracao.Executa(o, [] { return true; });
+    }
+    TDm dm;
+    TDm_SpedFiscal consultas;
+    efd::TSPEDFiscal sped;
+    TProgressoTeste progresso;
+    TGeracaoFiscal geracao;
+};
+
+TEST(InterrupcaoFiscal, StepsOfTheLongQueriesAreToldInOrderAndPartOfAMonthWarns)
+{
+    TBaseExemplo base("etapas");
+    Execucao e(base);
+    ASSERT_TRUE(e.Executa("05/03/2024", "31/03/2024"));
+    ASSERT_EQ(e.progresso.avisos.size(), 1u);
+    EXPECT_NE(e.progresso.avisos[0].find("não cobre o mês 03/2024 inteiro"), std::string::npos);
+    const std::vector<std::string> esperadas = {
+        "Bloco 0",
+        "Lendo os dados da empresa (registro 0000)",
+        "Lendo os participantes (registro 0150)",
+        "Lendo as unidades de medida (registro 0190)",
+        "Lendo os itens e suas conversões de unidade (registros 0200 e 0220)",
+        "Lendo as naturezas da operação (registro 0400)",
+        "Bloco C",
+        "Lendo as notas de saída e os cupons (registro C100)",
+        "Gravando o arquivo",
+    };
+    auto de = e.progresso.etapas.begin();
+    for (const auto& etapa : esperadas) {
+        de = std::find(de, e.progresso.etapas.end(), etapa);
+        ASSERT_NE(de, e.progresso.etapas.end()) << "missing or out of order: " << etapa;
+    }
+}
+
+TEST(InterrupcaoFiscal, StopBetweenDocumentsLeavesNoFileAndAnEmptyWriter)
+{
+    TBaseExemplo base("interrompida");
+    Execucao e(base);
+    e.progresso.notasAteInterromper = 2;
+    EXPECT_THROW(e.Executa(), EGeracaoInterrompida);
+    EXPECT_EQ(ArquivosTxt(base), 0);
+
+    // The same writer then makes exactly the file of an untouched run.
+    e.progresso.notasAteInterromper = -1;
+    e.progresso.interromper = false;
+    ASSERT_TRUE(e.Executa());
+    const std::string arquivo = e.sped.Path() + e.sped.Arquivo();
+    const std::string depois = Conteudo(arquivo);
+    std::filesystem::remove(arquivo);
+    Execucao nova(base);
+    ASSERT_TRUE(nova.Executa());
+    EXPECT_EQ(depois, Conteudo(arquivo));
+}
+
+TEST(InterrupcaoFiscal, StopDuringTheWriteTakesTheFileAway)
+{
+    TBaseExemplo base("gravando");
+    Execucao e(base);
+    // Part of a month: the writer's own period checks speak up while it writes.
+    bool escrevendo = false;
+    e.sped.SetOnError([&](const std::string&) {
+        escrevendo = true;
+        e.progresso.interromper = true;
+    });
+    EXPECT_THROW(e.Executa("01/03/2024", "30/03/2024"), EGeracaoInterrompida);
+    EXPECT_TRUE(escrevendo);
+    EXPECT_EQ(ArquivosTxt(base), 0);
+}
+
+TEST(InterrupcaoFiscal, ADatabaseErrorNamesWhatWasBeingRead)
+{
+    TBaseExemplo base("coluna");
+    base.Altera({"alter table pais drop pais_codigo_internacional"});
+    Execucao e(base);
+    try {
+        e.Executa();
+        FAIL() << "the run should fail";
+    } catch (const EErroBanco& erro) {
+        EXPECT_EQ(erro.Mensagem().rfind("Erro ao ler os participantes (registro 0150): O banco de dados não tem uma "
+                                        "coluna que o programa lê",
+                                        0),
+                  0u)
+            << erro.Mensagem();
+        EXPECT_NE(erro.Detalhe().find("PAIS_CODIGO_INTERNACIONAL"), std::string::npos) << erro.Detalhe();
+    }
+    EXPECT_EQ(ArquivosTxt(base), 0);
+}
+} // namespace

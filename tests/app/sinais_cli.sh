@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The command-line tool stopped by SIGTERM or SIGINT mid-run ends cleanly: "Geração interrompida",
+# exit 143 or 130, no file left. A period the file cannot cover ends with exit 1 and no file.
+#   sinais_cli.sh BIN_DIR
+set -uo pipefail
+bin=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+falhas=0
+passou=0
+confere() { # description, condition...
+    local nome=$1
+    shift
+    if "$@"; then
+        passou=$((passou + 1))
+    else
+        echo "FALHOU: $nome"
+        falhas=$((falhas + 1))
+    fi
+}
+
+"$bin/zelvar-erp-exemplo" --saida "$dir/erp.fdb" --ano 2024 --mes 3 --tamanho 300 --itens 4 >/dev/null
+"$bin/zelvar-erp-ini" --banco "$dir/erp.fdb" --pasta "$dir" --senha masterkey >/dev/null
+mkdir -p "$dir/saida"
+
+# Runs the tool, sends `sinal` once stderr shows `momento`, and checks the end.
+interrompe() { # sinal, momento, código esperado
+    local sinal=$1 momento=$2 esperado=$3
+    rm -f "$dir/saida/"* "$dir/erro"
+    "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --config "$dir/dbxconnections.ini" \
+        --saida "$dir/saida" >"$dir/saida.txt" 2>"$dir/erro" &
+    local pid=$!
+    for _ in $(seq 1 600); do
+        grep -qF "$momento" "$dir/erro" && break
+        sleep 0.05
+    done
+    kill -s "$sinal" "$pid"
+    wait "$pid"
+    local codigo=$?
+    confere "$sinal em \"$momento\": código $codigo, esperado $esperado" [ "$codigo" -eq "$esperado" ]
+    confere "$sinal em \"$momento\": mensagem" grep -qx "Geração interrompida" "$dir/erro"
+    confere "$sinal em \"$momento\": nenhum arquivo" [ -z "$(ls -A "$dir/saida")" ]
+    if [ "$codigo" -ne "$esperado" ]; then cat "$dir/erro"; fi
+}
+
+interrompe TERM "Lendo os participantes (registro 0150)..." 143
+interrompe INT "Lendo as notas de saída e os cupons (registro C100)..." 130
+interrompe TERM "Bloco C..." 143
+
+# A period over two months is refused before anything is read.
+"$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 30/04/2024 --sim --config "$dir/dbxconnections.ini" \
+    --saida "$dir/saida" >/dev/null 2>"$dir/erro"
+codigo=$?
+confere "período de dois meses: código $codigo" [ "$codigo" -eq 1 ]
+confere "período de dois meses: mensagem" grep -q "passa de um mês para outro" "$dir/erro"
+confere "período de dois meses: nenhum arquivo" [ -z "$(ls -A "$dir/saida")" ]
+
+echo "$passou passed, $falhas failed"
+[ "$falhas" -eq 0 ]
