@@ -15,6 +15,7 @@
 #include "ArquivoConexoes.h"
 #include "GeracaoFiscal.h"
 #include "GeradorExemplo.h"
+#include "Relatorio.h"
 #include "UDM.h"
 
 namespace {
@@ -103,4 +104,12 @@ int main(int argc, char** argv)
     for (const auto& [nome, tempo] : geracao.TempoPorConsulta())
         std::printf("    %-26s %.2f s\n", nome.c_str(), Segundos(tempo));
     std::printf("pico de memória: %.0f MB\n", uso.ru_maxrss / 1024.0);
+    // The file the run wrote, as the validator would judge it.
+    std::map<std::string, int> porRegra;
+    for (const auto& p : geracao.Problemas())
+        if (p.Nivel == verificacao::TNivel::Erro)
+            ++porRegra[p.Regra];
+    std::printf("validação: %s\n", verificacao::Resumo(geracao.Problemas()).c_str());
+    for (const auto& [regra, n] : porRegra)
+        std::printf("  erro %-28s %d\n", regra.c_str(), n);
 }

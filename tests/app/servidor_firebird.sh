@@ -66,10 +66,10 @@ confere() { # description, condition...
 }
 
 # The sample database, and its file from the embedded engine to compare with.
-"$bin/zelvar-erp-exemplo" --saida "$raiz/dados/erp.fdb" --ano 2024 --mes 3 --tamanho 6 >/dev/null || exit 1
+"$bin/zelvar-erp-exemplo" --saida "$raiz/dados/erp.fdb" --ano 2025 --mes 3 --tamanho 6 >/dev/null || exit 1
 "$bin/zelvar-erp-ini" --banco "$raiz/dados/erp.fdb" --pasta "$raiz" --senha masterkey >/dev/null || exit 1
 mkdir "$raiz/embarcado"
-"$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --config "$raiz/dbxconnections.ini" \
+"$bin/zelvar-sped-cli" fiscal --inicio 01/03/2025 --fim 31/03/2025 --sim --config "$raiz/dbxconnections.ini" \
     --saida "$raiz/embarcado" >/dev/null 2>&1 || { echo "a geração pelo motor embarcado falhou"; exit 1; }
 
 # The test user: created in the server's own security database, allowed to read the ERP tables.
@@ -103,7 +103,7 @@ done
 gera() { # Database setting, password; output in $raiz/cli.out and $raiz/cli.err, exit code in $codigo
     rm -f "$raiz/saida/"*
     "$bin/zelvar-erp-ini" --banco "$1" --pasta "$raiz" --usuario "$usuario" --senha "$2" >/dev/null
-    "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --config "$raiz/dbxconnections.ini" \
+    "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2025 --fim 31/03/2025 --sim --config "$raiz/dbxconnections.ini" \
         --saida "$raiz/saida" >"$raiz/cli.out" 2>"$raiz/cli.err"
     codigo=$?
 }
@@ -114,9 +114,9 @@ banco="127.0.0.1/$porta:$raiz/dados/erp.fdb"
 
 gera "$banco" "$senha"
 confere "geração pelo servidor: código $codigo" [ "$codigo" -eq 0 ]
-arquivo="$raiz/saida/ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"
+arquivo="$raiz/saida/ZelvarSpedFiscal (01.03.2025 - 31.03.2025).txt"
 confere "geração pelo servidor: mesmo arquivo do motor embarcado" \
-    cmp -s "$arquivo" "$raiz/embarcado/ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt"
+    cmp -s "$arquivo" "$raiz/embarcado/ZelvarSpedFiscal (01.03.2025 - 31.03.2025).txt"
 confere "geração pelo servidor: senha fora das mensagens e do arquivo" semSenha "$raiz/cli.out" "$raiz/cli.err" "$raiz/saida"
 [ "$codigo" -eq 0 ] || cat "$raiz/cli.err"
 
