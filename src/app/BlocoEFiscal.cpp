@@ -33,7 +33,7 @@ void TGeracaoFiscal::Bloco_E()
     bloco.SetDT_FIN(FFim);
     bloco.RegistroE001New()->IND_MOV = imComDados;
 
-    // Block C is still whole in memory here; both apurações take its documents one by one.
+    // Blocks C and D are still whole in memory here; both apurações take their documents one by one.
     TApuracaoICMS icms;
     TConsolidacaoIPI ipi;
     const bool contribuinteIPI = FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial;
@@ -42,6 +42,9 @@ void TGeracaoFiscal::Bloco_E()
         if (contribuinteIPI)
             ipi.AdicionaC100(*documento);
     }
+    for (const auto& transporte : FSped.Bloco_D().RegistroD001().RegistroD100)
+        for (const auto& analitico : transporte->RegistroD190)
+            icms.Adiciona(transporte->COD_SIT, analitico->CFOP, analitico->VL_ICMS);
 
     TRegistroE100* e100 = bloco.RegistroE100New();
     e100->DT_INI = FInicio;
@@ -85,4 +88,13 @@ void TGeracaoFiscal::Bloco_E()
         Aviso("Apuração do IPI (E510/E520): " + std::to_string(ipi.DocumentosSemItens()) +
               " documento(s) com IPI sem itens (C170) ficaram fora da consolidação por CFOP e CST_IPI; "
               "confira o E510 e o E520 antes da entrega do arquivo.");
+}
+
+// Block G (CIAP): the ERP keeps no fixed-asset credits, so the block is declared without data.
+void TGeracaoFiscal::Bloco_G()
+{
+    TBloco_G& bloco = FSped.Bloco_G();
+    bloco.SetDT_INI(FInicio);
+    bloco.SetDT_FIN(FFim);
+    bloco.RegistroG001New()->IND_MOV = imSemDados;
 }

@@ -42,6 +42,13 @@ constexpr TLeituraConsulta Leituras[] = {
     {"RegistroC170S_CadCds", "os itens da nota de saída"},
     {"RegistroC190E_CadCds", "os totais por CST da nota de entrada"},
     {"RegistroC190S_CadCds", "os totais por CST da nota de saída"},
+    {"RegistroD100_CadCds", "os conhecimentos de transporte (registro D100)"},
+    {"RegistroD190_CadCds", "os impostos do conhecimento de transporte"},
+    {"RegistroH010_CadCds", "o inventário (registro H010)"},
+    {"RegistroK200_CadCds", "o estoque dos itens movimentados (registro K200)"},
+    {"Registro1400E_CadCds", "os valores das entradas por município (registro 1400)"},
+    {"Registro1400S_CadCds", "os valores das saídas por município (registro 1400)"},
+    {"Registro1601_CadCds", "os recebimentos por cartão (registro 1601)"},
 };
 
 std::string Leitura(const TConsulta& consulta)
@@ -107,6 +114,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     FSped.CancelaGeracao();
     // The file covers one month: a wrong period stops here, before the database is opened.
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
+    if (FOpcoes.Inventario)
+        DataInventario(FOpcoes);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
     bool gravando = false;
@@ -217,9 +226,3 @@ double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::strin
     }
 }
 
-// Blocks whose population arrives with later work: the writer's defaults (no data) stand.
-void TGeracaoFiscal::Bloco_D() {}
-void TGeracaoFiscal::Bloco_G() {}
-void TGeracaoFiscal::Bloco_H() {}
-void TGeracaoFiscal::Bloco_K() {}
-void TGeracaoFiscal::Bloco_1() {}

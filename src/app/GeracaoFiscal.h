@@ -45,6 +45,11 @@ public:
     void Bloco_K();
     void Bloco_1();
 
+    // The inventory date of the options; a clear message when it is missing or not a date.
+    static TDate DataInventario(const TOpcoesFiscal& opcoes);
+    // "Registro_H.log" in "logs" beside the executable (or under the options' log folder).
+    std::string ArquivoLogInventario() const;
+
 private:
     void Registro0000();
     void Registros0005e0100();
@@ -59,6 +64,7 @@ private:
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
+    void Registro1400(TConsulta& consulta, const char* item);
     void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the

@@ -1,5 +1,7 @@
 #include "EFDBloco_1_Class.h"
 
+#include "EFDBloco_0_Class.h"
+
 namespace efd {
 namespace {
 constexpr TEntrada9900 Entradas9900[] = {
@@ -19,5 +21,33 @@ TBloco_1::~TBloco_1() { DescartaRegistros(); }
 void TBloco_1::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_1::DescartaRegistros() { DescartaAbertura(); }
+
+// 1010 by layout; 1400 under the state's item code, or the item's own when it has none.
+void TBloco_1::WriteRegistrosFilhos()
+{
+    const TVersaoLeiauteSPEDFiscal versao = Bloco_0() ? Bloco_0()->Registro0000().COD_VER : vlVersao118;
+    for (const auto& r : F001->Registro1010) {
+        std::string linha = LFill("1010") + LFill(r->IND_EXP) + LFill(r->IND_CCRF) + LFill(r->IND_COMB) +
+                            LFill(r->IND_USINA) + LFill(r->IND_VA) + LFill(r->IND_EE) + LFill(r->IND_CART) +
+                            LFill(r->IND_FORM) + LFill(r->IND_AER);
+        if (versao >= vlVersao112)
+            linha += LFill(r->IND_GIAF1) + LFill(r->IND_GIAF3) + LFill(r->IND_GIAF4);
+        if (versao >= vlVersao113)
+            linha += LFill(r->IND_REST_RESSARC_COMPL_ICMS);
+        AddLinha(std::move(linha));
+        ++Contadores()["1010"];
+    }
+    for (const auto& r : F001->Registro1400) {
+        const std::string_view ipm = TrimBrancos(r->COD_ITEM_IPM);
+        AddLinha(LFill("1400") + LFill(ipm.empty() ? TrimBrancos(r->COD_ITEM) : ipm) + LFill(TrimBrancos(r->MUN)) +
+                 LFill(r->VALOR));
+        ++Contadores()["1400"];
+    }
+    for (const auto& r : F001->Registro1601) {
+        AddLinha(LFill("1601") + LFill(r->COD_PART_IP) + LFill(r->COD_PART_IT) + LFill(r->TOT_VS) + LFill(r->TOT_ISS) +
+                 LFill(r->TOT_OUTROS));
+        ++Contadores()["1601"];
+    }
+}
 
 } // namespace efd

@@ -15,11 +15,18 @@ public:
     TRegistro1001& Registro1001() { return *F001; }
     TRegistro1990& Registro1990() { return *F990; }
     TRegistro1001* Registro1001New() { return F001.get(); }
+    TRegistro1010* Registro1010New() { return F001->Registro1010.New(); }
+    TRegistro1400* Registro1400New() { return F001->Registro1400.New(); }
+    TRegistro1601* Registro1601New() { return F001->Registro1601.New(); }
     std::string_view Letra() const override { return "1"; }
 
     void WriteRegistro1001() { WriteRegistroX001(); }
     void WriteRegistro1990() { WriteRegistroX990(); }
 
+protected:
+    void WriteRegistrosFilhos() override;
+
+public:
     int Registro1010Count() const { return Contadores().Valor("1010"); }
     int Registro1100Count() const { return Contadores().Valor("1100"); }
     int Registro1105Count() const { return Contadores().Valor("1105"); }

@@ -15,11 +15,22 @@ public:
     TRegistroD001& RegistroD001() { return *F001; }
     TRegistroD990& RegistroD990() { return *F990; }
     TRegistroD001* RegistroD001New() { return F001.get(); }
+    TRegistroD100* RegistroD100New() { return F001->RegistroD100.New(); }
+    // Below the last D100; none: the parent-missing exception.
+    TRegistroD190* RegistroD190New();
     std::string_view Letra() const override { return "D"; }
 
     void WriteRegistroD001() { WriteRegistroX001(); }
     void WriteRegistroD990() { WriteRegistroX990(); }
 
+protected:
+    void WriteRegistrosFilhos() override;
+
+private:
+    void WriteRegistroD100(const TRegistroD100List& lista);
+    void WriteRegistroD190(const TRegistroD190List& lista);
+
+public:
     int RegistroD100Count() const { return Contadores().Valor("D100"); }
     int RegistroD101Count() const { return Contadores().Valor("D101"); }
     int RegistroD110Count() const { return Contadores().Valor("D110"); }

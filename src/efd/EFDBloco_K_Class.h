@@ -15,11 +15,19 @@ public:
     TRegistroK001& RegistroK001() { return *F001; }
     TRegistroK990& RegistroK990() { return *F990; }
     TRegistroK001* RegistroK001New() { return F001.get(); }
+    TRegistroK010* RegistroK010New() { return &F001->RegistroK010; }
+    TRegistroK100* RegistroK100New() { return F001->RegistroK100.New(); }
+    // Below the last K100; none: an exception.
+    TRegistroK200* RegistroK200New();
     std::string_view Letra() const override { return "K"; }
 
     void WriteRegistroK001() { WriteRegistroX001(); }
     void WriteRegistroK990() { WriteRegistroX990(); }
 
+protected:
+    void WriteRegistrosFilhos() override;
+
+public:
     int RegistroK010Count() const { return Contadores().Valor("K010"); }
     int RegistroK100Count() const { return Contadores().Valor("K100"); }
     int RegistroK200Count() const { return Contadores().Valor("K200"); }
