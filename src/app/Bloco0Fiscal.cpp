@@ -31,7 +31,7 @@ std::string SemPontos(std::string s)
 std::string Limpo(const TConsulta& q, std::string_view campo) { return LimpaTexto(Texto(q, campo), true); }
 
 constexpr efd::TVersaoLeiauteSPEDFiscal Versoes[] = {efd::vlVersao115, efd::vlVersao116, efd::vlVersao117,
-                                                     efd::vlVersao118};
+                                                     efd::vlVersao118, efd::vlVersao119};
 constexpr efd::TIndPerfil Perfis[] = {efd::pfPerfilA, efd::pfPerfilB, efd::pfPerfilC};
 } // namespace
 

@@ -28,6 +28,7 @@
 #include "MensagemErro.h"
 #include "PastasSaida.h"
 #include "SinaisEncerramento.h"
+#include "VersaoFiscal.h"
 #include "U_ZelvarSPEDContribuicoes.h"
 #include "Utf8.h"
 
@@ -61,6 +62,8 @@ QLineEdit* CampoData(const char* nome, QWidget* pai)
     return e;
 }
 
+void CaixaAtencao(QWidget* dono, const QString& texto) { QMessageBox::warning(dono, "Atenção", texto); }
+
 bool Pergunta(QWidget* dono)
 {
     return QMessageBox::question(dono, "Confirmação...", "Deseja gerar o arquivo TXT?",
@@ -71,7 +74,7 @@ bool Pergunta(QWidget* dono)
 TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      Confirma(Pergunta), FDm(dm)
+      Confirma(Pergunta), Avisa(CaixaAtencao), FDm(dm)
 {
     setObjectName("F_ZelvarSPEDFiscal");
     setWindowTitle("Zelvar - Sped Fiscal");
@@ -130,7 +133,10 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     auto* grpPerfil = new QGroupBox(home);
     auto* gf = new QGridLayout(grpPerfil);
     cbb_Perfil = Lista("cbb_Perfil", {"Perfil A", "Perfil B", "Perfil C"}, 0, grpPerfil);
-    cbb_Versao = Lista("cbb_Versao", {"Versão 16(2022)", "Versão 17(2023)", "Versão 18(2024)", "Versão 19(2025)"}, 3,
+    QStringList versoes;
+    for (const TVersaoOferecida& v : VersoesOferecidas())
+        versoes << QString::fromUtf8(v.Rotulo.data(), static_cast<qsizetype>(v.Rotulo.size()));
+    cbb_Versao = Lista("cbb_Versao", versoes, 3,
                        grpPerfil);
     gf->addWidget(Rotulo("lblPerfil", "Perfil do contribuinte: ", grpPerfil), 0, 0);
     gf->addWidget(cbb_Perfil, 0, 1);
@@ -238,6 +244,8 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     connect(chk_Registro1400, &QCheckBox::clicked, this, [this] { chk_Registro1400Click(); });
     connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+    connect(edtDtInicial, &QLineEdit::textChanged, this, [this] { PropoeVersao(); });
+    connect(edtDtFinal, &QLineEdit::textChanged, this, [this] { PropoeVersao(); });
     connect(Btn_SpedCont, &QPushButton::clicked, this, [this] { Btn_SpedContClick(); });
     connect(btnB_9, &QPushButton::clicked, this, [this] {
         btnB_9->setEnabled(false);
@@ -342,10 +350,26 @@ void TF_ZelvarSPEDFiscal::HabilitaOpcoes(bool habilita)
     chk_BAS05->setEnabled(habilita && chk_Registro1400->isChecked());
 }
 
+void TF_ZelvarSPEDFiscal::PropoeVersao()
+{
+    // The period ends on the final date; while it is being typed, the initial one tells the year.
+    for (QLineEdit* e : {edtDtFinal, edtDtInicial}) {
+        try {
+            const int indice = IndiceVersaoDoPeriodo(TDate::FromText(e->text().trimmed().toStdString()));
+            if (indice >= 0)
+                cbb_Versao->setCurrentIndex(indice);
+            return;
+        } catch (const std::invalid_argument&) {
+        }
+    }
+}
+
 void TF_ZelvarSPEDFiscal::btnGerarClick()
 {
     if (FGerando)
         return; // a run is under way
+    if (const std::string aviso = AvisoVersao(Opcoes()); !aviso.empty() && Avisa)
+        Avisa(this, QString::fromStdString(aviso));
     FGerando = true;
     FInterromper = false;
     HabilitaOpcoes(false);

@@ -27,6 +27,8 @@ public:
 
     // The run's question; tests replace it to answer without a box.
     std::function<bool(QWidget*)> Confirma;
+    // The warning shown before a run whose layout version is not the one of the period's year.
+    std::function<void(QWidget*, const QString&)> Avisa;
 
     efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
     // The options as the controls hold them now.
@@ -35,6 +37,8 @@ public:
     void btnGerarClick();
     // "Cancelar": the run under way stops at its next step or document, leaving no file.
     void btnCancelarClick();
+    // Selects the layout version of the period's year, when the dates hold a period it is offered for.
+    void PropoeVersao();
     void Visualizar_TXT();
     // The problems of the written file under the preview: errors and warnings in two groups.
     void MostraValidacao(const std::vector<verificacao::TProblema>& problemas);

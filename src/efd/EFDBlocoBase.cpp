@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "EFDBloco_0_Class.h"
+#include "LayoutEFD.h"
+
 namespace efd {
 
 size_t TContadoresRegistro::Indice(std::string_view reg) const
@@ -16,27 +19,17 @@ int& TContadoresRegistro::operator[](std::string_view reg) { return FValores[Ind
 
 int TContadoresRegistro::Valor(std::string_view reg) const { return FValores[Indice(reg)]; }
 
-void TBlocoEFD::AddLinha(std::string linha, const TWriteHooks* hooks)
+std::string PaiNoLeiaute(std::string_view reg)
 {
-    AddRegistro(std::move(linha), hooks);
-    ++QTD_LIN();
+    const TRegistroLayout* r = ProcuraLayout(LayoutEFD(), reg);
+    return r ? std::string(r->Pai) : std::string();
 }
 
-void TBlocoEFD::WriteRegistroX001()
-{
-    // A block written in instalments opens only once, with its first lines.
-    if (QTD_LIN() == 0)
-        AddLinha(LFill(std::string(Letra()) + "001") + LFill(static_cast<int>(RegistroX001().IND_MOV), 0));
-    if (RegistroX001().IND_MOV == imComDados)
-        WriteRegistrosFilhos();
-}
+std::span<const TRegistroLayout> TBlocoEFD::TabelaLayout() const { return LayoutEFD(); }
 
-void TBlocoEFD::WriteRegistroX990(const TWriteHooks* hooks)
+int TBlocoEFD::VersaoLeiaute() const
 {
-    ++QTD_LIN();
-    HookAntes(hooks);
-    AddRegistro(LFill(std::string(Letra()) + "990") + LFill(QTD_LIN(), 0), hooks);
-    HookDepois(hooks);
+    return FBloco_0 ? CodigoLeiaute(FBloco_0->Registro0000().COD_VER) : 0;
 }
 
 } // namespace efd

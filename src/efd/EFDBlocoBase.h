@@ -1,11 +1,13 @@
 #pragma once
 // What every EFD ICMS/IPI block shares: the opening register, its counters and its link to block 0.
 #include <memory>
+#include <span>
 #include <vector>
 #include <string>
 #include <string_view>
 
 #include "EFDBlocos.h"
+#include "BlocoSped.h"
 #include "SpedBase.h"
 
 namespace efd {
@@ -21,7 +23,8 @@ struct TOpenBlocos {
 
 class TBloco_0;
 
-// How a register code of a block gets its 9900 entry.
+// Hand-kept counters of registers still written by hand (the 9900 totals come from the lines
+// written, whatever these say). How a register code was once given its 9900 entry:
 enum class TRegra9900 {
     SeHouver,        // only when its counter is above 0
     Sempre,          // even when its counter is 0
@@ -54,29 +57,38 @@ private:
     std::vector<int> FValores;
 };
 
-// Base of blocks B to 1: they read the version, state and activity of 0000 through Bloco_0.
-class TBlocoEFD : public TSPED {
+// The register a register hangs below, as its layout says ("C100" for "C170").
+std::string PaiNoLeiaute(std::string_view reg);
+
+// A new register in the child list of the last parent; with no parent, the parent-missing exception.
+template <class Pai, class Lista>
+auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype((pai->*lista).New())
+{
+    if (!pai)
+        throw ESPEDFiscalException(MensagemSemPai(std::string(filho), PaiNoLeiaute(filho)));
+    return (pai->*lista).New();
+}
+
+// The layout code of a version of the writer: vlVersao118 writes "019", so 19.
+constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
+
+// Base of the blocks of the EFD ICMS/IPI file: they read the version, state and activity of 0000
+// through Bloco_0. The entries given to the constructor are the block's own hand-kept counters, for
+// registers still written by hand (block 9 counts the lines written, whatever these say).
+class TBlocoEFD : public TBlocoSped {
 public:
-    TBlocoEFD(const TEntrada9900* entradas, size_t quantidade) : FContadores(entradas, quantidade) {}
+    TBlocoEFD(const TEntrada9900* entradas = nullptr, size_t quantidade = 0) : FContadores(entradas, quantidade) {}
     TBloco_0* Bloco_0() const { return FBloco_0; }
     void SetBloco_0(TBloco_0* b) { FBloco_0 = b; }
     const TContadoresRegistro& Contadores() const { return FContadores; }
     TContadoresRegistro& Contadores() { return FContadores; }
 
     virtual TOpenBlocos& RegistroX001() = 0;
-    virtual int& QTD_LIN() = 0;
-    virtual std::string_view Letra() const = 0;
+    int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
 
-    // The X001 line and, when the block has data, everything below it.
-    virtual void WriteRegistroX001();
-    // Counts its own line, then writes the block's line count.
-    void WriteRegistroX990(const TWriteHooks* hooks = nullptr);
-
-protected:
-    // The registers below X001, in layout order; empty until the block has content.
-    virtual void WriteRegistrosFilhos() {}
-    // Adds a register line and counts it in QTD_LIN of the block.
-    void AddLinha(std::string linha, const TWriteHooks* hooks = nullptr);
+    std::span<const TRegistroLayout> TabelaLayout() const override;
+    // The layout code of COD_VER of 0000 (19 for vlVersao118); 0 for a block not linked to a block 0.
+    int VersaoLeiaute() const override;
 
 private:
     TBloco_0* FBloco_0 = nullptr;

@@ -1,26 +1,221 @@
 #include "EFDBloco_0_Class.h"
 
+#include "EscritaRegistro.h"
 #include "ValidadorPadrao.h"
 
 namespace efd {
 namespace {
-constexpr TEntrada9900 Entradas9900[] = {
-    {"0005", "0005"}, {"0015", "0015"}, {"0100", "0100", TRegra9900::SempreUm},
-    {"0150", "0150"}, {"0175", "0175"}, {"0190", "0190"}, {"0200", "0200"}, {"0205", "0205"},
-    {"0206", "0206"}, {"0210", "0210"}, {"0220", "0220"}, {"0221", "0221"},
-    {"0300", "0300", TRegra9900::SeHouverDesde2011}, {"0305", "0305", TRegra9900::SeHouverDesde2011},
-    {"0400", "0400"}, {"0450", "0450"}, {"0460", "0460"},
-    {"0500", "0500", TRegra9900::SeHouverDesde2011}, {"0600", "0600", TRegra9900::SeHouverDesde2011},
-};
 
-bool Estrangeiro(const std::string& codPais)
+const TBloco_0& Bloco(const TSPED& b) { return static_cast<const TBloco_0&>(b); }
+
+// The text of a field as it is written, without its delimiter.
+std::string Escrito(const TSPED& b, const TValorCampo& v) { return FormataCampo(b, v).substr(b.Delimitador().size()); }
+
+void Ajusta0000(const TRegistro0000& r, TLinhaRegistro&, TSPED& b)
 {
-    return codPais != "01058" && codPais != "1058";
+    const TValidador& v = Bloco(b).Validador();
+    b.Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0000) ENTIDADE: O CNPJ \"%s\" digitado é inválido!", {r.CNPJ});
+    b.Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0000) ENTIDADE: O CPF \"%s\" digitado é inválido!", {r.CPF});
+    b.Check(v.UFValida(r.UF), "(0-0000) ENTIDADE: A UF \"%s\" digitada é inválido!", {r.UF});
+    b.Check(v.IEValida(r.IE, r.UF), "(0-0000) ENTIDADE: A inscrição estadual \"%s\" digitada é inválida!", {r.IE});
+    b.Check(v.CodMunValido(r.COD_MUN), "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!",
+            {std::to_string(r.COD_MUN)});
 }
+
+// 0002 only for an industrial company (and, by its layout, from 2020).
+bool Escreve0002(const TSPED& b) { return Bloco(b).Registro0000().IND_ATIV == atIndustrial; }
+
+void Ajusta0002(const TRegistro0002& r, TLinhaRegistro&, TSPED& b)
+{
+    b.Check(!r.CLAS_ESTAB_IND.empty(),
+            "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a classificação do "
+            "estabelecimento conforme tabela 4.5.5!");
+}
+
+// The CEP is judged as it is written: a seven-digit CEP gets its leading zero first.
+void Ajusta0005(const TRegistro0005& r, TLinhaRegistro& linha, TSPED& b)
+{
+    const std::string& uf = Bloco(b).Registro0000().UF;
+    b.Check(Bloco(b).Validador().CEPValido(Escrito(b, linha["CEP"]), uf),
+            "(0-0005) COMPLEMENTO DA ENTIDADE \"%s\": O CEP \"%s\" digitada é inválido para a unidade de federação \"%s\"!",
+            {r.FANTASIA, r.CEP, uf});
+}
+
+void Ajusta0100(const TRegistro0100& r, TLinhaRegistro&, TSPED& b)
+{
+    const TValidador& v = Bloco(b).Validador();
+    b.Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0100) CONTADOR: %s, o CPF \"%s\" digitado é inválido!",
+            {r.NOME, r.CPF});
+    b.Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0100) CONTADOR: %s, o CNPJ \"%s\" digitado é inválido!",
+            {r.NOME, r.CNPJ});
+    b.Check(v.CodMunValido(r.COD_MUN), "(0-0100) CONTADOR: %s, o código do município \"%s\" digitado é inválido!",
+            {r.NOME, std::to_string(r.COD_MUN)});
+    b.Check(!r.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
+}
+
+bool Estrangeiro(const std::string& codPais) { return codPais != "01058" && codPais != "1058"; }
+
+void Ajusta0150(const TRegistro0150& r, TLinhaRegistro& linha, TSPED& b)
+{
+    const TValidador& v = Bloco(b).Validador();
+    const std::string documento = r.CNPJ + r.CPF;
+    b.Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!",
+            {r.COD_PART, r.NOME, r.CNPJ});
+    b.Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!",
+            {r.COD_PART, r.NOME, r.CPF});
+    b.Check(!r.NOME.empty(), "(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!", {documento});
+    b.Check(!r.ENDERECO.empty(), "(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!",
+            {r.COD_PART, r.NOME, documento});
+    if (Estrangeiro(r.COD_PAIS))
+        linha["COD_MUN"].DefineTexto("9999999");
+}
+
+// COD_GEN as it is written: trimmed (a CHAR(2) column gives "7 ") and padded to two digits.
+void Ajusta0200(const TRegistro0200& r, TLinhaRegistro& linha, TSPED& b)
+{
+    std::string genero(TrimBrancos(r.COD_GEN));
+    if (genero.empty())
+        return;
+    if (genero.size() < 2)
+        genero.insert(0, 2 - genero.size(), '0');
+    const bool valido = genero.size() == 2 && genero[0] >= '0' && genero[0] <= '9' && genero[1] >= '0' &&
+                        genero[1] <= '9';
+    b.Check(valido, "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
+            {genero, r.COD_BARRA, r.DESCR_ITEM});
+    linha["COD_GEN"].DefineTexto(linha.Guarda(std::move(genero)));
+}
+
+// ---- Register tables: fields in layout order, then the children written below each register ----
+
+constexpr TCampoRegistro<TRegistro0000> C0000[] = {
+    Codigo<&TRegistro0000::COD_VER, CodVerToStr>(), Posicao<&TRegistro0000::COD_FIN>(),
+    Campo(&TRegistro0000::DT_INI), Campo(&TRegistro0000::DT_FIN), Campo(&TRegistro0000::NOME),
+    Campo(&TRegistro0000::CNPJ), Campo(&TRegistro0000::CPF), Campo(&TRegistro0000::UF), Campo(&TRegistro0000::IE),
+    Campo(&TRegistro0000::COD_MUN), Campo(&TRegistro0000::IM), Campo(&TRegistro0000::SUFRAMA),
+    Codigo<&TRegistro0000::IND_PERFIL, IndPerfilToStr>(), Posicao<&TRegistro0000::IND_ATIV>(),
+};
+constexpr TDescritorRegistro<TRegistro0000> D0000{"0000", C0000, {}, nullptr, Ajusta0000};
+constexpr TCampoRegistro<TRegistro0002> C0002[] = {
+    Campo(&TRegistro0002::CLAS_ESTAB_IND),
+};
+constexpr TDescritorRegistro<TRegistro0002> D0002{"0002", C0002, {}, Escreve0002, Ajusta0002};
+constexpr TCampoRegistro<TRegistro0005> C0005[] = {
+    Campo(&TRegistro0005::FANTASIA), Campo(&TRegistro0005::CEP), Campo(&TRegistro0005::ENDERECO),
+    Campo(&TRegistro0005::NUM), Campo(&TRegistro0005::COMPL), Campo(&TRegistro0005::BAIRRO),
+    Campo(&TRegistro0005::FONE), Campo(&TRegistro0005::FAX), Campo(&TRegistro0005::EMAIL),
+};
+constexpr TDescritorRegistro<TRegistro0005> D0005{"0005", C0005, {}, nullptr, Ajusta0005};
+constexpr TCampoRegistro<TRegistro0015> C0015[] = {
+    Campo(&TRegistro0015::UF_ST), Campo(&TRegistro0015::IE_ST),
+};
+constexpr TDescritorRegistro<TRegistro0015> D0015{"0015", C0015, {}};
+constexpr TCampoRegistro<TRegistro0100> C0100[] = {
+    Campo(&TRegistro0100::NOME), Campo(&TRegistro0100::CPF), Campo(&TRegistro0100::CRC),
+    Campo(&TRegistro0100::CNPJ), Campo(&TRegistro0100::CEP), Campo(&TRegistro0100::ENDERECO),
+    Campo(&TRegistro0100::NUM), Campo(&TRegistro0100::COMPL), Campo(&TRegistro0100::BAIRRO),
+    Campo(&TRegistro0100::FONE), Campo(&TRegistro0100::FAX), Campo(&TRegistro0100::EMAIL),
+    Campo(&TRegistro0100::COD_MUN),
+};
+constexpr TDescritorRegistro<TRegistro0100> D0100{"0100", C0100, {}, nullptr, Ajusta0100};
+constexpr TCampoRegistro<TRegistro0175> C0175[] = {
+    Campo(&TRegistro0175::DT_ALT), Campo(&TRegistro0175::NR_CAMPO), Campo(&TRegistro0175::CONT_ANT),
+};
+constexpr TDescritorRegistro<TRegistro0175> D0175{"0175", C0175, {}};
+constexpr TCampoRegistro<TRegistro0150> C0150[] = {
+    Campo(&TRegistro0150::COD_PART), Campo(&TRegistro0150::NOME), Campo(&TRegistro0150::COD_PAIS),
+    Campo(&TRegistro0150::CNPJ), Campo(&TRegistro0150::CPF), Campo(&TRegistro0150::IE),
+    Campo(&TRegistro0150::COD_MUN), Campo(&TRegistro0150::SUFRAMA), Campo(&TRegistro0150::ENDERECO),
+    Campo(&TRegistro0150::NUM), Campo(&TRegistro0150::COMPL), Campo(&TRegistro0150::BAIRRO),
+};
+constexpr TFilhoRegistro<TRegistro0150> F0150[] = {
+    Filho<&TRegistro0150::Registro0175, D0175>(),
+};
+constexpr TDescritorRegistro<TRegistro0150> D0150{"0150", C0150, F0150, nullptr, Ajusta0150};
+constexpr TCampoRegistro<TRegistro0190> C0190[] = {
+    Campo(&TRegistro0190::UNID), Campo(&TRegistro0190::DESCR),
+};
+constexpr TDescritorRegistro<TRegistro0190> D0190{"0190", C0190, {}};
+constexpr TCampoRegistro<TRegistro0205> C0205[] = {
+    Campo(&TRegistro0205::DESCR_ANT_ITEM), Campo(&TRegistro0205::DT_INI), Campo(&TRegistro0205::DT_FIM),
+    Campo(&TRegistro0205::COD_ANT_ITEM),
+};
+constexpr TDescritorRegistro<TRegistro0205> D0205{"0205", C0205, {}};
+constexpr TCampoRegistro<TRegistro0206> C0206[] = {
+    Campo(&TRegistro0206::COD_COMB),
+};
+constexpr TDescritorRegistro<TRegistro0206> D0206{"0206", C0206, {}};
+constexpr TCampoRegistro<TRegistro0210> C0210[] = {
+    Campo(&TRegistro0210::COD_ITEM_COMP), Campo(&TRegistro0210::QTD_COMP), Campo(&TRegistro0210::PERDA),
+};
+constexpr TDescritorRegistro<TRegistro0210> D0210{"0210", C0210, {}};
+constexpr TCampoRegistro<TRegistro0220> C0220[] = {
+    Campo(&TRegistro0220::UNID_CONV), Campo(&TRegistro0220::FAT_CONV), Campo(&TRegistro0220::COD_BARRA),
+};
+constexpr TDescritorRegistro<TRegistro0220> D0220{"0220", C0220, {}};
+constexpr TCampoRegistro<TRegistro0221> C0221[] = {
+    Campo(&TRegistro0221::COD_ITEM_ATOMICO), Campo(&TRegistro0221::QTD_CONTIDA),
+};
+constexpr TDescritorRegistro<TRegistro0221> D0221{"0221", C0221, {}};
+constexpr TCampoRegistro<TRegistro0200> C0200[] = {
+    Campo(&TRegistro0200::COD_ITEM), Campo(&TRegistro0200::DESCR_ITEM), Campo(&TRegistro0200::COD_BARRA),
+    Campo(&TRegistro0200::COD_ANT_ITEM), Campo(&TRegistro0200::UNID_INV),
+    Codigo<&TRegistro0200::TIPO_ITEM, TipoItemToStr>(), Campo(&TRegistro0200::COD_NCM),
+    Campo(&TRegistro0200::EX_IPI), Campo(&TRegistro0200::COD_GEN), Campo(&TRegistro0200::COD_LST),
+    Campo(&TRegistro0200::ALIQ_ICMS), Campo(&TRegistro0200::CEST),
+};
+constexpr TFilhoRegistro<TRegistro0200> F0200[] = {
+    Filho<&TRegistro0200::Registro0205, D0205>(), Filho<&TRegistro0200::Registro0206, D0206>(),
+    Filho<&TRegistro0200::Registro0210, D0210>(), Filho<&TRegistro0200::Registro0220, D0220>(),
+    Filho<&TRegistro0200::Registro0221, D0221>(),
+};
+constexpr TDescritorRegistro<TRegistro0200> D0200{"0200", C0200, F0200, nullptr, Ajusta0200};
+constexpr TCampoRegistro<TRegistro0305> C0305[] = {
+    Campo(&TRegistro0305::COD_CCUS), Campo(&TRegistro0305::FUNC), Campo(&TRegistro0305::VIDA_UTIL),
+};
+constexpr TDescritorRegistro<TRegistro0305> D0305{"0305", C0305, {}};
+constexpr TCampoRegistro<TRegistro0300> C0300[] = {
+    Campo(&TRegistro0300::COD_IND_BEM), Campo(&TRegistro0300::IDENT_MERC), Campo(&TRegistro0300::DESCR_ITEM),
+    Campo(&TRegistro0300::COD_PRNC), Campo(&TRegistro0300::COD_CTA), Campo(&TRegistro0300::NR_PARC),
+};
+constexpr TFilhoRegistro<TRegistro0300> F0300[] = {
+    Filho<&TRegistro0300::Registro0305, D0305>(),
+};
+constexpr TDescritorRegistro<TRegistro0300> D0300{"0300", C0300, F0300};
+constexpr TCampoRegistro<TRegistro0400> C0400[] = {
+    Campo(&TRegistro0400::COD_NAT), Campo(&TRegistro0400::DESCR_NAT),
+};
+constexpr TDescritorRegistro<TRegistro0400> D0400{"0400", C0400, {}};
+constexpr TCampoRegistro<TRegistro0450> C0450[] = {
+    Campo(&TRegistro0450::COD_INF), Campo(&TRegistro0450::TXT),
+};
+constexpr TDescritorRegistro<TRegistro0450> D0450{"0450", C0450, {}};
+constexpr TCampoRegistro<TRegistro0460> C0460[] = {
+    Campo(&TRegistro0460::COD_OBS), Campo(&TRegistro0460::TXT),
+};
+constexpr TDescritorRegistro<TRegistro0460> D0460{"0460", C0460, {}};
+constexpr TCampoRegistro<TRegistro0500> C0500[] = {
+    Campo(&TRegistro0500::DT_ALT), Campo(&TRegistro0500::COD_NAT_CC), Campo(&TRegistro0500::IND_CTA),
+    Campo(&TRegistro0500::NIVEL), Campo(&TRegistro0500::COD_CTA), Campo(&TRegistro0500::NOME_CTA),
+};
+constexpr TDescritorRegistro<TRegistro0500> D0500{"0500", C0500, {}};
+constexpr TCampoRegistro<TRegistro0600> C0600[] = {
+    Campo(&TRegistro0600::DT_ALT), Campo(&TRegistro0600::COD_CCUS), Campo(&TRegistro0600::CCUS),
+};
+constexpr TDescritorRegistro<TRegistro0600> D0600{"0600", C0600, {}};
+
+constexpr TFilhoRegistro<TRegistro0001> F0001[] = {
+    Filho<&TRegistro0001::Registro0005, D0005>(), Filho<&TRegistro0001::Registro0015, D0015>(),
+    Filho<&TRegistro0001::Registro0100, D0100>(), Filho<&TRegistro0001::Registro0150, D0150>(),
+    Filho<&TRegistro0001::Registro0190, D0190>(), Filho<&TRegistro0001::Registro0200, D0200>(),
+    Filho<&TRegistro0001::Registro0300, D0300>(), Filho<&TRegistro0001::Registro0400, D0400>(),
+    Filho<&TRegistro0001::Registro0450, D0450>(), Filho<&TRegistro0001::Registro0460, D0460>(),
+    Filho<&TRegistro0001::Registro0500, D0500>(), Filho<&TRegistro0001::Registro0600, D0600>(),
+};
+constexpr TDescritorRegistro<TRegistro0001> D0001{"0001", {}, F0001};
+
 } // namespace
 
-TBloco_0::TBloco_0()
-    : TBlocoEFD(Entradas9900, std::size(Entradas9900)), FValidador(&ValidadorPadrao())
+TBloco_0::TBloco_0() : FValidador(&ValidadorPadrao())
 {
     SetBloco_0(this);
     MontaRegistros();
@@ -61,27 +256,31 @@ void TBloco_0::SetDT_FIN(TDate v)
     FRegistro0000->DT_FIN = v;
 }
 
+const TWriteHooks* TBloco_0::HooksDoRegistro(std::string_view reg) const
+{
+    static constexpr std::pair<std::string_view, TWriteHooks THooksBloco_0::*> Hooks[] = {
+        {"0000", &THooksBloco_0::Registro0000}, {"0200", &THooksBloco_0::Registro0200},
+        {"0206", &THooksBloco_0::Registro0206}, {"0500", &THooksBloco_0::Registro0500},
+        {"0600", &THooksBloco_0::Registro0600}, {"0990", &THooksBloco_0::Registro0990},
+    };
+    for (const auto& [codigo, hooks] : Hooks)
+        if (codigo == reg)
+            return &(FHooks.*hooks);
+    return nullptr;
+}
+
 TRegistro0175* TBloco_0::Registro0175New()
 {
-    TRegistro0150* pai = FRegistro0001->Registro0150.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("0175", "0150"));
-    return pai->Registro0175.New();
+    return NovoFilho(FRegistro0001->Registro0150.Last(), &TRegistro0150::Registro0175, "0175");
 }
 
-TRegistro0200* TBloco_0::Ultimo0200(const char* filho)
-{
-    TRegistro0200* pai = FRegistro0001->Registro0200.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai(filho, "0200"));
-    return pai;
-}
+TRegistro0200* TBloco_0::Ultimo0200() { return FRegistro0001->Registro0200.Last(); }
 
-TRegistro0205* TBloco_0::Registro0205New() { return Ultimo0200("0205")->Registro0205.New(); }
-TRegistro0206* TBloco_0::Registro0206New() { return Ultimo0200("0206")->Registro0206.New(); }
-TRegistro0210* TBloco_0::Registro0210New() { return Ultimo0200("0210")->Registro0210.New(); }
-TRegistro0220* TBloco_0::Registro0220New() { return Ultimo0200("0220")->Registro0220.New(); }
-TRegistro0221* TBloco_0::Registro0221New() { return Ultimo0200("0221")->Registro0221.New(); }
+TRegistro0205* TBloco_0::Registro0205New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0205, "0205"); }
+TRegistro0206* TBloco_0::Registro0206New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0206, "0206"); }
+TRegistro0210* TBloco_0::Registro0210New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0210, "0210"); }
+TRegistro0220* TBloco_0::Registro0220New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0220, "0220"); }
+TRegistro0221* TBloco_0::Registro0221New() { return NovoFilho(Ultimo0200(), &TRegistro0200::Registro0221, "0221"); }
 
 TRegistro0305* TBloco_0::Registro0305New()
 {
@@ -93,252 +292,16 @@ TRegistro0305* TBloco_0::Registro0305New()
     return pai->Registro0305.get();
 }
 
-bool TBloco_0::Escreve0002() const
-{
-    return DT_INI() >= TDate::Encode(2020, 1, 1) && FRegistro0000->IND_ATIV == atIndustrial;
-}
+bool TBloco_0::Escreve0002() const { return RegistroEscrito<D0002>(*this); }
 
-void TBloco_0::WriteRegistro0000()
-{
-    const TRegistro0000& r = *FRegistro0000;
-    const TValidador& v = *FValidador;
-    Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0000) ENTIDADE: O CNPJ \"%s\" digitado é inválido!", {r.CNPJ});
-    Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0000) ENTIDADE: O CPF \"%s\" digitado é inválido!", {r.CPF});
-    Check(v.UFValida(r.UF), "(0-0000) ENTIDADE: A UF \"%s\" digitada é inválido!", {r.UF});
-    Check(v.IEValida(r.IE, r.UF), "(0-0000) ENTIDADE: A inscrição estadual \"%s\" digitada é inválida!", {r.IE});
-    Check(v.CodMunValido(r.COD_MUN), "(0-0000) ENTIDADE: O código do município \"%s\" digitado é inválido!",
-          {std::to_string(r.COD_MUN)});
-
-    HookAntes(&FHooks.Registro0000);
-    AddLinha(LFill("0000") + LFill(CodVerToStr(r.COD_VER)) + LFill(static_cast<int>(r.COD_FIN), 1) +
-                 LFill(r.DT_INI) + LFill(r.DT_FIN) + LFill(r.NOME) + LFill(r.CNPJ) + LFill(r.CPF) + LFill(r.UF) +
-                 LFill(r.IE) + LFill(r.COD_MUN, 7) + LFill(r.IM) + LFill(r.SUFRAMA) +
-                 LFill(IndPerfilToStr(r.IND_PERFIL)) + LFill(static_cast<int>(r.IND_ATIV), 1),
-             &FHooks.Registro0000);
-    HookDepois(&FHooks.Registro0000);
-}
+void TBloco_0::WriteRegistro0000() { EscreveUnico<D0000>(*this, *FRegistro0000); }
 
 void TBloco_0::WriteRegistro0001()
 {
-    AddRegistro(LFill("0001") + LFill(static_cast<int>(FRegistro0001->IND_MOV), 0));
-    if (Escreve0002())
-        WriteRegistro0002();
-    if (FRegistro0001->IND_MOV == imComDados) {
-        WriteRegistro0005();
-        WriteRegistro0015();
-        WriteRegistro0100();
-        WriteRegistro0150();
-        WriteRegistro0190();
-        WriteRegistro0200();
-        WriteRegistro0300();
-        WriteRegistro0400();
-        WriteRegistro0450();
-        WriteRegistro0460();
-        WriteRegistro0500();
-        WriteRegistro0600();
-    }
-    ++QTD_LIN();
-}
-
-void TBloco_0::WriteRegistro0002()
-{
-    const TRegistro0002& r = *FRegistro0002;
-    Check(!r.CLAS_ESTAB_IND.empty(),
-          "(0-0002) Contribuinte Industrial ou equiparado a industrial deve ser informada a classificação do "
-          "estabelecimento conforme tabela 4.5.5!");
-    AddLinha(LFill("0002") + LFill(r.CLAS_ESTAB_IND));
-}
-
-void TBloco_0::WriteRegistro0005()
-{
-    const TRegistro0005& r = *FRegistro0001->Registro0005;
-    Check(FValidador->CEPValido(r.CEP, FRegistro0000->UF),
-          "(0-0005) COMPLEMENTO DA ENTIDADE \"%s\": O CEP \"%s\" digitada é inválido para a unidade de federação \"%s\"!",
-          {r.FANTASIA, r.CEP, FRegistro0000->UF});
-    AddLinha(LFill("0005") + LFill(r.FANTASIA) + LFill(r.CEP, 8) + LFill(r.ENDERECO) + LFill(r.NUM) +
-             LFill(r.COMPL) + LFill(r.BAIRRO) + LFill(r.FONE) + LFill(r.FAX) + LFill(r.EMAIL));
-    ++Contadores()["0005"];
-}
-
-void TBloco_0::WriteRegistro0015()
-{
-    for (const auto& r : FRegistro0001->Registro0015) {
-        AddLinha(LFill("0015") + LFill(r->UF_ST) + LFill(r->IE_ST));
-        ++Contadores()["0015"];
-    }
-}
-
-void TBloco_0::WriteRegistro0100()
-{
-    const TRegistro0100& r = *FRegistro0001->Registro0100;
-    const TValidador& v = *FValidador;
-    Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0100) CONTADOR: %s, o CPF \"%s\" digitado é inválido!", {r.NOME, r.CPF});
-    Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0100) CONTADOR: %s, o CNPJ \"%s\" digitado é inválido!",
-          {r.NOME, r.CNPJ});
-    Check(v.CodMunValido(r.COD_MUN), "(0-0100) CONTADOR: %s, o código do município \"%s\" digitado é inválido!",
-          {r.NOME, std::to_string(r.COD_MUN)});
-    Check(!r.NOME.empty(), "(0-0100) CONTADOR: O nome do contabilista/escritório é obrigatório!");
-    AddLinha(LFill("0100") + LFill(r.NOME) + LFill(r.CPF) + LFill(r.CRC) + LFill(r.CNPJ) + LFill(r.CEP, 8) +
-             LFill(r.ENDERECO) + LFill(r.NUM) + LFill(r.COMPL) + LFill(r.BAIRRO) + LFill(r.FONE) + LFill(r.FAX) +
-             LFill(r.EMAIL) + LFill(r.COD_MUN, 7));
-}
-
-void TBloco_0::WriteRegistro0150()
-{
-    const TValidador& v = *FValidador;
-    for (const auto& p : FRegistro0001->Registro0150) {
-        const TRegistro0150& r = *p;
-        const std::string documento = r.CNPJ + r.CPF;
-        Check(r.CNPJ.empty() || v.CNPJValido(r.CNPJ), "(0-0150) %s-%s, o CNPJ \"%s\" digitado é inválido!",
-              {r.COD_PART, r.NOME, r.CNPJ});
-        Check(r.CPF.empty() || v.CPFValido(r.CPF), "(0-0150) %s-%s, o CPF \"%s\" digitado é inválido!",
-              {r.COD_PART, r.NOME, r.CPF});
-        Check(!r.NOME.empty(), "(0-0150) O nome do participante com CPF/CNPJ %s é obrigatório!", {documento});
-        Check(!r.ENDERECO.empty(), "(0-150) O Endereço do participante \"%s - %s - CPF/CNPJ %s\" é obrigatório!",
-              {r.COD_PART, r.NOME, documento});
-        AddLinha(LFill("0150") + LFill(r.COD_PART) + LFill(r.NOME) + LFill(r.COD_PAIS) + LFill(r.CNPJ) +
-                 LFill(r.CPF) + LFill(r.IE) + (Estrangeiro(r.COD_PAIS) ? LFill("9999999") : LFill(r.COD_MUN, 7)) +
-                 LFill(r.SUFRAMA) + LFill(r.ENDERECO) + LFill(r.NUM) + LFill(r.COMPL) + LFill(r.BAIRRO));
-        ++Contadores()["0150"];
-        for (const auto& a : r.Registro0175) {
-            AddLinha(LFill("0175") + LFill(a->DT_ALT) + LFill(a->NR_CAMPO) + LFill(a->CONT_ANT));
-            ++Contadores()["0175"];
-        }
-    }
-}
-
-void TBloco_0::WriteRegistro0190()
-{
-    for (const auto& r : FRegistro0001->Registro0190) {
-        AddLinha(LFill("0190") + LFill(r->UNID) + LFill(r->DESCR));
-        ++Contadores()["0190"];
-    }
-}
-
-void TBloco_0::WriteRegistro0200()
-{
-    const bool comCest = DT_INI() >= TDate::Encode(2017, 1, 1);
-    HookAntes(&FHooks.Registro0200);
-    for (const auto& p : FRegistro0001->Registro0200) {
-        TRegistro0200& r = *p;
-        if (!r.COD_GEN.empty()) {
-            if (r.COD_GEN.size() < 2)
-                r.COD_GEN.insert(0, 2 - r.COD_GEN.size(), '0');
-            const bool generoValido = r.COD_GEN.size() == 2 && r.COD_GEN[0] >= '0' && r.COD_GEN[0] <= '9' &&
-                                      r.COD_GEN[1] >= '0' && r.COD_GEN[1] <= '9';
-            Check(generoValido, "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
-                  {r.COD_GEN, r.COD_BARRA, r.DESCR_ITEM});
-        }
-        std::string linha = LFill("0200") + LFill(r.COD_ITEM) + LFill(r.DESCR_ITEM) + LFill(r.COD_BARRA) +
-                            LFill(r.COD_ANT_ITEM) + LFill(r.UNID_INV) + LFill(TipoItemToStr(r.TIPO_ITEM)) +
-                            LFill(r.COD_NCM) + LFill(r.EX_IPI) + LFill(r.COD_GEN) + LFill(r.COD_LST) +
-                            VLFill(r.ALIQ_ICMS, 0, 2, '0');
-        if (comCest)
-            linha += LFill(r.CEST);
-        AddLinha(std::move(linha), &FHooks.Registro0200);
-        ++Contadores()["0200"];
-        WriteFilhos0200(r);
-    }
-    HookDepois(&FHooks.Registro0200);
-}
-
-void TBloco_0::WriteFilhos0200(TRegistro0200& r)
-{
-    for (const auto& f : r.Registro0205) {
-        AddLinha(LFill("0205") + LFill(f->DESCR_ANT_ITEM) + LFill(f->DT_INI) + LFill(f->DT_FIM) +
-                 LFill(f->COD_ANT_ITEM));
-        ++Contadores()["0205"];
-    }
-    if (!r.Registro0206.Empty()) {
-        HookAntes(&FHooks.Registro0206);
-        for (const auto& f : r.Registro0206) {
-            AddLinha(LFill("0206") + LFill(f->COD_COMB), &FHooks.Registro0206);
-            ++Contadores()["0206"];
-        }
-        HookDepois(&FHooks.Registro0206);
-    }
-    for (const auto& f : r.Registro0210) {
-        AddLinha(LFill("0210") + LFill(f->COD_ITEM_COMP) + DFill(f->QTD_COMP, 6) + DFill(f->PERDA, 4));
-        ++Contadores()["0210"];
-    }
-    const bool comCodBarra = FRegistro0000->COD_VER >= vlVersao115;
-    for (const auto& f : r.Registro0220) {
-        std::string linha = LFill("0220") + LFill(f->UNID_CONV) + DFill(f->FAT_CONV, 6);
-        if (comCodBarra)
-            linha += LFill(f->COD_BARRA);
-        AddLinha(std::move(linha));
-        ++Contadores()["0220"];
-    }
-    if (FRegistro0000->COD_VER >= vlVersao116)
-        for (const auto& f : r.Registro0221) {
-            AddLinha(LFill("0221") + LFill(f->COD_ITEM_ATOMICO) + DFill(f->QTD_CONTIDA, 6));
-            ++Contadores()["0221"];
-        }
-}
-
-void TBloco_0::WriteRegistro0300()
-{
-    if (DT_INI() < TDate::Encode(2010, 7, 1))
-        return;
-    for (const auto& p : FRegistro0001->Registro0300) {
-        const TRegistro0300& r = *p;
-        AddLinha(LFill("0300") + LFill(r.COD_IND_BEM) + LFill(r.IDENT_MERC) + LFill(r.DESCR_ITEM) +
-                 LFill(r.COD_PRNC) + LFill(r.COD_CTA) + LFill(r.NR_PARC, 0, true));
-        ++Contadores()["0300"];
-        if (r.Registro0305) {
-            const TRegistro0305& f = *r.Registro0305;
-            AddLinha(LFill("0305") + LFill(f.COD_CCUS) + LFill(f.FUNC) + LFill(f.VIDA_UTIL, 0, true));
-            ++Contadores()["0305"];
-        }
-    }
-}
-
-void TBloco_0::WriteRegistro0400()
-{
-    for (const auto& r : FRegistro0001->Registro0400) {
-        AddLinha(LFill("0400") + LFill(r->COD_NAT) + LFill(r->DESCR_NAT));
-        ++Contadores()["0400"];
-    }
-}
-
-void TBloco_0::WriteRegistro0450()
-{
-    for (const auto& r : FRegistro0001->Registro0450) {
-        AddLinha(LFill("0450") + LFill(r->COD_INF) + LFill(r->TXT));
-        ++Contadores()["0450"];
-    }
-}
-
-void TBloco_0::WriteRegistro0460()
-{
-    for (const auto& r : FRegistro0001->Registro0460) {
-        AddLinha(LFill("0460") + LFill(r->COD_OBS) + LFill(r->TXT));
-        ++Contadores()["0460"];
-    }
-}
-
-void TBloco_0::WriteRegistro0500()
-{
-    if (DT_INI() < TDate::Encode(2010, 7, 1))
-        return;
-    HookAntes(&FHooks.Registro0500);
-    for (const auto& r : FRegistro0001->Registro0500) {
-        AddLinha(LFill("0500") + LFill(r->DT_ALT) + LFill(r->COD_NAT_CC) + LFill(r->IND_CTA) +
-                     LFill(r->NIVEL, 0, true) + LFill(r->COD_CTA) + LFill(r->NOME_CTA),
-                 &FHooks.Registro0500);
-        ++Contadores()["0500"];
-    }
-    HookDepois(&FHooks.Registro0500);
-}
-
-void TBloco_0::WriteRegistro0600()
-{
-    HookAntes(&FHooks.Registro0600);
-    for (const auto& r : FRegistro0001->Registro0600) {
-        AddLinha(LFill("0600") + LFill(r->DT_ALT) + LFill(r->COD_CCUS) + LFill(r->CCUS), &FHooks.Registro0600);
-        ++Contadores()["0600"];
-    }
-    HookDepois(&FHooks.Registro0600);
+    AddLinha(LFill("0001") + LFill(static_cast<int>(FRegistro0001->IND_MOV), 0));
+    EscreveUnico<D0002>(*this, *FRegistro0002);
+    if (FRegistro0001->IND_MOV == imComDados)
+        EscreveFilhos<D0001>(*this, *FRegistro0001);
 }
 
 } // namespace efd

@@ -48,28 +48,31 @@ public:
     TRegistro0500* Registro0500New() { return FRegistro0001->Registro0500.New(); }
     TRegistro0600* Registro0600New() { return FRegistro0001->Registro0600.New(); }
 
-    int Registro0005Count() const { return Contadores().Valor("0005"); }
-    int Registro0015Count() const { return Contadores().Valor("0015"); }
-    int Registro0150Count() const { return Contadores().Valor("0150"); }
-    int Registro0175Count() const { return Contadores().Valor("0175"); }
-    int Registro0190Count() const { return Contadores().Valor("0190"); }
-    int Registro0200Count() const { return Contadores().Valor("0200"); }
-    int Registro0205Count() const { return Contadores().Valor("0205"); }
-    int Registro0206Count() const { return Contadores().Valor("0206"); }
-    int Registro0210Count() const { return Contadores().Valor("0210"); }
-    int Registro0220Count() const { return Contadores().Valor("0220"); }
-    int Registro0221Count() const { return Contadores().Valor("0221"); }
-    int Registro0300Count() const { return Contadores().Valor("0300"); }
-    int Registro0305Count() const { return Contadores().Valor("0305"); }
-    int Registro0400Count() const { return Contadores().Valor("0400"); }
-    int Registro0450Count() const { return Contadores().Valor("0450"); }
-    int Registro0460Count() const { return Contadores().Valor("0460"); }
-    int Registro0500Count() const { return Contadores().Valor("0500"); }
-    int Registro0600Count() const { return Contadores().Valor("0600"); }
+    int Registro0005Count() const { return Linhas("0005"); }
+    int Registro0015Count() const { return Linhas("0015"); }
+    int Registro0150Count() const { return Linhas("0150"); }
+    int Registro0175Count() const { return Linhas("0175"); }
+    int Registro0190Count() const { return Linhas("0190"); }
+    int Registro0200Count() const { return Linhas("0200"); }
+    int Registro0205Count() const { return Linhas("0205"); }
+    int Registro0206Count() const { return Linhas("0206"); }
+    int Registro0210Count() const { return Linhas("0210"); }
+    int Registro0220Count() const { return Linhas("0220"); }
+    int Registro0221Count() const { return Linhas("0221"); }
+    int Registro0300Count() const { return Linhas("0300"); }
+    int Registro0305Count() const { return Linhas("0305"); }
+    int Registro0400Count() const { return Linhas("0400"); }
+    int Registro0450Count() const { return Linhas("0450"); }
+    int Registro0460Count() const { return Linhas("0460"); }
+    int Registro0500Count() const { return Linhas("0500"); }
+    int Registro0600Count() const { return Linhas("0600"); }
 
     THooksBloco_0& Hooks() { return FHooks; }
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;
     // The registry checks ask this validator; the default one unless a caller sets another.
     void SetValidador(const TValidador* v);
+    const TValidador& Validador() const { return *FValidador; }
+    const TRegistro0000& Registro0000() const { return *FRegistro0000; }
 
     // The block's settings follow the period of 0000 as well.
     void SetDT_INI(TDate v) override;
@@ -85,24 +88,15 @@ public:
     void WriteRegistro0000();
     void WriteRegistro0001();
     void WriteRegistro0990() { WriteRegistroX990(&FHooks.Registro0990); }
-    void WriteRegistroX001() override { WriteRegistro0001(); }
+    // Block 0 opens with 0000, before its 0001.
+    void WriteRegistroX001() override
+    {
+        WriteRegistro0000();
+        WriteRegistro0001();
+    }
 
 private:
-    void WriteRegistro0002();
-    void WriteRegistro0005();
-    void WriteRegistro0015();
-    void WriteRegistro0100();
-    void WriteRegistro0150();
-    void WriteRegistro0190();
-    void WriteRegistro0200();
-    void WriteRegistro0300();
-    void WriteRegistro0400();
-    void WriteRegistro0450();
-    void WriteRegistro0460();
-    void WriteRegistro0500();
-    void WriteRegistro0600();
-    void WriteFilhos0200(TRegistro0200& r);
-    TRegistro0200* Ultimo0200(const char* filho);
+    TRegistro0200* Ultimo0200();
 
     std::unique_ptr<TRegistro0000> FRegistro0000;
     std::unique_ptr<TRegistro0001> FRegistro0001;

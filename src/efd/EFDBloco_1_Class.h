@@ -23,46 +23,45 @@ public:
     void WriteRegistro1001() { WriteRegistroX001(); }
     void WriteRegistro1990() { WriteRegistroX990(); }
 
+    int Registro1010Count() const { return Linhas("1010"); }
+    int Registro1100Count() const { return Linhas("1100"); }
+    int Registro1105Count() const { return Linhas("1105"); }
+    int Registro1110Count() const { return Linhas("1110"); }
+    int Registro1200Count() const { return Linhas("1200"); }
+    int Registro1210Count() const { return Linhas("1210"); }
+    int Registro1250Count() const { return Linhas("1250"); }
+    int Registro1255Count() const { return Linhas("1255"); }
+    int Registro1300Count() const { return Linhas("1300"); }
+    int Registro1310Count() const { return Linhas("1310"); }
+    int Registro1320Count() const { return Linhas("1320"); }
+    int Registro1350Count() const { return Linhas("1350"); }
+    int Registro1360Count() const { return Linhas("1360"); }
+    int Registro1370Count() const { return Linhas("1370"); }
+    int Registro1390Count() const { return Linhas("1390"); }
+    int Registro1391Count() const { return Linhas("1391"); }
+    int Registro1400Count() const { return Linhas("1400"); }
+    int Registro1500Count() const { return Linhas("1500"); }
+    int Registro1510Count() const { return Linhas("1510"); }
+    int Registro1600Count() const { return Linhas("1600"); }
+    int Registro1601Count() const { return Linhas("1601"); }
+    int Registro1700Count() const { return Linhas("1700"); }
+    int Registro1710Count() const { return Linhas("1710"); }
+    int Registro1800Count() const { return Linhas("1800"); }
+    int Registro1900Count() const { return Linhas("1900"); }
+    int Registro1910Count() const { return Linhas("1910"); }
+    int Registro1920Count() const { return Linhas("1920"); }
+    int Registro1921Count() const { return Linhas("1921"); }
+    int Registro1922Count() const { return Linhas("1922"); }
+    int Registro1923Count() const { return Linhas("1923"); }
+    int Registro1925Count() const { return Linhas("1925"); }
+    int Registro1926Count() const { return Linhas("1926"); }
+    int Registro1960Count() const { return Linhas("1960"); }
+    int Registro1970Count() const { return Linhas("1970"); }
+    int Registro1975Count() const { return Linhas("1975"); }
+    int Registro1980Count() const { return Linhas("1980"); }
+
 protected:
     void WriteRegistrosFilhos() override;
-
-public:
-    int Registro1010Count() const { return Contadores().Valor("1010"); }
-    int Registro1100Count() const { return Contadores().Valor("1100"); }
-    int Registro1105Count() const { return Contadores().Valor("1105"); }
-    int Registro1110Count() const { return Contadores().Valor("1110"); }
-    int Registro1200Count() const { return Contadores().Valor("1200"); }
-    int Registro1210Count() const { return Contadores().Valor("1210"); }
-    int Registro1250Count() const { return Contadores().Valor("1250"); }
-    int Registro1255Count() const { return Contadores().Valor("1255"); }
-    int Registro1300Count() const { return Contadores().Valor("1300"); }
-    int Registro1310Count() const { return Contadores().Valor("1310"); }
-    int Registro1320Count() const { return Contadores().Valor("1320"); }
-    int Registro1350Count() const { return Contadores().Valor("1350"); }
-    int Registro1360Count() const { return Contadores().Valor("1360"); }
-    int Registro1370Count() const { return Contadores().Valor("1370"); }
-    int Registro1390Count() const { return Contadores().Valor("1390"); }
-    int Registro1391Count() const { return Contadores().Valor("1391"); }
-    int Registro1400Count() const { return Contadores().Valor("1400"); }
-    int Registro1500Count() const { return Contadores().Valor("1500"); }
-    int Registro1510Count() const { return Contadores().Valor("1510"); }
-    int Registro1600Count() const { return Contadores().Valor("1600"); }
-    int Registro1601Count() const { return Contadores().Valor("1601"); }
-    int Registro1700Count() const { return Contadores().Valor("1700"); }
-    int Registro1710Count() const { return Contadores().Valor("1710"); }
-    int Registro1800Count() const { return Contadores().Valor("1800"); }
-    int Registro1900Count() const { return Contadores().Valor("1900"); }
-    int Registro1910Count() const { return Contadores().Valor("1910"); }
-    int Registro1920Count() const { return Contadores().Valor("1920"); }
-    int Registro1921Count() const { return Contadores().Valor("1921"); }
-    int Registro1922Count() const { return Contadores().Valor("1922"); }
-    int Registro1923Count() const { return Contadores().Valor("1923"); }
-    int Registro1925Count() const { return Contadores().Valor("1925"); }
-    int Registro1926Count() const { return Contadores().Valor("1926"); }
-    int Registro1960Count() const { return Contadores().Valor("1960"); }
-    int Registro1970Count() const { return Contadores().Valor("1970"); }
-    int Registro1975Count() const { return Contadores().Valor("1975"); }
-    int Registro1980Count() const { return Contadores().Valor("1980"); }
 };
 
 } // namespace efd

@@ -20,17 +20,17 @@ public:
     void WriteRegistroB001() { WriteRegistroX001(); }
     void WriteRegistroB990() { WriteRegistroX990(); }
 
-    int RegistroB020Count() const { return Contadores().Valor("B020"); }
-    int RegistroB025Count() const { return Contadores().Valor("B025"); }
-    int RegistroB030Count() const { return Contadores().Valor("B030"); }
-    int RegistroB035Count() const { return Contadores().Valor("B035"); }
-    int RegistroB350Count() const { return Contadores().Valor("B350"); }
-    int RegistroB420Count() const { return Contadores().Valor("B420"); }
-    int RegistroB440Count() const { return Contadores().Valor("B440"); }
-    int RegistroB460Count() const { return Contadores().Valor("B460"); }
-    int RegistroB470Count() const { return Contadores().Valor("B470"); }
-    int RegistroB500Count() const { return Contadores().Valor("B500"); }
-    int RegistroB510Count() const { return Contadores().Valor("B510"); }
+    int RegistroB020Count() const { return Linhas("B020"); }
+    int RegistroB025Count() const { return Linhas("B025"); }
+    int RegistroB030Count() const { return Linhas("B030"); }
+    int RegistroB035Count() const { return Linhas("B035"); }
+    int RegistroB350Count() const { return Linhas("B350"); }
+    int RegistroB420Count() const { return Linhas("B420"); }
+    int RegistroB440Count() const { return Linhas("B440"); }
+    int RegistroB460Count() const { return Linhas("B460"); }
+    int RegistroB470Count() const { return Linhas("B470"); }
+    int RegistroB500Count() const { return Linhas("B500"); }
+    int RegistroB510Count() const { return Linhas("B510"); }
 };
 
 } // namespace efd

@@ -121,88 +121,89 @@ public:
     void WriteRegistroC001() { WriteRegistroX001(); }
     void WriteRegistroC990() { WriteRegistroX990(); }
 
-    int RegistroC100Count() const { return Contadores().Valor("C100"); }
-    int RegistroC101Count() const { return Contadores().Valor("C101"); }
-    int RegistroC105Count() const { return Contadores().Valor("C105"); }
-    int RegistroC110Count() const { return Contadores().Valor("C110"); }
-    int RegistroC111Count() const { return Contadores().Valor("C111"); }
-    int RegistroC112Count() const { return Contadores().Valor("C112"); }
-    int RegistroC113Count() const { return Contadores().Valor("C113"); }
-    int RegistroC114Count() const { return Contadores().Valor("C114"); }
-    int RegistroC115Count() const { return Contadores().Valor("C115"); }
-    int RegistroC116Count() const { return Contadores().Valor("C116"); }
-    int RegistroC120Count() const { return Contadores().Valor("C120"); }
-    int RegistroC130Count() const { return Contadores().Valor("C130"); }
-    int RegistroC140Count() const { return Contadores().Valor("C140"); }
-    int RegistroC141Count() const { return Contadores().Valor("C141"); }
-    int RegistroC160Count() const { return Contadores().Valor("C160"); }
-    int RegistroC165Count() const { return Contadores().Valor("C165"); }
-    int RegistroC170Count() const { return Contadores().Valor("C170"); }
-    int RegistroC171Count() const { return Contadores().Valor("C171"); }
-    int RegistroC172Count() const { return Contadores().Valor("C172"); }
-    int RegistroC173Count() const { return Contadores().Valor("C173"); }
-    int RegistroC174Count() const { return Contadores().Valor("C174"); }
-    int RegistroC175Count() const { return Contadores().Valor("C175"); }
-    int RegistroC176Count() const { return Contadores().Valor("C176"); }
-    int RegistroC177Count() const { return Contadores().Valor("C177"); }
-    int RegistroC178Count() const { return Contadores().Valor("C178"); }
-    int RegistroC179Count() const { return Contadores().Valor("C179"); }
-    int RegistroC180Count() const { return Contadores().Valor("C180"); }
-    int RegistroC181Count() const { return Contadores().Valor("C181"); }
-    int RegistroC185Count() const { return Contadores().Valor("C185"); }
-    int RegistroC186Count() const { return Contadores().Valor("C186"); }
-    int RegistroC190Count() const { return Contadores().Valor("C190"); }
-    int RegistroC191Count() const { return Contadores().Valor("C191"); }
-    int RegistroC195Count() const { return Contadores().Valor("C195"); }
-    int RegistroC197Count() const { return Contadores().Valor("C197"); }
-    int RegistroC300Count() const { return Contadores().Valor("C300"); }
-    int RegistroC310Count() const { return Contadores().Valor("C310"); }
-    int RegistroC320Count() const { return Contadores().Valor("C320"); }
-    int RegistroC321Count() const { return Contadores().Valor("C321"); }
-    int RegistroC330Count() const { return Contadores().Valor("C330"); }
-    int RegistroC350Count() const { return Contadores().Valor("C350"); }
-    int RegistroC370Count() const { return Contadores().Valor("C370"); }
-    int RegistroC380Count() const { return Contadores().Valor("C380"); }
-    int RegistroC390Count() const { return Contadores().Valor("C390"); }
-    int RegistroC400Count() const { return Contadores().Valor("C400"); }
-    int RegistroC405Count() const { return Contadores().Valor("C405"); }
-    int RegistroC410Count() const { return Contadores().Valor("C410"); }
-    int RegistroC420Count() const { return Contadores().Valor("C420"); }
-    int RegistroC425Count() const { return Contadores().Valor("C425"); }
-    int RegistroC430Count() const { return Contadores().Valor("C430"); }
-    int RegistroC460Count() const { return Contadores().Valor("C460"); }
-    int RegistroC465Count() const { return Contadores().Valor("C465"); }
-    int RegistroC470Count() const { return Contadores().Valor("C470"); }
-    int RegistroC480Count() const { return Contadores().Valor("C480"); }
-    int RegistroC490Count() const { return Contadores().Valor("C490"); }
-    int RegistroC495Count() const { return Contadores().Valor("C495"); }
-    int RegistroC500Count() const { return Contadores().Valor("C500"); }
-    int RegistroC510Count() const { return Contadores().Valor("C510"); }
-    int RegistroC590Count() const { return Contadores().Valor("C590"); }
-    int RegistroC591Count() const { return Contadores().Valor("C591"); }
-    int RegistroC595Count() const { return Contadores().Valor("C595"); }
-    int RegistroC597Count() const { return Contadores().Valor("C597"); }
-    int RegistroC600Count() const { return Contadores().Valor("C600"); }
-    int RegistroC601Count() const { return Contadores().Valor("C601"); }
-    int RegistroC610Count() const { return Contadores().Valor("C610"); }
-    int RegistroC690Count() const { return Contadores().Valor("C690"); }
-    int RegistroC700Count() const { return Contadores().Valor("C700"); }
-    int RegistroC790Count() const { return Contadores().Valor("C790"); }
-    int RegistroC791Count() const { return Contadores().Valor("C791"); }
-    int RegistroC800Count() const { return Contadores().Valor("C800"); }
-    int RegistroC810Count() const { return Contadores().Valor("C810"); }
-    int RegistroC815Count() const { return Contadores().Valor("C815"); }
-    int RegistroC850Count() const { return Contadores().Valor("C850"); }
-    int RegistroC855Count() const { return Contadores().Valor("C855"); }
-    int RegistroC857Count() const { return Contadores().Valor("C857"); }
-    int RegistroC860Count() const { return Contadores().Valor("C860"); }
-    int RegistroC870Count() const { return Contadores().Valor("C870"); }
-    int RegistroC880Count() const { return Contadores().Valor("C880"); }
-    int RegistroC890Count() const { return Contadores().Valor("C890"); }
-    int RegistroC895Count() const { return Contadores().Valor("C895"); }
-    int RegistroC897Count() const { return Contadores().Valor("C897"); }
+    int RegistroC100Count() const { return Linhas("C100"); }
+    int RegistroC101Count() const { return Linhas("C101"); }
+    int RegistroC105Count() const { return Linhas("C105"); }
+    int RegistroC110Count() const { return Linhas("C110"); }
+    int RegistroC111Count() const { return Linhas("C111"); }
+    int RegistroC112Count() const { return Linhas("C112"); }
+    int RegistroC113Count() const { return Linhas("C113"); }
+    int RegistroC114Count() const { return Linhas("C114"); }
+    int RegistroC115Count() const { return Linhas("C115"); }
+    int RegistroC116Count() const { return Linhas("C116"); }
+    int RegistroC120Count() const { return Linhas("C120"); }
+    int RegistroC130Count() const { return Linhas("C130"); }
+    int RegistroC140Count() const { return Linhas("C140"); }
+    int RegistroC141Count() const { return Linhas("C141"); }
+    int RegistroC160Count() const { return Linhas("C160"); }
+    int RegistroC165Count() const { return Linhas("C165"); }
+    int RegistroC170Count() const { return Linhas("C170"); }
+    int RegistroC171Count() const { return Linhas("C171"); }
+    int RegistroC172Count() const { return Linhas("C172"); }
+    int RegistroC173Count() const { return Linhas("C173"); }
+    int RegistroC174Count() const { return Linhas("C174"); }
+    int RegistroC175Count() const { return Linhas("C175"); }
+    int RegistroC176Count() const { return Linhas("C176"); }
+    int RegistroC177Count() const { return Linhas("C177"); }
+    int RegistroC178Count() const { return Linhas("C178"); }
+    int RegistroC179Count() const { return Linhas("C179"); }
+    int RegistroC180Count() const { return Linhas("C180"); }
+    int RegistroC181Count() const { return Linhas("C181"); }
+    int RegistroC185Count() const { return Linhas("C185"); }
+    int RegistroC186Count() const { return Linhas("C186"); }
+    int RegistroC190Count() const { return Linhas("C190"); }
+    int RegistroC191Count() const { return Linhas("C191"); }
+    int RegistroC195Count() const { return Linhas("C195"); }
+    int RegistroC197Count() const { return Linhas("C197"); }
+    int RegistroC300Count() const { return Linhas("C300"); }
+    int RegistroC310Count() const { return Linhas("C310"); }
+    int RegistroC320Count() const { return Linhas("C320"); }
+    int RegistroC321Count() const { return Linhas("C321"); }
+    int RegistroC330Count() const { return Linhas("C330"); }
+    int RegistroC350Count() const { return Linhas("C350"); }
+    int RegistroC370Count() const { return Linhas("C370"); }
+    int RegistroC380Count() const { return Linhas("C380"); }
+    int RegistroC390Count() const { return Linhas("C390"); }
+    int RegistroC400Count() const { return Linhas("C400"); }
+    int RegistroC405Count() const { return Linhas("C405"); }
+    int RegistroC410Count() const { return Linhas("C410"); }
+    int RegistroC420Count() const { return Linhas("C420"); }
+    int RegistroC425Count() const { return Linhas("C425"); }
+    int RegistroC430Count() const { return Linhas("C430"); }
+    int RegistroC460Count() const { return Linhas("C460"); }
+    int RegistroC465Count() const { return Linhas("C465"); }
+    int RegistroC470Count() const { return Linhas("C470"); }
+    int RegistroC480Count() const { return Linhas("C480"); }
+    int RegistroC490Count() const { return Linhas("C490"); }
+    int RegistroC495Count() const { return Linhas("C495"); }
+    int RegistroC500Count() const { return Linhas("C500"); }
+    int RegistroC510Count() const { return Linhas("C510"); }
+    int RegistroC590Count() const { return Linhas("C590"); }
+    int RegistroC591Count() const { return Linhas("C591"); }
+    int RegistroC595Count() const { return Linhas("C595"); }
+    int RegistroC597Count() const { return Linhas("C597"); }
+    int RegistroC600Count() const { return Linhas("C600"); }
+    int RegistroC601Count() const { return Linhas("C601"); }
+    int RegistroC610Count() const { return Linhas("C610"); }
+    int RegistroC690Count() const { return Linhas("C690"); }
+    int RegistroC700Count() const { return Linhas("C700"); }
+    int RegistroC790Count() const { return Linhas("C790"); }
+    int RegistroC791Count() const { return Linhas("C791"); }
+    int RegistroC800Count() const { return Linhas("C800"); }
+    int RegistroC810Count() const { return Linhas("C810"); }
+    int RegistroC815Count() const { return Linhas("C815"); }
+    int RegistroC850Count() const { return Linhas("C850"); }
+    int RegistroC855Count() const { return Linhas("C855"); }
+    int RegistroC857Count() const { return Linhas("C857"); }
+    int RegistroC860Count() const { return Linhas("C860"); }
+    int RegistroC870Count() const { return Linhas("C870"); }
+    int RegistroC880Count() const { return Linhas("C880"); }
+    int RegistroC890Count() const { return Linhas("C890"); }
+    int RegistroC895Count() const { return Linhas("C895"); }
+    int RegistroC897Count() const { return Linhas("C897"); }
 
     THooksBloco_C& Hooks() { return FHooks; }
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;
     // The holder of the C100 check handler; owned by the file writer, none for a lone block.
     TChecksBloco_C* ChecksBloco_C() const { return FChecks; }
     void SetChecksBloco_C(TChecksBloco_C* v) { FChecks = v; }
@@ -211,94 +212,6 @@ protected:
     void WriteRegistrosFilhos() override;
 
 private:
-    const TRegistro0000& Registro0000() const;
-    const std::string& UF() const;
-
-    void WriteRegistroC100(const TRegistroC100List& lista);
-    void WriteDocumentoC100(TRegistroC100& r);
-    void CheckRegistroC100(const TRegistroC100& r) const;
-    void WriteFilhosC100(const TRegistroC100& r);
-    void WriteRegistroC110(const TRegistroC110List& lista);
-    void WriteRegistroC113(const TRegistroC113List& lista);
-    void WriteRegistroC120(const TRegistroC100& pai);
-    void WriteRegistroC170(const TRegistroC170List& lista);
-    void WriteFilhosC170(const TRegistroC170& r);
-    void WriteRegistroC101(const TRegistroC101List& lista);
-    void WriteRegistroC105(const TRegistroC105List& lista);
-    void WriteRegistroC111(const TRegistroC111List& lista);
-    void WriteRegistroC112(const TRegistroC112List& lista);
-    void WriteRegistroC114(const TRegistroC114List& lista);
-    void WriteRegistroC115(const TRegistroC115List& lista);
-    void WriteRegistroC116(const TRegistroC116List& lista);
-    void WriteRegistroC130(const TRegistroC130List& lista);
-    void WriteRegistroC140(const TRegistroC140List& lista);
-    void WriteRegistroC141(const TRegistroC141List& lista);
-    void WriteRegistroC160(const TRegistroC160List& lista);
-    void WriteRegistroC165(const TRegistroC165List& lista);
-    void WriteRegistroC171(const TRegistroC171List& lista);
-    void WriteRegistroC172(const TRegistroC172List& lista);
-    void WriteRegistroC173(const TRegistroC173List& lista);
-    void WriteRegistroC174(const TRegistroC174List& lista);
-    void WriteRegistroC175(const TRegistroC175List& lista);
-    void WriteRegistroC176(const TRegistroC176List& lista);
-    void WriteRegistroC177(const TRegistroC177List& lista);
-    void WriteRegistroC178(const TRegistroC178List& lista);
-    void WriteRegistroC179(const TRegistroC179List& lista);
-    void WriteRegistroC180(const TRegistroC180List& lista);
-    void WriteRegistroC181(const TRegistroC181List& lista);
-    void WriteRegistroC185(const TRegistroC185List& lista);
-    void WriteRegistroC186(const TRegistroC186List& lista);
-    void WriteRegistroC190(const TRegistroC190List& lista);
-    void WriteRegistroC191(const TRegistroC191List& lista);
-    void WriteRegistroC195(const TRegistroC195List& lista);
-    void WriteRegistroC197(const TRegistroC197List& lista);
-    void WriteRegistroC300(const TRegistroC300List& lista);
-    void WriteRegistroC310(const TRegistroC310List& lista);
-    void WriteRegistroC320(const TRegistroC320List& lista);
-    void WriteRegistroC321(const TRegistroC321List& lista);
-    void WriteRegistroC330(const TRegistroC330List& lista);
-    void WriteRegistroC350(const TRegistroC350List& lista);
-    void WriteRegistroC370(const TRegistroC370List& lista);
-    void WriteRegistroC380(const TRegistroC380List& lista);
-    void WriteRegistroC390(const TRegistroC390List& lista);
-    void WriteRegistroC400(const TRegistroC400List& lista);
-    void WriteRegistroC405(const TRegistroC405List& lista);
-    void WriteRegistroC410(const TRegistroC410List& lista);
-    void WriteRegistroC420(const TRegistroC420List& lista);
-    void WriteRegistroC425(const TRegistroC425List& lista);
-    void WriteRegistroC430(const TRegistroC430List& lista);
-    void WriteRegistroC460(const TRegistroC460List& lista);
-    void WriteRegistroC465(const TRegistroC465List& lista);
-    void WriteRegistroC470(const TRegistroC470List& lista);
-    void WriteRegistroC480(const TRegistroC480List& lista);
-    void WriteRegistroC490(const TRegistroC490List& lista);
-    void WriteRegistroC495(const TRegistroC495List& lista);
-    void WriteRegistroC500(const TRegistroC500List& lista);
-    void WriteRegistroC510(const TRegistroC510List& lista);
-    void WriteRegistroC590(const TRegistroC590List& lista);
-    void WriteRegistroC591(const TRegistroC591List& lista);
-    void WriteRegistroC595(const TRegistroC595List& lista);
-    void WriteRegistroC597(const TRegistroC597List& lista);
-    void WriteRegistroC600(const TRegistroC600List& lista);
-    void WriteRegistroC601(const TRegistroC601List& lista);
-    void WriteRegistroC610(const TRegistroC610List& lista);
-    void WriteRegistroC690(const TRegistroC690List& lista);
-    void WriteRegistroC700(const TRegistroC700List& lista);
-    void WriteRegistroC790(const TRegistroC790List& lista);
-    void WriteRegistroC791(const TRegistroC791List& lista);
-    void WriteRegistroC800(const TRegistroC800List& lista);
-    void WriteRegistroC810(const TRegistroC810List& lista);
-    void WriteRegistroC815(const TRegistroC815List& lista);
-    void WriteRegistroC850(const TRegistroC850List& lista);
-    void WriteRegistroC855(const TRegistroC855List& lista);
-    void WriteRegistroC857(const TRegistroC857List& lista);
-    void WriteRegistroC860(const TRegistroC860List& lista);
-    void WriteRegistroC870(const TRegistroC870List& lista);
-    void WriteRegistroC880(const TRegistroC880List& lista);
-    void WriteRegistroC890(const TRegistroC890List& lista);
-    void WriteRegistroC895(const TRegistroC895List& lista);
-    void WriteRegistroC897(const TRegistroC897List& lista);
-
     TRegistroC100* UltimoC100();
     TRegistroC110* UltimoC110();
     TRegistroC140* UltimoC140();

@@ -23,60 +23,63 @@ public:
     void WriteRegistroD001() { WriteRegistroX001(); }
     void WriteRegistroD990() { WriteRegistroX990(); }
 
+    // Write hooks of D100 (D110 and D510 are never filled).
+    TWriteHooks& OnWriteRegistroD100() { return FHooksD100; }
+
+    int RegistroD100Count() const { return Linhas("D100"); }
+    int RegistroD101Count() const { return Linhas("D101"); }
+    int RegistroD110Count() const { return Linhas("D110"); }
+    int RegistroD120Count() const { return Linhas("D120"); }
+    int RegistroD130Count() const { return Linhas("D130"); }
+    int RegistroD140Count() const { return Linhas("D140"); }
+    int RegistroD150Count() const { return Linhas("D150"); }
+    int RegistroD160Count() const { return Linhas("D160"); }
+    int RegistroD161Count() const { return Linhas("D161"); }
+    int RegistroD162Count() const { return Linhas("D162"); }
+    int RegistroD170Count() const { return Linhas("D170"); }
+    int RegistroD180Count() const { return Linhas("D180"); }
+    int RegistroD190Count() const { return Linhas("D190"); }
+    int RegistroD195Count() const { return Linhas("D195"); }
+    int RegistroD197Count() const { return Linhas("D197"); }
+    int RegistroD300Count() const { return Linhas("D300"); }
+    int RegistroD301Count() const { return Linhas("D301"); }
+    int RegistroD310Count() const { return Linhas("D310"); }
+    int RegistroD350Count() const { return Linhas("D350"); }
+    int RegistroD355Count() const { return Linhas("D355"); }
+    int RegistroD360Count() const { return Linhas("D360"); }
+    int RegistroD365Count() const { return Linhas("D365"); }
+    int RegistroD370Count() const { return Linhas("D370"); }
+    int RegistroD390Count() const { return Linhas("D390"); }
+    int RegistroD400Count() const { return Linhas("D400"); }
+    int RegistroD410Count() const { return Linhas("D410"); }
+    int RegistroD411Count() const { return Linhas("D411"); }
+    int RegistroD420Count() const { return Linhas("D420"); }
+    int RegistroD500Count() const { return Linhas("D500"); }
+    int RegistroD510Count() const { return Linhas("D510"); }
+    int RegistroD530Count() const { return Linhas("D530"); }
+    int RegistroD590Count() const { return Linhas("D590"); }
+    int RegistroD600Count() const { return Linhas("D600"); }
+    int RegistroD610Count() const { return Linhas("D610"); }
+    int RegistroD690Count() const { return Linhas("D690"); }
+    int RegistroD695Count() const { return Linhas("D695"); }
+    int RegistroD696Count() const { return Linhas("D696"); }
+    int RegistroD697Count() const { return Linhas("D697"); }
+    int RegistroD700Count() const { return Linhas("D700"); }
+    int RegistroD730Count() const { return Linhas("D730"); }
+    int RegistroD731Count() const { return Linhas("D731"); }
+    int RegistroD735Count() const { return Linhas("D735"); }
+    int RegistroD737Count() const { return Linhas("D737"); }
+    int RegistroD750Count() const { return Linhas("D750"); }
+    int RegistroD760Count() const { return Linhas("D760"); }
+    int RegistroD761Count() const { return Linhas("D761"); }
+
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;
+
 protected:
     void WriteRegistrosFilhos() override;
 
 private:
-    void WriteRegistroD100(const TRegistroD100List& lista);
-    void WriteRegistroD190(const TRegistroD190List& lista);
-
-public:
-    int RegistroD100Count() const { return Contadores().Valor("D100"); }
-    int RegistroD101Count() const { return Contadores().Valor("D101"); }
-    int RegistroD110Count() const { return Contadores().Valor("D110"); }
-    int RegistroD120Count() const { return Contadores().Valor("D120"); }
-    int RegistroD130Count() const { return Contadores().Valor("D130"); }
-    int RegistroD140Count() const { return Contadores().Valor("D140"); }
-    int RegistroD150Count() const { return Contadores().Valor("D150"); }
-    int RegistroD160Count() const { return Contadores().Valor("D160"); }
-    int RegistroD161Count() const { return Contadores().Valor("D161"); }
-    int RegistroD162Count() const { return Contadores().Valor("D162"); }
-    int RegistroD170Count() const { return Contadores().Valor("D170"); }
-    int RegistroD180Count() const { return Contadores().Valor("D180"); }
-    int RegistroD190Count() const { return Contadores().Valor("D190"); }
-    int RegistroD195Count() const { return Contadores().Valor("D195"); }
-    int RegistroD197Count() const { return Contadores().Valor("D197"); }
-    int RegistroD300Count() const { return Contadores().Valor("D300"); }
-    int RegistroD301Count() const { return Contadores().Valor("D301"); }
-    int RegistroD310Count() const { return Contadores().Valor("D310"); }
-    int RegistroD350Count() const { return Contadores().Valor("D350"); }
-    int RegistroD355Count() const { return Contadores().Valor("D355"); }
-    int RegistroD360Count() const { return Contadores().Valor("D360"); }
-    int RegistroD365Count() const { return Contadores().Valor("D365"); }
-    int RegistroD370Count() const { return Contadores().Valor("D370"); }
-    int RegistroD390Count() const { return Contadores().Valor("D390"); }
-    int RegistroD400Count() const { return Contadores().Valor("D400"); }
-    int RegistroD410Count() const { return Contadores().Valor("D410"); }
-    int RegistroD411Count() const { return Contadores().Valor("D411"); }
-    int RegistroD420Count() const { return Contadores().Valor("D420"); }
-    int RegistroD500Count() const { return Contadores().Valor("D500"); }
-    int RegistroD510Count() const { return Contadores().Valor("D510"); }
-    int RegistroD530Count() const { return Contadores().Valor("D530"); }
-    int RegistroD590Count() const { return Contadores().Valor("D590"); }
-    int RegistroD600Count() const { return Contadores().Valor("D600"); }
-    int RegistroD610Count() const { return Contadores().Valor("D610"); }
-    int RegistroD690Count() const { return Contadores().Valor("D690"); }
-    int RegistroD695Count() const { return Contadores().Valor("D695"); }
-    int RegistroD696Count() const { return Contadores().Valor("D696"); }
-    int RegistroD697Count() const { return Contadores().Valor("D697"); }
-    int RegistroD700Count() const { return Contadores().Valor("D700"); }
-    int RegistroD730Count() const { return Contadores().Valor("D730"); }
-    int RegistroD731Count() const { return Contadores().Valor("D731"); }
-    int RegistroD735Count() const { return Contadores().Valor("D735"); }
-    int RegistroD737Count() const { return Contadores().Valor("D737"); }
-    int RegistroD750Count() const { return Contadores().Valor("D750"); }
-    int RegistroD760Count() const { return Contadores().Valor("D760"); }
-    int RegistroD761Count() const { return Contadores().Valor("D761"); }
+    TWriteHooks FHooksD100;
 };
 
 } // namespace efd

@@ -20,11 +20,11 @@ public:
     void WriteRegistroG001() { WriteRegistroX001(); }
     void WriteRegistroG990() { WriteRegistroX990(); }
 
-    int RegistroG110Count() const { return Contadores().Valor("G110"); }
-    int RegistroG125Count() const { return Contadores().Valor("G125"); }
-    int RegistroG126Count() const { return Contadores().Valor("G126"); }
-    int RegistroG130Count() const { return Contadores().Valor("G130"); }
-    int RegistroG140Count() const { return Contadores().Valor("G140"); }
+    int RegistroG110Count() const { return Linhas("G110"); }
+    int RegistroG125Count() const { return Linhas("G125"); }
+    int RegistroG126Count() const { return Linhas("G126"); }
+    int RegistroG130Count() const { return Linhas("G130"); }
+    int RegistroG140Count() const { return Linhas("G140"); }
 };
 
 } // namespace efd

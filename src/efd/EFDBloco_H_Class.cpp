@@ -2,14 +2,46 @@
 
 #include <stdexcept>
 
+#include "EscritaRegistro.h"
+
 namespace efd {
 namespace {
-constexpr TEntrada9900 Entradas9900[] = {
-    {"H005", "H005"}, {"H010", "H010"}, {"H020", "H020"}, {"H030", "H030"},
+
+// Fields and registers younger than the file (MOT_INV and H020 from July 2012, VL_ITEM_IR from
+// 2015) say from when in the layout table.
+constexpr TCampoRegistro<TRegistroH020> CH020[] = {
+    Campo(&TRegistroH020::CST_ICMS), Campo(&TRegistroH020::BC_ICMS), Campo(&TRegistroH020::VL_ICMS),
 };
+constexpr TDescritorRegistro<TRegistroH020> DH020{"H020", CH020, {}};
+
+constexpr TCampoRegistro<TRegistroH010> CH010[] = {
+    Campo(&TRegistroH010::COD_ITEM),   Campo(&TRegistroH010::UNID),      Campo(&TRegistroH010::QTD),
+    Campo(&TRegistroH010::VL_UNIT),    Campo(&TRegistroH010::VL_ITEM),   Posicao<&TRegistroH010::IND_PROP>(),
+    Campo(&TRegistroH010::COD_PART),   Campo(&TRegistroH010::TXT_COMPL), Campo(&TRegistroH010::COD_CTA),
+    Campo(&TRegistroH010::VL_ITEM_IR),
+};
+constexpr TFilhoRegistro<TRegistroH010> FH010[] = {
+    Filho<&TRegistroH010::RegistroH020, DH020>(),
+};
+std::string DescreveH010(const TRegistroH010& r) { return "Item " + r.COD_ITEM; }
+constexpr TDescritorRegistro<TRegistroH010> DH010{"H010", CH010, FH010, nullptr, nullptr, DescreveH010};
+
+constexpr TCampoRegistro<TRegistroH005> CH005[] = {
+    Campo(&TRegistroH005::DT_INV), Campo(&TRegistroH005::VL_INV), Codigo<&TRegistroH005::MOT_INV, MotInvToStr>(),
+};
+constexpr TFilhoRegistro<TRegistroH005> FH005[] = {
+    Filho<&TRegistroH005::RegistroH010, DH010>(),
+};
+constexpr TDescritorRegistro<TRegistroH005> DH005{"H005", CH005, FH005};
+
+constexpr TFilhoRegistro<TRegistroH001> FH001[] = {
+    Filho<&TRegistroH001::RegistroH005, DH005>(),
+};
+constexpr TDescritorRegistro<TRegistroH001> DH001{"H001", {}, FH001};
+
 } // namespace
 
-TBloco_H::TBloco_H() : TBlocoComAbertura(Entradas9900, std::size(Entradas9900)) { MontaRegistros(); }
+TBloco_H::TBloco_H() { MontaRegistros(); }
 
 TBloco_H::~TBloco_H() { DescartaRegistros(); }
 
@@ -34,31 +66,6 @@ TRegistroH020* TBloco_H::RegistroH020New()
     return pai->RegistroH020.New();
 }
 
-// MOT_INV from July 2012 (by the period's end), VL_ITEM_IR from 2015, H020 from July 2012.
-void TBloco_H::WriteRegistrosFilhos()
-{
-    const TDate julho2012 = TDate::Encode(2012, 7, 1);
-    const bool motivo = DT_FIN() >= julho2012;
-    const bool valorIR = DT_INI() >= TDate::Encode(2015, 1, 1);
-    const bool icms = DT_INI() >= julho2012;
-    for (const auto& h005 : F001->RegistroH005) {
-        AddLinha(LFill("H005") + LFill(h005->DT_INV) + LFill(h005->VL_INV) +
-                 (motivo ? LFill(MotInvToStr(h005->MOT_INV)) : std::string()));
-        ++Contadores()["H005"];
-        for (const auto& h010 : h005->RegistroH010) {
-            AddLinha(LFill("H010") + LFill(h010->COD_ITEM) + LFill(h010->UNID) + LFill(h010->QTD, 0, 3, false, '0', "#0.000") +
-                     LFill(h010->VL_UNIT, 0, 6, false, '0', "#0.000000") + LFill(h010->VL_ITEM) + LFill(int{h010->IND_PROP}) +
-                     LFill(h010->COD_PART) + LFill(h010->TXT_COMPL) + LFill(h010->COD_CTA) +
-                     (valorIR ? LFill(h010->VL_ITEM_IR) : std::string()));
-            ++Contadores()["H010"];
-            if (!icms)
-                continue;
-            for (const auto& h020 : h010->RegistroH020) {
-                AddLinha(LFill("H020") + LFill(h020->CST_ICMS) + LFill(h020->BC_ICMS) + LFill(h020->VL_ICMS));
-                ++Contadores()["H020"];
-            }
-        }
-    }
-}
+void TBloco_H::WriteRegistrosFilhos() { EscreveFilhos<DH001>(*this, *F001); }
 
 } // namespace efd

@@ -25,14 +25,13 @@ struct TRegistroK100 {
 };
 using TRegistroK100List = TRegistroList<TRegistroK100>;
 
+struct TRegistroK001 : TOpenBlocos {
+    TRegistroK100List RegistroK100;
+};
+
 // The kind of stock control the company keeps (layout 017 on).
 struct TRegistroK010 {
     TIndTipoLeiaute IND_TIPO_LEIAUTE = itlSimplificado;
-};
-
-struct TRegistroK001 : TOpenBlocos {
-    TRegistroK010 RegistroK010;
-    TRegistroK100List RegistroK100;
 };
 
 struct TRegistroK990 {

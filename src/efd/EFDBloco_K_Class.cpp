@@ -3,24 +3,52 @@
 #include <stdexcept>
 
 #include "EFDBloco_0_Class.h"
+#include "EscritaRegistro.h"
 
 namespace efd {
 namespace {
-constexpr TEntrada9900 Entradas9900[] = {
-    {"K010", "K010", TRegra9900::K010}, {"K100", "K100"}, {"K200", "K200"}, {"K210", "K210"}, {"K215", "K215"},
-    {"K220", "K220"}, {"K230", "K230"}, {"K235", "K235"}, {"K250", "K250"}, {"K255", "K255"}, {"K260", "K260"},
-    {"K265", "K265"}, {"K270", "K270"}, {"K275", "K275"}, {"K280", "K280"}, {"K290", "K290"}, {"K291", "K291"},
-    {"K292", "K292"}, {"K300", "K300"}, {"K301", "K301"}, {"K302", "K302"},
+
+constexpr TCampoRegistro<TRegistroK010> CK010[] = {Posicao<&TRegistroK010::IND_TIPO_LEIAUTE>()};
+constexpr TDescritorRegistro<TRegistroK010> DK010{"K010", CK010};
+
+constexpr TCampoRegistro<TRegistroK200> CK200[] = {
+    Campo(&TRegistroK200::DT_EST), Campo(&TRegistroK200::COD_ITEM), Campo(&TRegistroK200::QTD),
+    Posicao<&TRegistroK200::IND_EST>(), Campo(&TRegistroK200::COD_PART),
 };
+constexpr TDescritorRegistro<TRegistroK200> DK200{"K200", CK200, {}};
+
+constexpr TCampoRegistro<TRegistroK100> CK100[] = {
+    Campo(&TRegistroK100::DT_INI), Campo(&TRegistroK100::DT_FIN),
+};
+constexpr TFilhoRegistro<TRegistroK100> FK100[] = {
+    Filho<&TRegistroK100::RegistroK200, DK200>(),
+};
+constexpr TDescritorRegistro<TRegistroK100> DK100{"K100", CK100, FK100};
+
+constexpr TFilhoRegistro<TRegistroK001> FK001[] = {
+    Filho<&TRegistroK001::RegistroK100, DK100>(),
+};
+constexpr TDescritorRegistro<TRegistroK001> DK001{"K001", {}, FK001};
+
+bool DeTerceiro(TIndEstoque e) { return e == estPropInformanteTerceiros || e == estPropTerceirosInformante; }
+
 } // namespace
 
-TBloco_K::TBloco_K() : TBlocoComAbertura(Entradas9900, std::size(Entradas9900)) { MontaRegistros(); }
+TBloco_K::TBloco_K() { MontaRegistros(); }
 
 TBloco_K::~TBloco_K() { DescartaRegistros(); }
 
-void TBloco_K::MontaRegistros() { MontaAbertura(); }
+void TBloco_K::MontaRegistros()
+{
+    MontaAbertura();
+    FK010 = std::make_unique<TRegistroK010>();
+}
 
-void TBloco_K::DescartaRegistros() { DescartaAbertura(); }
+void TBloco_K::DescartaRegistros()
+{
+    DescartaAbertura();
+    FK010.reset();
+}
 
 TRegistroK200* TBloco_K::RegistroK200New()
 {
@@ -30,14 +58,12 @@ TRegistroK200* TBloco_K::RegistroK200New()
     return pai->RegistroK200.New();
 }
 
-// K010 from layout 017 on; a K100 outside the file's period, a K200 not dated at the end of its
-// K100 or a third party's stock without its owner stop the file.
+// K010 opens every block K with data from layout 017 on (its layout says from when). A K100 outside
+// the file's period, a K200 not dated at the end of its K100, or a third party's stock without its
+// owner stop the file: they are checked before the first K100 line.
 void TBloco_K::WriteRegistrosFilhos()
 {
-    if (Bloco_0() && Bloco_0()->Registro0000().COD_VER >= vlVersao116) {
-        AddLinha(LFill("K010") + LFill(int{F001->RegistroK010.IND_TIPO_LEIAUTE}));
-        ++Contadores()["K010"];
-    }
+    EscreveUnico<DK010>(*this, *FK010);
     const TDate inicio = Bloco_0() ? Bloco_0()->DT_INI() : DT_INI();
     const TDate fim = Bloco_0() ? Bloco_0()->DT_FIN() : DT_FIN();
     for (const auto& k100 : F001->RegistroK100) {
@@ -45,20 +71,15 @@ void TBloco_K::WriteRegistrosFilhos()
             throw std::runtime_error("A data inicial está fora do periodo do EFD!");
         if (k100->DT_FIN < inicio || k100->DT_FIN > fim)
             throw std::runtime_error("A data final está fora do periodo do EFD!");
-        AddLinha(LFill("K100") + LFill(k100->DT_INI) + LFill(k100->DT_FIN));
-        ++Contadores()["K100"];
         for (const auto& k200 : k100->RegistroK200) {
             if (k200->DT_EST != k100->DT_FIN)
                 throw std::runtime_error("A data do estoque deve ser igual à data final do período de apuração – "
                                          "campo DT_FIN do Registro K100");
-            if ((k200->IND_EST == estPropInformanteTerceiros || k200->IND_EST == estPropTerceirosInformante) &&
-                TrimBrancos(k200->COD_PART).empty())
+            if (DeTerceiro(k200->IND_EST) && TrimBrancos(k200->COD_PART).empty())
                 throw std::runtime_error("O campo COD_PART será obrigatório conforme informação do campo IND_EST");
-            AddLinha(LFill("K200") + LFill(k200->DT_EST) + LFill(k200->COD_ITEM) + LFill(k200->QTD, 0, 3, false, '0', "#0.000") +
-                     LFill(int{k200->IND_EST}) + LFill(k200->COD_PART));
-            ++Contadores()["K200"];
         }
     }
+    EscreveFilhos<DK001>(*this, *F001);
 }
 
 } // namespace efd

@@ -2,6 +2,7 @@
 
 #include "Numeros.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -17,7 +18,7 @@ template <std::size_t N>
 using TTabela = std::array<std::string_view, N>;
 
 // Sizes of the enumerations, for the tables and the range checks of the conversions.
-constexpr std::size_t QtdVersao = vlVersao118 + 1;
+constexpr std::size_t QtdVersao = vlVersao119 + 1;
 constexpr std::size_t QtdPerfil = pfNenhum + 1;
 constexpr std::size_t QtdTipoItem = tiOutras + 1;
 constexpr std::size_t QtdCodSit = sdRegimeEspecNEsp + 1;
@@ -31,7 +32,7 @@ constexpr std::size_t QtdIndMovFisica = mfNao + 1;
 
 constexpr TTabela<QtdVersao> CodigosVersao = {
     "001"sv, "002"sv, "003"sv, "004"sv, "005"sv, "006"sv, "007"sv, "008"sv, "009"sv, "010"sv,
-    "011"sv, "012"sv, "013"sv, "014"sv, "015"sv, "016"sv, "017"sv, "018"sv, "019"sv};
+    "011"sv, "012"sv, "013"sv, "014"sv, "015"sv, "016"sv, "017"sv, "018"sv, "019"sv, "020"sv};
 
 constexpr TTabela<QtdPerfil> CodigosPerfil = {"A"sv, "B"sv, "C"sv, "D"sv, ""sv};
 
@@ -95,6 +96,19 @@ E Posicao(std::string_view text, std::size_t quantidade, long long seNaoInteiro,
 std::string_view CodVerToStr(TVersaoLeiauteSPEDFiscal value)
 {
     return Codigo(CodigosVersao, value, "COD_VER");
+}
+
+TVersaoLeiauteSPEDFiscal VersaoDoPeriodo(TDate fim)
+{
+    // 2009 "002", 2010 "003", 2011 "004", 2012 "005" then "006" from July, 2013 "007" ... 2026 "020".
+    const int ano = fim.Year();
+    if (ano <= 2008)
+        return vlVersao100;
+    if (ano <= 2011)
+        return static_cast<TVersaoLeiauteSPEDFiscal>(vlVersao101 + (ano - 2009));
+    if (ano == 2012)
+        return fim.Month() < 7 ? vlVersao104 : vlVersao105;
+    return static_cast<TVersaoLeiauteSPEDFiscal>(std::min<int>(vlVersao106 + (ano - 2013), vlVersao119));
 }
 
 std::string_view IndPerfilToStr(TIndPerfil value)

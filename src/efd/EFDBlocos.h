@@ -22,8 +22,8 @@ enum TIndAtiv { atIndustrial, atOutros };
 enum TIndOper { tpEntradaAquisicao, tpSaidaPrestacao };
 // IND_EMIT of C100, C113 and D100.
 enum TIndEmit { edEmissaoPropria, edTerceiros };
-// COD_DOC_IMP of C120.
-enum TDoctoImporta { diImportacao, diSimplificadaImport };
+// COD_DOC_IMP of C120; the single import declaration (DUIMP, code 2) exists from layout 020 on.
+enum TDoctoImporta { diImportacao, diSimplificadaImport, diDeclaracaoUnica };
 // IND_MOV of C170.
 enum TIndMovFisica { mfSim, mfNao };
 // IND_PROP of H010.
@@ -40,7 +40,7 @@ enum TVersaoLeiauteSPEDFiscal {
     vlVersao100, vlVersao101, vlVersao102, vlVersao103, vlVersao104,
     vlVersao105, vlVersao106, vlVersao107, vlVersao108, vlVersao109,
     vlVersao110, vlVersao111, vlVersao112, vlVersao113, vlVersao114,
-    vlVersao115, vlVersao116, vlVersao117, vlVersao118
+    vlVersao115, vlVersao116, vlVersao117, vlVersao118, vlVersao119
 };
 // IND_PERFIL of 0000.
 enum TIndPerfil { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD, pfNenhum };
@@ -74,8 +74,11 @@ enum TIndFrt {
 // A value outside its enumeration (only reachable through a cast) throws std::out_of_range,
 // except MOT_INV, whose writer falls back to "01".
 
-// "001" (vlVersao100) .. "019" (vlVersao118).
+// "001" (vlVersao100) .. "020" (vlVersao119).
 std::string_view CodVerToStr(TVersaoLeiauteSPEDFiscal value);
+// The only layout the validator accepts for a period ending on this day: one per year ("019" for
+// 2025, "020" for 2026), 2012 changing on 1 July.
+TVersaoLeiauteSPEDFiscal VersaoDoPeriodo(TDate fim);
 // "A".."D"; pfNenhum gives "".
 std::string_view IndPerfilToStr(TIndPerfil value);
 // "00".."10"; tiOutras gives "99".

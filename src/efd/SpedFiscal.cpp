@@ -1,5 +1,6 @@
 #include "SpedFiscal.h"
 
+#include "TotaisRegistros.h"
 #include "Plataforma.h"
 
 namespace efd {
@@ -156,8 +157,10 @@ void TSPEDFiscal::IniciaGeracao()
     FTXT.Check(FDT_FIN == FDT_FIN.EndOfMonth(),
                "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!");
 
-    for (TBlocoEFD* b : BlocosEFD())
+    for (TBlocoEFD* b : BlocosEFD()) {
         b->QTD_LIN() = 0;
+        b->ZeraLinhasPorRegistro();
+    }
     FBloco_9->Registro9990().QTD_LIN_9 = 0;
     FBloco_9->Registro9999().QTD_LIN = 0;
     FBloco_9->Registro9900().Clear();
@@ -195,71 +198,13 @@ void TSPEDFiscal::SaveFileTXT()
 
 void TSPEDFiscal::CancelaGeracao() { EncerraGeracao(); }
 
-bool TSPEDFiscal::BlocoPresente(const TBlocoEFD& bloco) const
+void TSPEDFiscal::Adiciona9900(std::vector<TTotalRegistro> totais)
 {
-    const std::string_view l = bloco.Letra();
-    if (l == "B")
-        return bloco.DT_INI() >= TDate::Encode(2019, 1, 1);
-    if (l == "G")
-        return bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
-    if (l == "K")
-        return bloco.DT_INI() >= TDate::Encode(2016, 1, 1);
-    return true;
+    for (TTotalRegistro& t : totais)
+        FBloco_9->Adiciona9900(std::move(t.REG), t.Quantidade);
 }
 
-void TSPEDFiscal::Adiciona9900DoBloco(TBlocoEFD& bloco)
-{
-    const TIndMov indMov = bloco.RegistroX001().IND_MOV;
-    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "001", 1);
-    if (&bloco == FBloco_0.get() && FBloco_0->Escreve0002())
-        FBloco_9->Adiciona9900("0002", 1);
-    if (indMov == imComDados) {
-        const bool desde2011 = bloco.DT_INI() >= TDate::Encode(2011, 1, 1);
-        for (const TEntrada9900& e : bloco.Contadores()) {
-            const int total = bloco.Contadores().Valor(e.Contador);
-            switch (e.Regra) {
-            case TRegra9900::SeHouver:
-                if (total > 0)
-                    FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::Sempre:
-                FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::SempreUm:
-                FBloco_9->Adiciona9900(std::string(e.REG), 1);
-                break;
-            case TRegra9900::SeHouverDesde2011:
-                if (desde2011 && total > 0)
-                    FBloco_9->Adiciona9900(std::string(e.REG), total);
-                break;
-            case TRegra9900::K010:
-                if (FBloco_0->Registro0000().COD_VER >= vlVersao116)
-                    FBloco_9->Adiciona9900(std::string(e.REG), 1);
-                break;
-            }
-        }
-    }
-    FBloco_9->Adiciona9900(std::string(bloco.Letra()) + "990", 1);
-}
-
-void TSPEDFiscal::Descarrega(TSPED& bloco, bool gravado)
-{
-    bloco.WriteBuffer();
-    bloco.LimpaConteudo();
-    bloco.SetGravado(gravado);
-}
-
-void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco)
-{
-    if (!BlocoPresente(bloco)) {
-        bloco.SetGravado(true);
-        return;
-    }
-    bloco.WriteRegistroX001();
-    Adiciona9900DoBloco(bloco);
-    bloco.WriteRegistroX990();
-    Descarrega(bloco, true);
-}
+void TSPEDFiscal::WriteBloco(TBlocoEFD& bloco) { Adiciona9900(EscreveBloco(bloco)); }
 
 void TSPEDFiscal::WriteBloco_0()
 {
@@ -267,12 +212,7 @@ void TSPEDFiscal::WriteBloco_0()
         return;
     if (!FGerando)
         throw ESPEDFiscalException("Métodos \"IniciaGeracao\" não foi executado");
-    FBloco_9->Adiciona9900("0000", 1);
-    FBloco_0->WriteRegistro0000();
-    FBloco_0->WriteRegistro0001();
-    Adiciona9900DoBloco(*FBloco_0);
-    FBloco_0->WriteRegistro0990();
-    Descarrega(*FBloco_0, true);
+    WriteBloco(*FBloco_0);
 }
 
 void TSPEDFiscal::WriteBloco_B()
@@ -288,14 +228,7 @@ void TSPEDFiscal::WriteBloco_C(bool FechaBloco)
     if (FBloco_C->Gravado())
         return;
     WriteBloco_B();
-    FBloco_C->WriteRegistroX001();
-    if (FBloco_C->RegistroX001().IND_MOV == imSemDados)
-        FechaBloco = true;
-    if (FechaBloco) {
-        Adiciona9900DoBloco(*FBloco_C);
-        FBloco_C->WriteRegistroX990();
-    }
-    Descarrega(*FBloco_C, FechaBloco);
+    Adiciona9900(EscreveParteDoBloco(*FBloco_C, FechaBloco));
 }
 
 void TSPEDFiscal::WriteBloco_D()
@@ -360,19 +293,15 @@ void TSPEDFiscal::WriteBloco_9()
     b9.WriteRegistro9900();
     b9.WriteRegistro9990();
 
-    int total = b9.Registro9999().QTD_LIN;
-    if (FBloco_B->DT_INI() >= TDate::Encode(2019, 1, 1))
-        total += FBloco_B->QTD_LIN();
-    total += FBloco_0->QTD_LIN() + FBloco_1->QTD_LIN() + FBloco_C->QTD_LIN() + FBloco_D->QTD_LIN() +
-             FBloco_E->QTD_LIN();
-    if (FBloco_G->DT_INI() >= TDate::Encode(2011, 1, 1))
-        total += FBloco_G->QTD_LIN();
-    if (FBloco_K->DT_INI() >= TDate::Encode(2015, 1, 1))
-        total += FBloco_K->QTD_LIN();
-    total += FBloco_H->QTD_LIN() + b9.Registro9990().QTD_LIN_9;
+    // Every line of the file: those of each block (none for a block left out) and block 9's own.
+    int total = b9.Registro9990().QTD_LIN_9;
+    for (TBlocoEFD* b : BlocosEFD())
+        total += b->QTD_LIN();
     b9.Registro9999().QTD_LIN = total;
     b9.WriteRegistro9999();
-    Descarrega(b9, true);
+    b9.WriteBuffer();
+    b9.LimpaConteudo();
+    b9.SetGravado(true);
 }
 
 } // namespace efd

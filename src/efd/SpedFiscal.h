@@ -81,12 +81,9 @@ private:
     std::vector<TSPED*> Blocos() const;
     // Empties every block and ends the generation, after a save (or its failure) or a cancel.
     void EncerraGeracao();
-    // Appends a block's buffer to the file and marks how far it is written.
-    static void Descarrega(TSPED& bloco, bool gravado);
-    bool BlocoPresente(const TBlocoEFD& bloco) const;
-    // Writes a block of the common pattern once its predecessor is written.
+    // Writes a block once its predecessor is written, and its totals into block 9.
     void WriteBloco(TBlocoEFD& bloco);
-    void Adiciona9900DoBloco(TBlocoEFD& bloco);
+    void Adiciona9900(std::vector<TTotalRegistro> totais);
 
     std::string FPath;
     std::string FArquivo;

@@ -218,6 +218,27 @@ int TTXTClass::Add(std::string_view AString, bool AddDelimiter)
     return indice;
 }
 
+int TTXTClass::Add(std::string&& AString, bool AddDelimiter)
+{
+    if (FTrimString) {
+        const std::string_view v = TrimBrancos(AString);
+        if (v.size() != AString.size()) {
+            const size_t inicio = static_cast<size_t>(v.data() - AString.data());
+            AString.erase(inicio + v.size());
+            AString.erase(0, inicio);
+        }
+    }
+    if (AString.empty())
+        return -1;
+    if (AddDelimiter)
+        AString += FDelimitador;
+    FConteudo.push_back(std::move(AString));
+    const int indice = static_cast<int>(FConteudo.size()) - 1;
+    if (FLinhasBuffer > 0 && FConteudo.size() >= static_cast<size_t>(FLinhasBuffer))
+        WriteBuffer();
+    return indice;
+}
+
 void TTXTClass::Check(bool Condicao, std::string_view Msg) const
 {
     if (!Condicao && FOnError)

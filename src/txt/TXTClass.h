@@ -75,6 +75,10 @@ public:
 
     // Appends a line; -1 when it is empty (after trimming) and nothing was added.
     int Add(std::string_view AString, bool AddDelimiter = true);
+    // The same for a line built by the caller, kept without a copy.
+    int Add(std::string&& AString, bool AddDelimiter = true);
+    int Add(const char* AString, bool AddDelimiter = true) { return Add(std::string_view(AString), AddDelimiter); }
+    int Add(const std::string& AString, bool AddDelimiter = true) { return Add(std::string_view(AString), AddDelimiter); }
     void Check(bool Condicao, std::string_view Msg) const;
     // Msg is a template whose %s (or %d) placeholders take the values of Fmt in order.
     void Check(bool Condicao, std::string_view Msg, std::initializer_list<std::string_view> Fmt) const;

@@ -18,6 +18,7 @@
 #include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
+#include "VersaoFiscal.h"
 #include "UDM.h"
 #include "VerificaArquivo.h"
 
@@ -61,7 +62,10 @@ private slots:
         auto* perfil = Controle<QComboBox>(w, "cbb_Perfil");
         QCOMPARE(perfil->currentText(), QString("Perfil A"));
         QCOMPARE(perfil->count(), 3);
-        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentText(), QString("Versão 19(2025)"));
+        // The version proposed is the layout of the period's year (today's month).
+        const int indice = IndiceVersaoDoPeriodo(TDate::Encode(hoje.year(), hoje.month(), hoje.day()));
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentIndex(), indice >= 0 ? indice : 3);
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->count(), 5);
         QCOMPARE(Controle<QComboBox>(w, "Cbb_MotivoInvent")->itemText(0), QString("00 - No final do período"));
         QCOMPARE(Controle<QComboBox>(w, "Cbb_ValorInvent")->count(), 5);
         QCOMPARE(Controle<QLabel>(w, "TNotas01")->text(), QString("-"));
@@ -119,6 +123,12 @@ private slots:
         const std::filesystem::path arquivo =
             std::filesystem::path(base.Pasta()) / "ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt";
 
+        // The dates proposed the layout of 2024; another one is warned about before the run.
+        auto* versao = Controle<QComboBox>(w, "cbb_Versao");
+        QCOMPARE(versao->currentText(), QString("Versão 18(2024)"));
+        versao->setCurrentIndex(3);
+        QStringList avisos;
+        w.Avisa = [&](QWidget*, const QString& texto) { avisos << texto; };
         int perguntas = 0;
         w.Confirma = [&](QWidget*) {
             ++perguntas;
@@ -126,6 +136,9 @@ private slots:
         };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(perguntas, 1);
+        QCOMPARE(avisos, QStringList{"A versão do leiaute escolhida (019) não corresponde ao ano do período (2024), "
+                                     "que exige a versão 018. O validador da EFD recusará o arquivo."});
+        versao->setCurrentIndex(2);
         QVERIFY(!std::filesystem::exists(arquivo));
         QVERIFY(Controle<QPlainTextEdit>(w, "memoTXT")->toPlainText().isEmpty());
         auto* validacao = Controle<QTreeWidget>(w, "lstValidacao");
@@ -135,19 +148,20 @@ private slots:
         Controle<QPushButton>(w, "btnGerar")->click();
         QVERIFY(std::filesystem::exists(arquivo));
         const QString preview = Controle<QPlainTextEdit>(w, "memoTXT")->toPlainText();
-        QVERIFY(preview.startsWith("|0000|019|0|01032024|31032024|"));
+        QVERIFY(preview.startsWith("|0000|018|0|01032024|31032024|"));
         QVERIFY(preview.contains("|9999|"));
         QVERIFY(!preview.contains('\r'));
         QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
-        // The check of the written file, errors apart from warnings (layout 019 is not that of 2024).
+        // The check of the written file, errors apart from warnings: the sample month in its year's layout
+        // breaks no error rule, and its warnings are listed.
         const auto problemas = verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal);
         const auto erros = std::ranges::count(problemas, verificacao::TNivel::Erro, &verificacao::TProblema::Nivel);
-        QVERIFY(erros > 0);
+        QCOMPARE(erros, 0);
+        QVERIFY(!problemas.empty());
         QCOMPARE(validacao->topLevelItemCount(), 2);
-        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (%1)").arg(erros));
-        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size()) - erros));
-        QCOMPARE(validacao->topLevelItem(0)->childCount(), int(std::min<long>(erros, 5000)));
-        QCOMPARE(validacao->topLevelItem(0)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
+        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (0)"));
+        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size())));
+        QCOMPARE(validacao->topLevelItem(1)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
 
         // The second run starts from an empty writer: the same file again.
         const auto tamanho = std::filesystem::file_size(arquivo);

@@ -1,5 +1,5 @@
 // The command-line tool end to end: a written file that breaks an error rule leaves exit code 4 and
-// the problems on stderr. The sample month is March 2024, whose layout is 018, and the tool writes 019.
+// the problems on stderr. The sample month is March 2024, whose layout is 018; the tool is asked for 019.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +12,7 @@ TEST(LinhaComando, ValidationErrorGivesExitCodeFour)
 {
     TBaseExemplo base("cli");
     const std::string erros = base.Pasta() + "/stderr.txt";
-    const std::string comando = "'" + std::string(ZELVAR_CLI) + "' fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim" +
+    const std::string comando = "'" + std::string(ZELVAR_CLI) + "' fiscal --inicio 01/03/2024 --fim 31/03/2024 --versao 019 --sim" +
                                 " --config '" + base.Pasta() + "/dbxconnections.ini' --saida '" + base.Pasta() +
                                 "' > /dev/null 2> '" + erros + "'";
     const int estado = std::system(comando.c_str());

@@ -17,6 +17,22 @@ public:
     bool CodMunValido(int) const override { return false; }
 };
 
+// Accepts everything and keeps the CEP it was asked about.
+class TValidadorAnota final : public TValidador {
+public:
+    bool CNPJValido(std::string_view) const override { return true; }
+    bool CPFValido(std::string_view) const override { return true; }
+    bool UFValida(std::string_view) const override { return true; }
+    bool IEValida(std::string_view, std::string_view) const override { return true; }
+    bool CEPValido(std::string_view cep, std::string_view) const override
+    {
+        Cep = cep;
+        return true;
+    }
+    bool CodMunValido(int) const override { return true; }
+    mutable std::string Cep;
+};
+
 struct Bloco0 : ::testing::Test {
     TBloco_0 b;
     std::vector<std::string> erros;
@@ -98,7 +114,7 @@ TEST_F(Bloco0, FieldRules)
     EXPECT_EQ(l[7], "|0150|||00019||||9999999||||||");
     EXPECT_EQ(l[8], "|0200||||||00|||07|||");
     EXPECT_EQ(Campos(l[8]), 12u); // no CEST before 2017
-    EXPECT_EQ(i->COD_GEN, "07");
+    EXPECT_EQ(i->COD_GEN, "7"); // the writer pads the line, not the register
     EXPECT_EQ(l[9], "|0220||0,500000||");
     EXPECT_EQ(l[10], "|0200||||||00|||||0,00|");
 }
@@ -207,4 +223,22 @@ TEST_F(Bloco0, FactoriesAndSearches)
     EXPECT_EQ(l0450.LocalizaRegistro("Z", false), "");
     b.Registro0200New()->COD_ITEM = "I";
     EXPECT_TRUE(b.Registro0001().Registro0200.LocalizaRegistro("I"));
+}
+
+TEST_F(Bloco0, CodesAreJudgedAsWritten)
+{
+    const TValidadorAnota anota;
+    b.SetValidador(&anota);
+    b.Registro0001().IND_MOV = imComDados;
+    b.Registro0005New()->CEP = "1310100"; // seven digits: written and judged with its leading zero
+    TRegistro0200* i = b.Registro0200New();
+    i->COD_GEN = "7 "; // a CHAR(2) column
+    b.Registro0100New()->NOME = "N";
+    const auto l = Escreve();
+    EXPECT_EQ(anota.Cep, "01310100");
+    EXPECT_EQ(l[2].substr(0, 16), "|0005||01310100|");
+    EXPECT_EQ(l[3], "|0100|N|||||||||||||"); // empty CEP and municipality stay empty
+    EXPECT_EQ(l[4], "|0200||||||00|||07||||");
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(i->COD_GEN, "7 ");
 }

@@ -1,4 +1,5 @@
 #include "EFDBloco_C_Class.h"
+#include "LayoutEFD.h"
 #include "SpedFiscal.h"
 
 #include <gtest/gtest.h>
@@ -360,12 +361,13 @@ TEST_F(BlocoC, EveryRegisterInLayoutOrder)
     c.RegistroC895New(); c.RegistroC897New();
     const auto linhas = Escreve();
 
-    std::vector<std::string> esperado{"C001"};
-    for (const TEntrada9900& e : c.Contadores()) {
-        esperado.emplace_back(e.REG);
-        EXPECT_EQ(c.Contadores().Valor(e.REG), 1) << e.REG;
-    }
-    esperado.emplace_back("C990");
+    // Every register of block C in the published layout, once, in its order.
+    std::vector<std::string> esperado;
+    for (const TRegistroLayout& r : LayoutEFD())
+        if (r.Bloco() == 'C') {
+            esperado.emplace_back(r.REG);
+            EXPECT_EQ(c.Linhas(r.REG), 1) << r.REG;
+        }
     EXPECT_EQ(Codigos(linhas), esperado);
     EXPECT_EQ(c.RegistroC990().QTD_LIN_C, 82);
     // Fields as the published layout has them, register code included.
@@ -548,4 +550,41 @@ TEST_F(ArquivoBlocoC, PartialWritesAndCheckHandlerThroughTheWriter)
     EXPECT_EQ(std::ranges::count(linhas, std::string("|9900|C001|1|")), 1);
     EXPECT_EQ(std::ranges::count_if(linhas, [](const std::string& l) { return l.starts_with("|C100|"); }), 3);
     EXPECT_NE(std::ranges::find(linhas, std::string("|9900|C800|3|")), linhas.end());
+}
+
+TEST_F(BlocoC, EmptyCodesStayEmptyAndAreReported)
+{
+    TRegistroC100* d = Documento();
+    const TDate dataDoc = d->DT_DOC;
+    d->COD_SIT = sdCancelado;
+    TRegistroC170* i = c.RegistroC170New();
+    i->CFOP = "5102";
+    c.RegistroC190New()->CST_ICMS = "0";
+    Escreve();
+    EXPECT_EQ(Campos(Linha("C170"))[9], "");     // CST_ICMS: never "000", which means fully taxed
+    EXPECT_EQ(Campos(Linha("C170"))[10], "5102");
+    EXPECT_EQ(Campos(Linha("C190"))[1], "000");  // a given "0" is still padded
+    EXPECT_EQ(Campos(Linha("C190"))[2], "");
+    EXPECT_EQ(erros, (std::vector<std::string>{
+                         "(C-C170) Nota 123, série 1: o campo CST_ICMS é obrigatório e está vazio!",
+                         "(C-C190) Nota 123, série 1: o campo CFOP é obrigatório e está vazio!"}));
+    // The cancel rule empties the line's dates, not the caller's register.
+    EXPECT_EQ(Campos(Linha("C100"))[9], "");
+    EXPECT_EQ(d->DT_DOC, dataDoc);
+    EXPECT_EQ(d->IND_PGTO, tpPrazo);
+}
+
+TEST_F(BlocoC, SingleImportDeclarationFromLayout020)
+{
+    for (TVersaoLeiauteSPEDFiscal v : {vlVersao118, vlVersao119}) {
+        c.LimpaRegistros();
+        c.RegistroC001New()->IND_MOV = imComDados;
+        erros.clear();
+        Versao(v);
+        Documento()->IND_OPER = tpEntradaAquisicao;
+        c.RegistroC120New()->COD_DOC_IMP = diDeclaracaoUnica;
+        Escreve();
+        EXPECT_EQ(Linha("C120"), "|C120|2|||||") << v;
+        EXPECT_EQ(erros.size(), v == vlVersao118 ? 1u : 0u) << v;
+    }
 }

@@ -17,7 +17,7 @@ static_assert(raOriginal == 0 && raSubstituto == 1);
 static_assert(atIndustrial == 0 && atOutros == 1);
 static_assert(tpEntradaAquisicao == 0 && tpSaidaPrestacao == 1);
 static_assert(edEmissaoPropria == 0 && edTerceiros == 1);
-static_assert(diImportacao == 0 && diSimplificadaImport == 1);
+static_assert(diImportacao == 0 && diSimplificadaImport == 1 && diDeclaracaoUnica == 2);
 static_assert(mfSim == 0 && mfNao == 1);
 static_assert(piInformante == 0 && piInformanteNoTerceiro == 1 && piTerceiroNoInformante == 2);
 static_assert(estPropInformantePoder == 0 && estPropInformanteTerceiros == 1 && estPropTerceirosInformante == 2);
@@ -38,6 +38,7 @@ TEST(EFDBlocos, CodigosEscritos)
     const CodigoEscrito casos[] = {
         {"COD_VER 1.00", CodVerToStr(vlVersao100), "001"},
         {"COD_VER 1.09", CodVerToStr(vlVersao109), "010"},
+        {"COD_VER 1.19", CodVerToStr(vlVersao119), "020"},
         {"COD_VER 1.15", CodVerToStr(vlVersao115), "016"},
         {"COD_VER 1.18", CodVerToStr(vlVersao118), "019"},
         {"IND_PERFIL A", IndPerfilToStr(pfPerfilA), "A"},
@@ -182,3 +183,18 @@ TEST(EFDBlocos, CodigosForaDaTabelaSaoRecusados)
 }
 
 } // namespace
+
+TEST(EFDBlocos, LayoutOfThePeriodsYear)
+{
+    struct Caso {
+        TDate fim;
+        std::string_view codigo;
+    };
+    const Caso casos[] = {
+        {Dia(31, 1, 2009), "002"}, {Dia(31, 8, 2010), "003"}, {Dia(30, 6, 2012), "005"}, {Dia(31, 7, 2012), "006"},
+        {Dia(31, 1, 2013), "007"}, {Dia(31, 12, 2016), "010"}, {Dia(31, 3, 2024), "018"}, {Dia(31, 12, 2025), "019"},
+        {Dia(31, 1, 2026), "020"}, {Dia(31, 12, 2026), "020"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(CodVerToStr(VersaoDoPeriodo(c.fim)), c.codigo) << c.fim.ToText();
+}

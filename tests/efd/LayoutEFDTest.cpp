@@ -30,3 +30,43 @@ TEST(LayoutEFD, Layout020ChangesAsPublished)
     EXPECT_FALSE(r1310->Campos.back().Existe(19));
 }
 } // namespace
+
+namespace {
+// What the writer adds to the published layouts must fit them: a padded code has a size, a mask
+// has decimals, a parent is a register of the same block, version ranges are not reversed.
+TEST(LayoutEFD, WritingRulesFitThePublishedFields)
+{
+    for (const TRegistroLayout& r : efd::LayoutEFD()) {
+        if (!r.Pai.empty()) {
+            const TRegistroLayout* pai = ProcuraLayout(efd::LayoutEFD(), r.Pai);
+            ASSERT_NE(pai, nullptr) << r.REG;
+            EXPECT_EQ(pai->Bloco(), r.Bloco()) << r.REG;
+        }
+        EXPECT_TRUE(r.AteVersao == 0 || r.AteVersao >= r.DesdeVersao) << r.REG;
+        for (const TCampoLayout& c : r.Campos) {
+            const std::string onde = std::string(r.REG) + "." + std::string(c.Nome);
+            if (c.Formato == fmCodigo) {
+                EXPECT_GT(c.Tamanho, 0) << onde;
+            }
+            if (c.Formato == fmMascara || c.Formato == fmMascaraNulo) {
+                EXPECT_GE(c.Decimais, 0) << onde;
+            }
+            EXPECT_TRUE(c.AteVersao == 0 || c.AteVersao >= c.DesdeVersao) << onde;
+        }
+    }
+    // The fields and registers younger than the file, as the writer gates them.
+    auto campo = [](std::string_view reg, std::string_view nome) {
+        for (const TCampoLayout& c : ProcuraLayout(efd::LayoutEFD(), reg)->Campos)
+            if (c.Nome == nome)
+                return &c;
+        return static_cast<const TCampoLayout*>(nullptr);
+    };
+    EXPECT_FALSE(campo("C113", "CHV_DOCE")->Escrito(10, 20150101));
+    EXPECT_TRUE(campo("C113", "CHV_DOCE")->Escrito(11, 20150101));
+    EXPECT_FALSE(campo("0200", "CEST")->Escrito(19, 20161201));
+    EXPECT_TRUE(campo("0200", "CEST")->Escrito(19, 20170101));
+    EXPECT_FALSE(ProcuraLayout(efd::LayoutEFD(), "0300")->Escrito(3, 20100601));
+    EXPECT_TRUE(ProcuraLayout(efd::LayoutEFD(), "0300")->Escrito(3, 20100701));
+    EXPECT_FALSE(ProcuraLayout(efd::LayoutEFD(), "K001")->Escrito(9, 20151201));
+}
+} // namespace

@@ -1,4 +1,5 @@
 // zelvar-sped-cli: the EFD ICMS/IPI run for scripts and machines without a display.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "TabelasInicio.h"
 #include "UDM.h"
 #include "UDm_SpedFiscal.h"
+#include "VersaoFiscal.h"
 
 namespace {
 const char* const Ajuda =
@@ -26,7 +28,7 @@ const char* const Ajuda =
     "\n"
     "Opções:\n"
     "  --perfil A|B|C          perfil do contribuinte (padrão A)\n"
-    "  --versao 016..019       leiaute do arquivo (padrão 019)\n"
+    "  --versao 016..020       leiaute do arquivo (padrão: o do ano do período)\n"
     "  --inventario            gera o inventário (bloco H)\n"
     "  --data-inventario DATA  data do inventário, dd/mm/aaaa\n"
     "  --motivo 0..4           motivo do inventário (índice da lista da janela, padrão 0)\n"
@@ -112,7 +114,7 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     std::string saida, config;
     bool sim = false;
-    static const std::map<std::string, int> Versoes = {{"016", 0}, {"017", 1}, {"018", 2}, {"019", 3}};
+    bool versaoEscolhida = false;
     static const std::map<std::string, int> Perfis = {{"A", 0}, {"B", 1}, {"C", 2}};
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -129,8 +131,11 @@ int main(int argc, char** argv)
             opcoes.Perfil = Perfis.at(v);
         } else if (a == "--versao") {
             const std::string v = valor();
-            if (!Versoes.count(v)) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018 ou 019)");
-            opcoes.Versao = Versoes.at(v);
+            const auto versoes = VersoesOferecidas();
+            const auto it = std::ranges::find(versoes, v, &TVersaoOferecida::Codigo);
+            if (it == versoes.end()) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018, 019 ou 020)");
+            opcoes.Versao = static_cast<int>(it - versoes.begin());
+            versaoEscolhida = true;
         } else if (a == "--inventario") opcoes.Inventario = true;
         else if (a == "--data-inventario") opcoes.DataInventario = valor();
         else if (a == "--motivo") opcoes.MotivoInventario = IndiceEntre(a, valor(), 4);
@@ -145,6 +150,17 @@ int main(int argc, char** argv)
     }
     if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
         Falha("informe --inicio e --fim (dd/mm/aaaa)");
+    // Without --versao, the layout of the period's year, when it is one of those offered.
+    if (!versaoEscolhida) {
+        try {
+            const int indice = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
+            if (indice >= 0)
+                opcoes.Versao = indice;
+        } catch (const std::invalid_argument&) {
+        }
+    }
+    if (const std::string aviso = AvisoVersao(opcoes); !aviso.empty())
+        std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
 
     try {
         CarregaTabelasReferencia();

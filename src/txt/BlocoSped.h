@@ -1,0 +1,44 @@
+#pragma once
+// A block of a SPED file as its file writer sees it, whatever the file: an opening X001 line with
+// its IND_MOV, the registers below it when the block has data, a closing X990 line with the
+// block's line count. Every line it adds counts in QTD_LIN and under its register code.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "SpedBase.h"
+#include "TotaisRegistros.h"
+
+class TBlocoSped : public TSPED {
+public:
+    virtual std::string_view Letra() const = 0;
+    virtual int& QTD_LIN() = 0;
+    // IND_MOV of X001 as written: 0 when the block has data, 1 when it has none.
+    virtual int IndMov() = 0;
+    bool ComDados() { return IndMov() == 0; }
+
+    void AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hooks) override;
+    // Whether the block is written at all in its period (its X001 layout row says from when).
+    bool Presente() const;
+    // The lines of the block written so far, by register code.
+    int Linhas(std::string_view reg) const { return LinhasDoRegistro(reg); }
+
+    // The X001 line (once: a block written in instalments opens with its first lines) and, when
+    // the block has data, everything below it.
+    virtual void WriteRegistroX001();
+    // Counts its own line, then writes the block's line count.
+    void WriteRegistroX990(const TWriteHooks* hooks = nullptr);
+
+protected:
+    // The registers below X001, in layout order.
+    virtual void WriteRegistrosFilhos() {}
+    // Adds a register line built by hand, counting it under the code it starts with.
+    void AddLinha(std::string linha, const TWriteHooks* hooks = nullptr);
+};
+
+// The file assembly steps that do not depend on which file is written.
+// A whole block, appended to the file; its register totals, none when its period leaves it out.
+std::vector<TTotalRegistro> EscreveBloco(TBlocoSped& bloco);
+// What a block written in instalments holds now, appended to the file; closing it (always when it
+// has no data) writes X990 and gives its totals.
+std::vector<TTotalRegistro> EscreveParteDoBloco(TBlocoSped& bloco, bool fecha);

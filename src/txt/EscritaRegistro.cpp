@@ -1,0 +1,151 @@
+#include "EscritaRegistro.h"
+
+#include <algorithm>
+#include <charconv>
+
+bool TValorCampo::Vazio() const
+{
+    switch (Tipo) {
+    case TTipoValor::Texto: return TrimBrancos(Texto).empty();
+    case TTipoValor::Inteiro: return Inteiro == 0;
+    default: return false;
+    }
+}
+
+TValorCampo& TLinhaRegistro::Adiciona(const TCampoLayout& c)
+{
+    if (FQuantidade == Maximo)
+        throw std::logic_error("registro com campos demais: " + std::string(c.Nome));
+    // Only what every field sets: the value itself is read next, and its type says which one it is.
+    TValorCampo& v = FCampos[FQuantidade++];
+    v.Layout = &c;
+    v.Formato = c.Formato;
+    v.Mascara = {};
+    return v;
+}
+
+TValorCampo* TLinhaRegistro::Procura(std::string_view nome)
+{
+    for (size_t i = 0; i < FQuantidade; ++i)
+        if (FCampos[i].Layout->Nome == nome)
+            return &FCampos[i];
+    return nullptr;
+}
+
+TValorCampo& TLinhaRegistro::operator[](std::string_view nome)
+{
+    TValorCampo* v = Procura(nome);
+    if (!v)
+        throw std::logic_error("campo fora do leiaute: " + std::string(nome));
+    return *v;
+}
+
+std::string_view TLinhaRegistro::Guarda(std::string texto)
+{
+    if (FTextosGuardados == FTextos.size())
+        throw std::logic_error("textos demais guardados na linha");
+    FTextos[FTextosGuardados] = std::move(texto);
+    return FTextos[FTextosGuardados++];
+}
+
+TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_view reg, size_t campos)
+{
+    TLigacaoLayout l;
+    l.Layout = ProcuraLayout(tabela, reg);
+    if (!l.Layout)
+        throw std::logic_error("registro sem leiaute: " + std::string(reg));
+    // A field whose type changed between layouts has a row per layout and one member.
+    int indice = -1;
+    std::string_view anterior;
+    for (const TCampoLayout& c : l.Layout->Campos) {
+        if (&c != &l.Layout->Campos.front() && c.Nome != anterior)
+            ++indice;
+        anterior = c.Nome;
+        l.Indice.push_back(&c == &l.Layout->Campos.front() ? -1 : indice);
+    }
+    if (static_cast<size_t>(indice + 1) != campos)
+        throw std::logic_error("registro " + std::string(reg) + ": " + std::to_string(campos) +
+                               " campos descritos, o leiaute tem " + std::to_string(indice + 1));
+    return l;
+}
+
+std::string_view MascaraDecimais(int decimais)
+{
+    static constexpr std::string_view Mascaras[] = {"#0",        "#0.0",        "#0.00",
+                                                    "#0.000",    "#0.0000",     "#0.00000",
+                                                    "#0.000000", "#0.0000000",  "#0.00000000"};
+    return Mascaras[std::clamp(decimais, 0, 8)];
+}
+
+std::string FormataCampo(const TSPED& b, const TValorCampo& v)
+{
+    const TCampoLayout& c = *v.Layout;
+    const bool nulo = v.Formato == fmNulo || v.Formato == fmMascaraNulo;
+    const bool mascara = v.Formato == fmMascara || v.Formato == fmMascaraNulo;
+    const std::string_view m = v.Mascara.empty() ? MascaraDecimais(c.Decimais) : v.Mascara;
+    switch (v.Tipo) {
+    case TTipoValor::Texto:
+        return v.Formato == fmCodigo ? b.LFill(v.Texto, c.Tamanho, true) : b.LFill(v.Texto);
+    case TTipoValor::Data: return b.LFill(v.Data);
+    case TTipoValor::Dinheiro:
+        return mascara ? b.LFill(v.Dinheiro, 0, 2, nulo, '0', m) : b.LFill(v.Dinheiro, 0, 2, nulo);
+    case TTipoValor::Real:
+        return mascara ? b.LFill(v.Real, 0, c.Decimais, nulo, '0', m) : b.DFill(v.Real, c.Decimais, nulo);
+    case TTipoValor::Inteiro:
+        return v.Formato == fmCodigo ? b.LFill(v.Inteiro, c.Tamanho, true) : b.LFill(v.Inteiro, 0, nulo);
+    case TTipoValor::Opcional: return b.VLFill(*v.Opcional, 0, 2, '0');
+    }
+    return b.Delimitador();
+}
+
+void AcrescentaCampo(std::string& linha, const TSPED& b, const TValorCampo& v)
+{
+    // The common forms are appended in place: they run for every field of every line.
+    switch (v.Tipo) {
+    case TTipoValor::Texto:
+        if (v.Formato != fmCodigo && !b.ReplaceDelimitador()) {
+            linha += b.Delimitador();
+            linha += b.TrimString() ? TrimBrancos(v.Texto) : v.Texto;
+            return;
+        }
+        break;
+    case TTipoValor::Data: {
+        linha += b.Delimitador();
+        if (v.Data.IsZero())
+            return;
+        int a, m, d;
+        v.Data.Decode(a, m, d);
+        if (a < 0 || a > 9999)
+            break;
+        const char texto[8] = {char('0' + d / 10), char('0' + d % 10), char('0' + m / 10), char('0' + m % 10),
+                               char('0' + a / 1000), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10)};
+        linha.append(texto, 8);
+        return;
+    }
+    case TTipoValor::Inteiro:
+        if (v.Formato != fmCodigo) {
+            linha += b.Delimitador();
+            if (v.Inteiro == 0 && v.Formato == fmNulo)
+                return;
+            char texto[24];
+            const auto fim = std::to_chars(texto, texto + sizeof texto, v.Inteiro).ptr;
+            linha.append(texto, fim);
+            return;
+        }
+        break;
+    default: break;
+    }
+    linha += FormataCampo(b, v);
+}
+
+void ConfereCodigosObrigatorios(TSPED& b, std::string_view reg, TLinhaRegistro& linha)
+{
+    const TSPED::TDocumentoAtual documento = b.DocumentoAtual();
+    if (!documento.Registro || !b.OnError())
+        return;
+    for (const TValorCampo& v : linha.Campos())
+        if (v.Formato == fmCodigo && v.Layout->Obrigatorio() && v.Vazio())
+            b.Check(false, "(" + std::string(reg.substr(0, 1)) + "-" + std::string(reg) + ") " +
+                               documento.Descreve(documento.Registro) + ": o campo " + std::string(v.Layout->Nome) +
+                               " é obrigatório e está vazio!");
+}
