@@ -1,6 +1,6 @@
 // The whole fiscal run on a large generated month, from embedded Firebird: wall time by step, time
 // in queries versus building and writing, and peak memory.
-// Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta]
+// Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta] [inventario]
 // The month has three exits per entry (two NF-e and one NFC-e); an existing database in the
 // folder is reused, so the creation cost is paid once.
 #include <chrono>
@@ -81,6 +81,13 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     opcoes.DtInicial = "01/03/2024";
     opcoes.DtFinal = "31/03/2024";
+    opcoes.Versao = 2; // the layout of 2024
+    // With "inventario": block H of every active item at the month's end, its log in the folder.
+    if (argc > 4 && std::string(argv[4]) == "inventario") {
+        opcoes.Inventario = true;
+        opcoes.DataInventario = opcoes.DtFinal;
+        opcoes.PastaLog = pasta.string();
+    }
     const auto inicio = Relogio::now();
     geracao.Executa(opcoes, [] { return true; });
     etapas.Fecha();

@@ -24,7 +24,7 @@ public:
     void WriteRegistroD990() { WriteRegistroX990(); }
 
     // Write hooks of D100 (D110 and D510 are never filled).
-    TWriteHooks& OnWriteRegistroD100() { return FHooksD100; }
+    TWriteHooks& HooksD100() { return FHooksD100; }
 
     int RegistroD100Count() const { return Linhas("D100"); }
     int RegistroD101Count() const { return Linhas("D101"); }

@@ -27,7 +27,14 @@ public:
     TRegistroE520* RegistroE520New();
 
     void WriteRegistroE001() { WriteRegistroX001(); }
-    void WriteRegistroE990() { WriteRegistroX990(); }
+    void WriteRegistroE990() { WriteRegistroX990(&FHooksE990); }
+
+    // Write hooks of E990, around the block's closing line.
+    TWriteHooks& HooksE990() { return FHooksE990; }
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override
+    {
+        return reg == "E990" ? &FHooksE990 : nullptr;
+    }
 
     int RegistroE100Count() const { return Contadores().Valor("E100"); }
     int RegistroE110Count() const { return Contadores().Valor("E110"); }
@@ -64,6 +71,9 @@ private:
     void WriteRegistroE500(const TRegistroE500List& lista);
     void WriteRegistroE510(const TRegistroE510List& lista);
     void WriteRegistroE520(const TRegistroE520List& lista);
+
+private:
+    TWriteHooks FHooksE990;
 };
 
 } // namespace efd

@@ -3,6 +3,7 @@
 #include "EFDBloco_0_Class.h"
 #include "EFDBloco_1_Class.h"
 #include "EFDBloco_D_Class.h"
+#include "EFDBloco_E_Class.h"
 #include "EFDBloco_H_Class.h"
 #include "EFDBloco_K_Class.h"
 
@@ -265,4 +266,23 @@ TEST(Bloco1, QuestionnaireItemCodeAndCards)
     semDados.bloco.Registro1001().IND_MOV = imSemDados;
     semDados.bloco.Registro1010New();
     EXPECT_EQ(semDados.Escreve(), (std::vector<std::string>{"|1001|1|", "|1990|2|"}));
+}
+
+TEST(BlocosDE, WriteHooksOfD100AndE990)
+{
+    Escrita<TBloco_D> d(2025, 3);
+    Conhecimento(d.bloco, sdRegular);
+    int antes = 0, depois = 0;
+    d.bloco.HooksD100().OnBeforeWrite = [&](std::string&) { ++antes; };
+    d.bloco.HooksD100().OnWrite = [](std::string& l) { l.replace(1, 4, "D1XX"); };
+    d.bloco.HooksD100().OnAfterWrite = [&](std::string&) { ++depois; };
+    EXPECT_TRUE(d.Escreve().at(1).starts_with("|D1XX|0|1|61|"));
+    EXPECT_EQ(antes, 1);
+    EXPECT_EQ(depois, 1);
+
+    Escrita<TBloco_E> e(2025, 3);
+    e.bloco.HooksE990().OnWrite = [](std::string& l) { l += "|FIM"; };
+    e.bloco.WriteRegistroE001();
+    e.bloco.WriteRegistroE990();
+    EXPECT_EQ(e.bloco.Conteudo(), (std::vector<std::string>{"|E001|0|", "|E990|2|FIM|"}));
 }
