@@ -88,14 +88,6 @@ void TGeracaoFiscal::Bloco_H()
     TBloco_H& bloco = FSped.Bloco_H();
     bloco.RegistroH001New()->IND_MOV = imComDados;
     TConsulta& q = FDm.RegistroH010_CadCds;
-    auto abre = [&] {
-        Etapa("Lendo " + std::string("o inventário (registro H010)"));
-        q.Close();
-        q.FetchParams();
-        for (int i = 0; i < q.ParamCount(); ++i)
-            q.Params(i).SetAsDate(data);
-        AbreMedindo(q);
-    };
     // An item below zero is held in no quantity.
     auto quantidade = [&] {
         const Currency calculado = Valor(q, "ESTOQUE_CALCULADO");
@@ -103,7 +95,7 @@ void TGeracaoFiscal::Bloco_H()
     };
 
     // First pass: the inventory total.
-    abre();
+    AbreNaData(q, data);
     TRegistroH005* h005 = bloco.RegistroH005New();
     h005->DT_INV = data;
     if (comMotivo)
@@ -120,8 +112,8 @@ void TGeracaoFiscal::Bloco_H()
     if (h005->VL_INV <= Currency())
         return;
 
-    // Second pass: the items.
-    abre();
+    // Second pass: the items, over the rows already held (the query reads every item's movements).
+    q.First();
     std::ofstream log;
     anterior.clear();
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {

@@ -168,6 +168,18 @@ void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta)
     AbreMedindo(consulta);
 }
 
+void TGeracaoFiscal::AbreNaData(TConsulta& consulta, TDate data)
+{
+    Etapa("Lendo " + Leitura(consulta));
+    Lendo(consulta, [&] {
+        consulta.Close();
+        consulta.FetchParams();
+        for (int i = 0; i < consulta.ParamCount(); ++i)
+            consulta.Params(i).SetAsDate(data);
+    });
+    AbreMedindo(consulta);
+}
+
 void TGeracaoFiscal::Aviso(const std::string& mensagem) const
 {
     if (FSped.OnError())

@@ -73,6 +73,8 @@ private:
     void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute, int origem = 1);
     // Reopens a query with the period bound to every parameter, start and end alternating.
     void AbrePeriodo(TConsulta& consulta);
+    // Reopens a query with one date in every parameter.
+    void AbreNaData(TConsulta& consulta, TDate data);
     // A soft message through the writer's OnError handler, when there is one.
     void Aviso(const std::string& mensagem) const;
     // Runs the query, adding the time it takes to the time spent in queries.
