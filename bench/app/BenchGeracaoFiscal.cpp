@@ -17,6 +17,7 @@
 #include "GeradorExemplo.h"
 #include "Relatorio.h"
 #include "UDM.h"
+#include "VersaoFiscal.h"
 
 namespace {
 using Relogio = std::chrono::steady_clock;
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     opcoes.DtInicial = "01/03/2024";
     opcoes.DtFinal = "31/03/2024";
-    opcoes.Versao = 2; // the layout of 2024
+    opcoes.Versao = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
     // With "inventario": block H of every active item at the month's end, its log in the folder.
     if (argc > 4 && std::string(argv[4]) == "inventario") {
         opcoes.Inventario = true;

@@ -4,6 +4,7 @@
 
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
+#include "LeituraDocumento.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
 
@@ -56,31 +57,32 @@ auto Converte(F conversao, const std::string& documento) -> decltype(conversao()
     }
 }
 
-void PreencheValores(TRegistroC100& r, const TConsulta& q, const std::string& documento)
+void PreencheValores(TRegistroC100& r, const TConsulta& q, const TLeituraDocumento& l)
 {
-    r.DT_DOC = q.FieldByName("DATA_DOC").AsDate();
-    r.DT_E_S = q.FieldByName("DATA_E_S").AsDate();
-    r.VL_DOC = Valor(q, "VALOR_DOC");
+    const std::string& documento = l.Documento();
+    r.DT_DOC = l.Data("DATA_DOC", "DT_DOC");
+    r.DT_E_S = l.Data("DATA_E_S", "DT_E_S");
+    r.VL_DOC = l.Valor("VALOR_DOC", "VL_DOC");
     const std::string pgto = Indicador(q, "IND_PGTO");
     r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
-    r.VL_DESC = Valor(q, "VL_DESC");
-    r.VL_ABAT_NT = Valor(q, "VL_ABAT_NT");
-    r.VL_MERC = Valor(q, "VL_MERC");
+    r.VL_DESC = l.ValorOuZero("VL_DESC", "VL_DESC");
+    r.VL_ABAT_NT = l.ValorOuZero("VL_ABAT_NT", "VL_ABAT_NT");
+    r.VL_MERC = l.ValorOuZero("VL_MERC", "VL_MERC");
     const std::string frete = Indicador(q, "IND_FRETE");
     r.IND_FRT = frete.empty() ? tfSemCobrancaFrete : Converte([&] { return TextToIndFrt(frete); }, documento);
-    r.VL_FRT = Valor(q, "VLR_FRETE");
-    r.VL_SEG = Valor(q, "VLR_SEG");
-    r.VL_OUT_DA = Valor(q, "VLR_OUT_DA");
-    r.VL_BC_ICMS = Valor(q, "VLR_BASE_ICMS");
-    r.VL_ICMS = Valor(q, "VLR_ICMS");
+    r.VL_FRT = l.ValorOuZero("VLR_FRETE", "VL_FRT");
+    r.VL_SEG = l.ValorOuZero("VLR_SEG", "VL_SEG");
+    r.VL_OUT_DA = l.ValorOuZero("VLR_OUT_DA", "VL_OUT_DA");
+    r.VL_BC_ICMS = l.ValorOuZero("VLR_BASE_ICMS", "VL_BC_ICMS");
+    r.VL_ICMS = l.ValorOuZero("VLR_ICMS", "VL_ICMS");
     if (r.COD_MOD != "65") {
-        r.VL_BC_ICMS_ST = Valor(q, "VLR_BASE_ICMS_SUB");
-        r.VL_ICMS_ST = Valor(q, "VLR_ICMS_SUB");
-        r.VL_IPI = Valor(q, "VLR_IPI");
-        r.VL_PIS = Valor(q, "VLR_PIS");
-        r.VL_COFINS = Valor(q, "VLR_CONFINS");
-        r.VL_PIS_ST = Valor(q, "VLR_PIS_ST");
-        r.VL_COFINS_ST = Valor(q, "VLR_COFINS_ST");
+        r.VL_BC_ICMS_ST = l.ValorOuZero("VLR_BASE_ICMS_SUB", "VL_BC_ICMS_ST");
+        r.VL_ICMS_ST = l.ValorOuZero("VLR_ICMS_SUB", "VL_ICMS_ST");
+        r.VL_IPI = l.ValorOuZero("VLR_IPI", "VL_IPI");
+        r.VL_PIS = l.ValorOuZero("VLR_PIS", "VL_PIS");
+        r.VL_COFINS = l.ValorOuZero("VLR_CONFINS", "VL_COFINS");
+        r.VL_PIS_ST = l.ValorOuZero("VLR_PIS_ST", "VL_PIS_ST");
+        r.VL_COFINS_ST = l.ValorOuZero("VLR_COFINS_ST", "VL_COFINS_ST");
     }
 }
 
@@ -97,18 +99,20 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
     r.CHV_DOCe = Texto(q, "CHV_DOCE");
 }
 
-void PreencheC170(TRegistroC170& r, const TConsulta& q, int numeroItem, const std::string& documento)
+void PreencheC170(TRegistroC170& r, const TConsulta& q, int numeroItem, const std::string& documento,
+                  const TLeituraDocumento::TAviso& aviso)
 {
     r.NUM_ITEM = std::to_string(numeroItem);
+    const TLeituraDocumento l(q, documento + ", item " + r.NUM_ITEM, "C170", aviso);
     r.COD_ITEM = std::to_string(q.FieldByName("CODIGO").AsLargeInt());
     r.DESCR_COMPL = LimpaTexto(Texto(q, "DESCRICAO"), true);
-    r.QTD = Valor(q, "QUANTIDADE").ToDouble();
+    r.QTD = l.Quantidade("QUANTIDADE", "QTD");
     r.UNID = Codigo(q, "UNIDADE");
-    r.VL_ITEM = Valor(q, "VALOR_TOTAL_ITEM");
+    r.VL_ITEM = l.Valor("VALOR_TOTAL_ITEM", "VL_ITEM");
     r.VL_DESC = Valor(q, "VALOR_DESCONTO");
     r.IND_MOV = TextToIndMovFisica(Texto(q, "IND_MOV"));
     r.CST_ICMS = Texto(q, "CST_ICMS");
-    r.CFOP = Codigo(q, "CFOP");
+    r.CFOP = l.Numero("CFOP", "CFOP");
     r.COD_NAT = Codigo(q, "COD_NAT");
     r.VL_BC_ICMS = Valor(q, "ICMS_BASE");
     r.ALIQ_ICMS = Valor(q, "ALIQUOTA_ICMS");
@@ -151,12 +155,14 @@ bool BaseReduzida(const std::string& cst)
     return s == "20" || s == "70";
 }
 
-void PreencheC190(TRegistroC190& r, const TConsulta& q, bool entrada)
+void PreencheC190(TRegistroC190& r, const TConsulta& q, bool entrada, const std::string& documento,
+                  const TLeituraDocumento::TAviso& aviso)
 {
     r.CST_ICMS = Texto(q, "CST_ICMS");
-    r.CFOP = Texto(q, "CFOP");
+    const TLeituraDocumento l(q, documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
+    r.CFOP = l.Numero("CFOP", "CFOP");
     r.ALIQ_ICMS = Valor(q, "ALQ_ICMS");
-    r.VL_OPR = Valor(q, "VL_OP");
+    r.VL_OPR = l.Valor("VL_OP", "VL_OPR");
     r.VL_BC_ICMS = Valor(q, "VL_BC_ICMS");
     r.VL_ICMS = Valor(q, "VL_ICMS");
     r.VL_BC_ICMS_ST = Valor(q, "VL_BC_ICMS_ST");
@@ -210,7 +216,8 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
     const bool modelo65 = r.COD_MOD == "65";
     if (!modelo65)
         r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
-    PreencheValores(r, q, documento);
+    const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
+    PreencheValores(r, q, TLeituraDocumento(q, documento, "C100", aviso));
     const int64_t cod = q.FieldByName("COD").AsLargeInt();
     const int origem = q.FieldByName("ORIGEM").AsInteger();
     const bool propria = Codigo(q, "IND_EMIT") == "P";
@@ -233,12 +240,24 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
         TConsulta& c170 = FDm.RegistroC170S_CadCds;
         AbreDocumento(c170, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
         for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
-            PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+            PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento, aviso);
     }
     TConsulta& c190 = FDm.RegistroC190S_CadCds;
     AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChavePorOrigem, origem);
     for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
-        PreencheC190(*bloco.RegistroC190New(), c190, false);
+        PreencheC190(*bloco.RegistroC190New(), c190, false, documento, aviso);
+}
+
+// The document queries join the lines: a document without any would be missing from the file
+// without a word.
+void TGeracaoFiscal::DocumentosSemItens()
+{
+    TConsulta& q = FDm.DocumentosSemItens_CadCds;
+    AbrePeriodo(q);
+    for (; !q.Eof(); q.Next())
+        if (ModeloAceito(Codigo(q, "COD_MODELO")))
+            Aviso(Documento(q, Codigo(q, "TIPO") == "E" ? "Nota de entrada" : "Documento de saída") +
+                  ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
 }
 
 void TGeracaoFiscal::Bloco_C()
@@ -246,6 +265,8 @@ void TGeracaoFiscal::Bloco_C()
     Etapa("Bloco C");
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
+    // First, so the step shown while the documents are written stays that of their query.
+    DocumentosSemItens();
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
     AbrePeriodo(entradas);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
@@ -258,6 +279,7 @@ void TGeracaoFiscal::Bloco_C()
     }
     c001->IND_MOV = imComDados;
     const bool perfilAouB = FOpcoes.Perfil != 2;
+    const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
 
     // Entry pass.
     int baseProgresso = 0;
@@ -284,13 +306,13 @@ void TGeracaoFiscal::Bloco_C()
         else if (tamanhoDoc == 11)
             r->COD_SIT = sdRegimeEspecNEsp;
         r->SER = Texto(q, "SERIE");
-        r->NUM_DOC = Texto(q, "NUM_DOC");
+        r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
         r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
         if (FormaReduzida(r->COD_SIT)) {
             r->COD_PART.clear();
             continue;
         }
-        PreencheValores(*r, q, documento);
+        PreencheValores(*r, q, TLeituraDocumento(q, documento, "C100", aviso));
 
         const int64_t cod = q.FieldByName("COD").AsLargeInt();
         TConsulta& c110 = FDm.RegistroC110_CadCds;
@@ -322,12 +344,12 @@ void TGeracaoFiscal::Bloco_C()
             TConsulta& c170 = FDm.RegistroC170E_CadCds;
             AbreDocumento(c170, cod, TLeiauteParametros::PeriodoPeriodoChave);
             for (int k = 0, n = c170.RecordCount(); k < n; ++k, c170.Next())
-                PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento);
+                PreencheC170(*bloco.RegistroC170New(), c170, k + 1, documento, aviso);
         }
         TConsulta& c190 = FDm.RegistroC190E_CadCds;
         AbreDocumento(c190, cod, TLeiauteParametros::PeriodoChave);
         for (int k = 0, n = c190.RecordCount(); k < n; ++k, c190.Next())
-            PreencheC190(*bloco.RegistroC190New(), c190, true);
+            PreencheC190(*bloco.RegistroC190New(), c190, true, documento, aviso);
     }
 
     // Exit pass.
@@ -348,7 +370,7 @@ void TGeracaoFiscal::Bloco_C()
             r->COD_MOD = modelo;
             r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(q, "SITUACAO")); }, documento);
             r->SER = Texto(q, "SERIE");
-            r->NUM_DOC = Texto(q, "NUM_DOC");
+            r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
             // A voided number has no key.
             r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
             if (!FormaReduzida(r->COD_SIT))

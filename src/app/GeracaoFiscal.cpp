@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
+#include "ArquivoSaida.h"
 #include "ErroBanco.h"
 #include "Numeros.h"
 #include "VerificaArquivo.h"
@@ -49,6 +49,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro1400E_CadCds", "os valores das entradas por município (registro 1400)"},
     {"Registro1400S_CadCds", "os valores das saídas por município (registro 1400)"},
     {"Registro1601_CadCds", "os recebimentos por cartão (registro 1601)"},
+    {"DocumentosSemItens_CadCds", "os documentos sem itens"},
 };
 
 std::string Leitura(const TConsulta& consulta)
@@ -118,7 +119,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         DataInventario(FOpcoes);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
-    bool gravando = false;
+    // A folder the file cannot be written to is told now, not after minutes of reading.
+    VerificaPastaGravavel(FSped.Path());
     try {
         Bloco_0();
         Bloco_C();
@@ -135,23 +137,20 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
             return false;
         }
         Etapa("Gravando o arquivo");
-        gravando = true;
-        FSped.SaveFileTXT();
-        // The writer cannot stop halfway: a stop asked for while it wrote takes the file away.
-        VerificaInterrupcao();
-        Etapa("Validando o arquivo");
-        FProblemas = verificacao::VerificaArquivo(FSped.Path() + FSped.Arquivo(), verificacao::TArquivo::Fiscal);
+        // The new file takes its name once written and checked: a stop asked for meanwhile leaves
+        // the previous file as it was and no new one.
+        FSped.SaveFileTXT([this](const std::string& escrito) {
+            Etapa("Validando o arquivo");
+            FProblemas = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            VerificaInterrupcao();
+        });
         return true;
     } catch (...) {
         FSped.CancelaGeracao();
-        if (FProgresso && FProgresso->Interrompida()) {
-            if (gravando) {
-                std::error_code ignorado;
-                std::filesystem::remove(std::filesystem::path(FSped.Path() + FSped.Arquivo()), ignorado);
-            }
-            // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        FProblemas.clear();
+        // A query cut short by the stop fails as cancelled: that is the stop, not an error.
+        if (FProgresso && FProgresso->Interrompida())
             throw EGeracaoInterrompida();
-        }
         throw;
     }
 }

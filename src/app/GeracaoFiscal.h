@@ -20,9 +20,10 @@ public:
 
     // Checks the period, populates every block, names the file, asks `confirma` and saves on yes, then
     // checks the written file against the validator's rules. Returns whether the file was written. The
-    // writer starts empty and is left empty, whatever happens. Throws EPeriodoInvalido before reading
-    // anything, and EGeracaoInterrompida (leaving no file) when the progress interface says the user
-    // asked to stop.
+    // writer starts empty and is left empty, whatever happens. Throws EPeriodoInvalido, or a
+    // std::filesystem::filesystem_error when the output folder cannot be written, before reading
+    // anything, and EGeracaoInterrompida when the progress interface says the user asked to stop. A
+    // run that does not end well leaves the previous file of the period as it was, and no new one.
     bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
     // What the check of the last written file found (empty when no file was written).
     const std::vector<verificacao::TProblema>& Problemas() const { return FProblemas; }
@@ -65,6 +66,8 @@ private:
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
     void Registro1400(TConsulta& consulta, const char* item);
+    // Warns of the period's documents that have no item lines.
+    void DocumentosSemItens();
     void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento);
     // How a per-document query takes the period and the document key.
     // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the

@@ -7,18 +7,6 @@
 
 namespace efd {
 
-size_t TContadoresRegistro::Indice(std::string_view reg) const
-{
-    for (size_t i = 0; i < FQuantidade; ++i)
-        if (FEntradas[i].REG == reg)
-            return i;
-    throw std::logic_error("registro sem contador: " + std::string(reg));
-}
-
-int& TContadoresRegistro::operator[](std::string_view reg) { return FValores[Indice(reg)]; }
-
-int TContadoresRegistro::Valor(std::string_view reg) const { return FValores[Indice(reg)]; }
-
 std::string PaiNoLeiaute(std::string_view reg)
 {
     const TRegistroLayout* r = ProcuraLayout(LayoutEFD(), reg);

@@ -23,40 +23,6 @@ struct TOpenBlocos {
 
 class TBloco_0;
 
-// Hand-kept counters of registers still written by hand (the 9900 totals come from the lines
-// written, whatever these say). How a register code was once given its 9900 entry:
-enum class TRegra9900 {
-    SeHouver,        // only when its counter is above 0
-    Sempre,          // even when its counter is 0
-    SempreUm,        // always, with total 1
-    SeHouverDesde2011, // only for periods from 2011, and when its counter is above 0
-    K010,            // always with total 1, from layout 017 (vlVersao116) on
-};
-
-struct TEntrada9900 {
-    std::string_view REG;
-    std::string_view Contador; // the counter whose value is the total (usually REG itself)
-    TRegra9900 Regra = TRegra9900::SeHouver;
-};
-
-// Line counters of the register kinds of a block, by code.
-class TContadoresRegistro {
-public:
-    explicit TContadoresRegistro(const TEntrada9900* entradas, size_t quantidade)
-        : FEntradas(entradas), FQuantidade(quantidade), FValores(quantidade, 0) {}
-    int& operator[](std::string_view reg);
-    int Valor(std::string_view reg) const;
-    void Zera() { FValores.assign(FQuantidade, 0); }
-    const TEntrada9900* begin() const { return FEntradas; }
-    const TEntrada9900* end() const { return FEntradas + FQuantidade; }
-
-private:
-    size_t Indice(std::string_view reg) const;
-    const TEntrada9900* FEntradas;
-    size_t FQuantidade;
-    std::vector<int> FValores;
-};
-
 // The register a register hangs below, as its layout says ("C100" for "C170").
 std::string PaiNoLeiaute(std::string_view reg);
 
@@ -73,15 +39,11 @@ auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype(
 constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
 
 // Base of the blocks of the EFD ICMS/IPI file: they read the version, state and activity of 0000
-// through Bloco_0. The entries given to the constructor are the block's own hand-kept counters, for
-// registers still written by hand (block 9 counts the lines written, whatever these say).
+// through Bloco_0.
 class TBlocoEFD : public TBlocoSped {
 public:
-    TBlocoEFD(const TEntrada9900* entradas = nullptr, size_t quantidade = 0) : FContadores(entradas, quantidade) {}
     TBloco_0* Bloco_0() const { return FBloco_0; }
     void SetBloco_0(TBloco_0* b) { FBloco_0 = b; }
-    const TContadoresRegistro& Contadores() const { return FContadores; }
-    TContadoresRegistro& Contadores() { return FContadores; }
 
     virtual TOpenBlocos& RegistroX001() = 0;
     int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
@@ -92,7 +54,6 @@ public:
 
 private:
     TBloco_0* FBloco_0 = nullptr;
-    TContadoresRegistro FContadores;
 };
 
 // The opening and closing registers of a block, owned and rebuilt with it.
@@ -108,7 +69,6 @@ protected:
     {
         F001 = std::make_unique<T001>();
         F990 = std::make_unique<T990>();
-        Contadores().Zera();
     }
     void DescartaAbertura()
     {

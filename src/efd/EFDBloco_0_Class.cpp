@@ -231,7 +231,6 @@ void TBloco_0::MontaRegistros()
     FRegistro0001 = std::make_unique<TRegistro0001>();
     FRegistro0002 = std::make_unique<TRegistro0002>();
     FRegistro0990 = std::make_unique<TRegistro0990>();
-    Contadores().Zera();
 }
 
 void TBloco_0::DescartaRegistros()

@@ -1,17 +1,67 @@
 #include "EFDBloco_E_Class.h"
 
+#include "EscritaRegistro.h"
+
 namespace efd {
 namespace {
-constexpr TEntrada9900 Entradas9900[] = {
-    {"E100", "E100", TRegra9900::Sempre}, {"E110", "E110", TRegra9900::Sempre}, {"E111", "E111"},
-    {"E112", "E112"}, {"E113", "E113"}, {"E115", "E115"}, {"E116", "E116"}, {"E200", "E200"}, {"E210", "E210"},
-    {"E220", "E220"}, {"E230", "E230"}, {"E240", "E240"}, {"E250", "E250"}, {"E300", "E300"}, {"E310", "E310"},
-    {"E311", "E311"}, {"E312", "E312"}, {"E313", "E313"}, {"E316", "E316"}, {"E500", "E500"}, {"E510", "E510"},
-    {"E520", "E520"}, {"E530", "E530"}, {"E531", "E531"},
+
+// ---- Register tables: fields in layout order, then the children written below each register ----
+
+constexpr TCampoRegistro<TRegistroE116> CE116[] = {
+    Campo(&TRegistroE116::COD_OR), Campo(&TRegistroE116::VL_OR), Campo(&TRegistroE116::DT_VCTO),
+    Campo(&TRegistroE116::COD_REC), Campo(&TRegistroE116::NUM_PROC), Campo(&TRegistroE116::IND_PROC),
+    Campo(&TRegistroE116::PROC), Campo(&TRegistroE116::TXT_COMPL), Campo(&TRegistroE116::MES_REF),
 };
+constexpr TDescritorRegistro<TRegistroE116> DE116{"E116", CE116};
+constexpr TCampoRegistro<TRegistroE110> CE110[] = {
+    Campo(&TRegistroE110::VL_TOT_DEBITOS), Campo(&TRegistroE110::VL_AJ_DEBITOS),
+    Campo(&TRegistroE110::VL_TOT_AJ_DEBITOS), Campo(&TRegistroE110::VL_ESTORNOS_CRED),
+    Campo(&TRegistroE110::VL_TOT_CREDITOS), Campo(&TRegistroE110::VL_AJ_CREDITOS),
+    Campo(&TRegistroE110::VL_TOT_AJ_CREDITOS), Campo(&TRegistroE110::VL_ESTORNOS_DEB),
+    Campo(&TRegistroE110::VL_SLD_CREDOR_ANT), Campo(&TRegistroE110::VL_SLD_APURADO),
+    Campo(&TRegistroE110::VL_TOT_DED), Campo(&TRegistroE110::VL_ICMS_RECOLHER),
+    Campo(&TRegistroE110::VL_SLD_CREDOR_TRANSPORTAR), Campo(&TRegistroE110::DEB_ESP),
+};
+constexpr TFilhoRegistro<TRegistroE110> FE110[] = {
+    Filho<&TRegistroE110::RegistroE116, DE116>(),
+};
+constexpr TDescritorRegistro<TRegistroE110> DE110{"E110", CE110, FE110};
+constexpr TCampoRegistro<TRegistroE100> CE100[] = {
+    Campo(&TRegistroE100::DT_INI), Campo(&TRegistroE100::DT_FIN),
+};
+constexpr TFilhoRegistro<TRegistroE100> FE100[] = {
+    Filho<&TRegistroE100::RegistroE110, DE110>(),
+};
+constexpr TDescritorRegistro<TRegistroE100> DE100{"E100", CE100, FE100};
+
+constexpr TCampoRegistro<TRegistroE510> CE510[] = {
+    Campo(&TRegistroE510::CFOP), Campo(&TRegistroE510::CST_IPI), Campo(&TRegistroE510::VL_CONT_IPI),
+    Campo(&TRegistroE510::VL_BC_IPI), Campo(&TRegistroE510::VL_IPI),
+};
+constexpr TDescritorRegistro<TRegistroE510> DE510{"E510", CE510};
+constexpr TCampoRegistro<TRegistroE520> CE520[] = {
+    Campo(&TRegistroE520::VL_SD_ANT_IPI), Campo(&TRegistroE520::VL_DEB_IPI), Campo(&TRegistroE520::VL_CRED_IPI),
+    Campo(&TRegistroE520::VL_OD_IPI),     Campo(&TRegistroE520::VL_OC_IPI),  Campo(&TRegistroE520::VL_SC_IPI),
+    Campo(&TRegistroE520::VL_SD_IPI),
+};
+constexpr TDescritorRegistro<TRegistroE520> DE520{"E520", CE520};
+constexpr TCampoRegistro<TRegistroE500> CE500[] = {
+    Codigo<&TRegistroE500::IND_APUR, ApuracaoIPIToStr>(), Campo(&TRegistroE500::DT_INI),
+    Campo(&TRegistroE500::DT_FIN),
+};
+constexpr TFilhoRegistro<TRegistroE500> FE500[] = {
+    Filho<&TRegistroE500::RegistroE510, DE510>(), Filho<&TRegistroE500::RegistroE520, DE520>(),
+};
+constexpr TDescritorRegistro<TRegistroE500> DE500{"E500", CE500, FE500};
+
+constexpr TFilhoRegistro<TRegistroE001> FE001[] = {
+    Filho<&TRegistroE001::RegistroE100, DE100>(), Filho<&TRegistroE001::RegistroE500, DE500>(),
+};
+constexpr TDescritorRegistro<TRegistroE001> DE001{"E001", {}, FE001};
+
 } // namespace
 
-TBloco_E::TBloco_E() : TBlocoComAbertura(Entradas9900, std::size(Entradas9900)) { MontaRegistros(); }
+TBloco_E::TBloco_E() { MontaRegistros(); }
 
 TBloco_E::~TBloco_E() { DescartaRegistros(); }
 
@@ -23,103 +73,27 @@ TRegistroE100* TBloco_E::RegistroE100New() { return F001->RegistroE100.New(); }
 
 TRegistroE110* TBloco_E::RegistroE110New()
 {
-    TRegistroE100* pai = F001->RegistroE100.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("E110", "E100"));
-    return pai->RegistroE110.New();
+    return NovoFilho(F001->RegistroE100.Last(), &TRegistroE100::RegistroE110, "E110");
 }
 
 TRegistroE116* TBloco_E::RegistroE116New()
 {
     TRegistroE100* avo = F001->RegistroE100.Last();
-    TRegistroE110* pai = avo ? avo->RegistroE110.Last() : nullptr;
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("E116", "E110"));
-    return pai->RegistroE116.New();
+    return NovoFilho(avo ? avo->RegistroE110.Last() : nullptr, &TRegistroE110::RegistroE116, "E116");
 }
 
 TRegistroE500* TBloco_E::RegistroE500New() { return F001->RegistroE500.New(); }
 
 TRegistroE510* TBloco_E::RegistroE510New()
 {
-    TRegistroE500* pai = F001->RegistroE500.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("E510", "E500"));
-    return pai->RegistroE510.New();
+    return NovoFilho(F001->RegistroE500.Last(), &TRegistroE500::RegistroE510, "E510");
 }
 
 TRegistroE520* TBloco_E::RegistroE520New()
 {
-    TRegistroE500* pai = F001->RegistroE500.Last();
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai("E520", "E500"));
-    return pai->RegistroE520.New();
+    return NovoFilho(F001->RegistroE500.Last(), &TRegistroE500::RegistroE520, "E520");
 }
 
-void TBloco_E::WriteRegistrosFilhos()
-{
-    WriteRegistroE100(F001->RegistroE100);
-    WriteRegistroE500(F001->RegistroE500);
-}
-
-void TBloco_E::WriteRegistroE100(const TRegistroE100List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E100") + LFill(r->DT_INI) + LFill(r->DT_FIN));
-        ++Contadores()["E100"];
-        WriteRegistroE110(r->RegistroE110);
-    }
-}
-
-void TBloco_E::WriteRegistroE110(const TRegistroE110List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E110") + LFill(r->VL_TOT_DEBITOS) + LFill(r->VL_AJ_DEBITOS) + LFill(r->VL_TOT_AJ_DEBITOS) +
-                 LFill(r->VL_ESTORNOS_CRED) + LFill(r->VL_TOT_CREDITOS) + LFill(r->VL_AJ_CREDITOS) +
-                 LFill(r->VL_TOT_AJ_CREDITOS) + LFill(r->VL_ESTORNOS_DEB) + LFill(r->VL_SLD_CREDOR_ANT) +
-                 LFill(r->VL_SLD_APURADO) + LFill(r->VL_TOT_DED) + LFill(r->VL_ICMS_RECOLHER) +
-                 LFill(r->VL_SLD_CREDOR_TRANSPORTAR) + LFill(r->DEB_ESP));
-        ++Contadores()["E110"];
-        WriteRegistroE116(r->RegistroE116);
-    }
-}
-
-void TBloco_E::WriteRegistroE116(const TRegistroE116List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E116") + LFill(r->COD_OR, 3, true) + LFill(r->VL_OR) + LFill(r->DT_VCTO) + LFill(r->COD_REC) +
-                 LFill(r->NUM_PROC) + LFill(r->IND_PROC) + LFill(r->PROC) + LFill(r->TXT_COMPL) +
-                 LFill(r->MES_REF, 6, true));
-        ++Contadores()["E116"];
-    }
-}
-
-void TBloco_E::WriteRegistroE500(const TRegistroE500List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E500") + LFill(ApuracaoIPIToStr(r->IND_APUR)) + LFill(r->DT_INI) + LFill(r->DT_FIN));
-        ++Contadores()["E500"];
-        WriteRegistroE510(r->RegistroE510);
-        WriteRegistroE520(r->RegistroE520);
-    }
-}
-
-void TBloco_E::WriteRegistroE510(const TRegistroE510List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E510") + LFill(r->CFOP, 4, true) + LFill(r->CST_IPI, 2, true) + LFill(r->VL_CONT_IPI) +
-                 LFill(r->VL_BC_IPI) + LFill(r->VL_IPI));
-        ++Contadores()["E510"];
-    }
-}
-
-void TBloco_E::WriteRegistroE520(const TRegistroE520List& lista)
-{
-    for (const auto& r : lista) {
-        AddLinha(LFill("E520") + LFill(r->VL_SD_ANT_IPI) + LFill(r->VL_DEB_IPI) + LFill(r->VL_CRED_IPI) +
-                 LFill(r->VL_OD_IPI) + LFill(r->VL_OC_IPI) + LFill(r->VL_SC_IPI) + LFill(r->VL_SD_IPI));
-        ++Contadores()["E520"];
-    }
-}
+void TBloco_E::WriteRegistrosFilhos() { EscreveFilhos<DE001>(*this, *F001); }
 
 } // namespace efd

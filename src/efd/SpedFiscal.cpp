@@ -142,10 +142,14 @@ void TSPEDFiscal::IniciaGeracao()
         throw ESPEDFiscalException("Caminho ou nome do arquivo não informado!");
 
     const std::string nome = FPath + FArquivo;
+    // The previous file stays untouched until this one is whole.
+    FSaida = std::make_unique<TArquivoSaida>(nome, FGravaParte);
     FTXT.SetNomeArquivo(nome);
-    FTXT.Reset();
+    FTXT.LimpaConteudo();
+    FTXT.SetSaida(FSaida.get());
     for (TSPED* b : Blocos()) {
         b->SetNomeArquivo(nome);
+        b->SetSaida(FSaida.get());
         b->SetLinhasBuffer(FTXT.LinhasBuffer());
         b->SetGravado(false);
         b->LimpaConteudo();
@@ -169,14 +173,21 @@ void TSPEDFiscal::IniciaGeracao()
 
 void TSPEDFiscal::EncerraGeracao()
 {
-    for (TSPED* b : Blocos())
+    for (TSPED* b : Blocos()) {
         b->LimpaRegistros();
+        b->SetSaida(nullptr);
+    }
     FTXT.LimpaConteudo();
+    FTXT.SetSaida(nullptr);
+    // A file not concluded (a failure, a cancel) goes away here; the previous one was never touched.
+    FSaida.reset();
+    FConfere = {};
     FGerando = false;
 }
 
-void TSPEDFiscal::SaveFileTXT()
+void TSPEDFiscal::SaveFileTXT(TConfereArquivo confere)
 {
+    FConfere = std::move(confere);
     try {
         IniciaGeracao();
         WriteBloco_0();
@@ -302,6 +313,15 @@ void TSPEDFiscal::WriteBloco_9()
     b9.WriteBuffer();
     b9.LimpaConteudo();
     b9.SetGravado(true);
+    ConcluiArquivo();
+}
+
+void TSPEDFiscal::ConcluiArquivo()
+{
+    FSaida->Fecha();
+    if (FConfere)
+        FConfere(FSaida->Temporario());
+    FSaida->Conclui();
 }
 
 } // namespace efd

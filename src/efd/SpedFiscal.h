@@ -1,9 +1,12 @@
 #pragma once
 // The EFD ICMS/IPI file writer: owns the ten blocks, writes them in layout order and builds block 9.
+// The file is built under a temporary name and replaces the previous one only once whole.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ArquivoSaida.h"
 #include "EFDBloco_0_Class.h"
 #include "EFDBloco_1_Class.h"
 #include "EFDBloco_9_Class.h"
@@ -62,9 +65,16 @@ public:
     TWriteHooks& EventsBloco_E() { return FBloco_E->HooksE990(); }
     TChecksBloco_C& ChecksBloco_C() { return FChecksBloco_C; }
 
+    // How each chunk of the file is written; tests give one that fails as a full disk would.
+    void SetGravaParte(TGravaParte v) { FGravaParte = std::move(v); }
+
+    // Called with the whole written file, under its temporary name, before it replaces the previous
+    // one: an exception thrown there keeps the previous file and leaves no new one.
+    using TConfereArquivo = std::function<void(const std::string& arquivo)>;
+
     bool Gerando() const { return FGerando; }
     void IniciaGeracao();
-    void SaveFileTXT();
+    void SaveFileTXT(TConfereArquivo confere = {});
     void WriteBloco_0();
     void WriteBloco_B();
     void WriteBloco_C(bool FechaBloco);
@@ -86,6 +96,8 @@ private:
     // Writes a block once its predecessor is written, and its totals into block 9.
     void WriteBloco(TBlocoEFD& bloco);
     void Adiciona9900(std::vector<TTotalRegistro> totais);
+    // The written file on the disk, checked, under its final name.
+    void ConcluiArquivo();
 
     std::string FPath;
     std::string FArquivo;
@@ -98,6 +110,9 @@ private:
     TDate FDT_FIN;
     TTXTClass FTXT;
     bool FGerando = false;
+    TGravaParte FGravaParte;
+    TConfereArquivo FConfere;
+    std::unique_ptr<TArquivoSaida> FSaida; // the file being built, from IniciaGeracao to its end
 
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_1> FBloco_1;

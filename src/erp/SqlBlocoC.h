@@ -21,5 +21,8 @@ extern const std::string_view RegistroC170E;
 extern const std::string_view RegistroC170S;
 extern const std::string_view RegistroC190E;
 extern const std::string_view RegistroC190S;
+// The period's documents that have no line in their item table (10 date parameters): the document
+// queries above join the lines, so these never reach the file and are told to the user instead.
+extern const std::string_view DocumentosSemItens;
 
 } // namespace SqlBlocoC

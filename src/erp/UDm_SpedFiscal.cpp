@@ -53,5 +53,6 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro1400E_CadCds(Consulta(dm, "Registro1400E_CadCds", SqlBloco1::Registro1400E))
     , Registro1400S_CadCds(Consulta(dm, "Registro1400S_CadCds", SqlBloco1::Registro1400S))
     , Registro1601_CadCds(Consulta(dm, "Registro1601_CadCds", SqlBloco1::Registro1601))
+    , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
 {
 }

@@ -50,4 +50,5 @@ public:
     TConsulta Registro1400E_CadCds;     // 0: start, 1: end
     TConsulta Registro1400S_CadCds;     // 0: start, 1: end
     TConsulta Registro1601_CadCds;      // 0: start, 1: end
+    TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Utf8.h"
+
 bool TValorCampo::Vazio() const
 {
     switch (Tipo) {
@@ -42,8 +44,9 @@ TValorCampo& TLinhaRegistro::operator[](std::string_view nome)
 
 std::string_view TLinhaRegistro::Guarda(std::string texto)
 {
+    // The strings are reused line after line: no allocation once the longest line was seen.
     if (FTextosGuardados == FTextos.size())
-        throw std::logic_error("textos demais guardados na linha");
+        FTextos.emplace_back();
     FTextos[FTextosGuardados] = std::move(texto);
     return FTextos[FTextosGuardados++];
 }
@@ -103,7 +106,8 @@ void AcrescentaCampo(std::string& linha, const TSPED& b, const TValorCampo& v)
     // The common forms are appended in place: they run for every field of every line.
     switch (v.Tipo) {
     case TTipoValor::Texto:
-        if (v.Formato != fmCodigo && !b.ReplaceDelimitador()) {
+        // Texts come cleaned from AjustaTextos.
+        if (v.Formato != fmCodigo) {
             linha += b.Delimitador();
             linha += b.TrimString() ? TrimBrancos(v.Texto) : v.Texto;
             return;
@@ -148,4 +152,101 @@ void ConfereCodigosObrigatorios(TSPED& b, std::string_view reg, TLinhaRegistro& 
             b.Check(false, "(" + std::string(reg.substr(0, 1)) + "-" + std::string(reg) + ") " +
                                documento.Descreve(documento.Registro) + ": o campo " + std::string(v.Layout->Nome) +
                                " é obrigatório e está vazio!");
+}
+
+namespace {
+// C0 controls and DEL as bytes; C1 controls (U+0080 to U+009F) as their UTF-8 pair C2 80..C2 9F.
+bool Controle(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool ControleC1(std::string_view t, size_t i)
+{
+    return static_cast<unsigned char>(t[i]) == 0xC2 && i + 1 < t.size() &&
+           static_cast<unsigned char>(t[i + 1]) >= 0x80 && static_cast<unsigned char>(t[i + 1]) <= 0x9F;
+}
+
+bool TemProibido(std::string_view t, std::string_view delimitador)
+{
+    const char d = delimitador.size() == 1 ? delimitador[0] : '\0';
+    for (size_t i = 0; i < t.size(); ++i)
+        if (Controle(static_cast<unsigned char>(t[i])) || (d != '\0' && t[i] == d) || ControleC1(t, i))
+            return true;
+    return delimitador.size() > 1 && t.find(delimitador) != std::string_view::npos;
+}
+
+std::string Limpa(std::string_view t, std::string_view delimitador, bool removeDelimitador)
+{
+    std::string r;
+    r.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        if (!delimitador.empty() && t.substr(i, delimitador.size()) == delimitador) {
+            if (!removeDelimitador)
+                r += ' ';
+            i += delimitador.size();
+        } else if (Controle(static_cast<unsigned char>(t[i]))) {
+            r += ' ';
+            ++i;
+        } else if (ControleC1(t, i)) {
+            r += ' ';
+            i += 2;
+        } else {
+            r += t[i++];
+        }
+    }
+    return r;
+}
+
+// Free text: names, descriptions, addresses, complements (NOME, NOM_ADQ, DESCR_ITEM, END...).
+constexpr std::string_view PrefixosTextoLivre[] = {
+    "BAIRRO", "CCUS", "COMPL", "CONT_ANT", "DESC", "END", "FABRICANTE", "FANTASIA", "FUNC",
+    "INF_COMP", "LOC_EXE", "MARCA", "MOT_", "NOM", "OBS", "TXT",
+};
+
+std::string Descricao(const TSPED::TDocumentoAtual& documento, std::string_view reg, const TLinhaRegistro& linha)
+{
+    if (documento.Registro)
+        return documento.Descreve(documento.Registro);
+    // No document above it: the register is named by its first field (the participant's, the item's code).
+    std::string d = "registro " + std::string(reg);
+    const auto campos = linha.Campos();
+    if (!campos.empty() && campos.front().Tipo == TTipoValor::Texto)
+        d += " " + std::string(campos.front().Layout->Nome) + " \"" + std::string(TrimBrancos(campos.front().Texto)) + "\"";
+    return d;
+}
+} // namespace
+
+bool TextoCortavel(const TCampoLayout& c)
+{
+    if (c.Tipo != 'C' || c.Fixo || c.Formato == fmCodigo)
+        return false;
+    return std::ranges::any_of(PrefixosTextoLivre, [&](std::string_view p) { return c.Nome.starts_with(p); });
+}
+
+void AjustaTextos(TSPED& b, std::string_view reg, TLinhaRegistro& linha, const TSPED::TDocumentoAtual& documento)
+{
+    const std::string_view delimitador = b.Delimitador();
+    for (TValorCampo& v : linha.Campos()) {
+        if (v.Tipo != TTipoValor::Texto)
+            continue;
+        if (TemProibido(v.Texto, delimitador))
+            v.Texto = linha.Guarda(Limpa(v.Texto, delimitador, b.ReplaceDelimitador()));
+        if (b.TrimString())
+            v.Texto = TrimBrancos(v.Texto);
+        const TCampoLayout& c = *v.Layout;
+        // Bytes are never fewer than characters: only a long text needs counting.
+        if (c.Tamanho <= 0 || v.Texto.size() <= static_cast<size_t>(c.Tamanho))
+            continue;
+        const size_t caracteres = Utf8Length(v.Texto);
+        if (caracteres <= static_cast<size_t>(c.Tamanho))
+            continue;
+        if (TextoCortavel(c)) {
+            v.Texto = Utf8Left(v.Texto, static_cast<size_t>(c.Tamanho));
+            if (b.TrimString())
+                v.Texto = TrimBrancos(v.Texto);
+            continue;
+        }
+        throw ESPEDException("(" + std::string(reg.substr(0, 1)) + "-" + std::string(reg) + ") " +
+                             Descricao(documento, reg, linha) + ": o campo " + std::string(c.Nome) + " tem " +
+                             std::to_string(caracteres) + " caracteres (\"" + std::string(v.Texto) +
+                             "\"), o leiaute permite " + std::to_string(c.Tamanho) +
+                             ". Corrija o dado no ERP e gere o arquivo novamente.");
+    }
 }

@@ -9,6 +9,7 @@
 // file's register totals are made of.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -64,13 +65,14 @@ public:
     // The same, for fields every layout has: a missing one is a fault of the tables.
     TValorCampo& operator[](std::string_view nome);
     std::span<TValorCampo> Campos() { return {FCampos.data(), FQuantidade}; }
-    // Keeps a text made by a hook (a padded code) for as long as the line is being written.
+    std::span<const TValorCampo> Campos() const { return {FCampos.data(), FQuantidade}; }
+    // Keeps a text made for the line (a padded code, a cleaned text) for as long as it is being written.
     std::string_view Guarda(std::string texto);
 
 private:
     std::array<TValorCampo, Maximo> FCampos;
     size_t FQuantidade = 0;
-    std::array<std::string, 4> FTextos;
+    std::deque<std::string> FTextos; // a deque: the views handed out stay valid as it grows
     size_t FTextosGuardados = 0;
 };
 
@@ -206,6 +208,15 @@ std::string_view MascaraDecimais(int decimais);
 // The register's empty required codes, reported when the line belongs to a document.
 void ConfereCodigosObrigatorios(TSPED& b, std::string_view reg, TLinhaRegistro& linha);
 
+// Whether a text longer than its layout field may be cut to the field's size: free text (names,
+// descriptions, addresses). Codes, numbers and fixed-size fields would change meaning.
+bool TextoCortavel(const TCampoLayout& c);
+// Makes every text of the line fit its layout, whatever the ERP holds: the delimiter and control
+// characters become blanks (the delimiter is dropped when the writer is set to remove it), the
+// blanks around it go when the writer trims, a free text longer than its field is cut, and a code
+// or number longer than its field stops the run (ESPEDException naming the document and field).
+void AjustaTextos(TSPED& b, std::string_view reg, TLinhaRegistro& linha, const TSPED::TDocumentoAtual& documento);
+
 template <const auto& D>
 const TLigacaoLayout& LigacaoDe(const TSPED& b)
 {
@@ -253,6 +264,11 @@ std::string MontaLinha(TSPED& b, const T& r)
     }
     if (Definido(D.Ajusta))
         D.Ajusta(r, linha, b);
+    // A register that names a document names it also for its own fields.
+    TSPED::TDocumentoAtual documento = b.DocumentoAtual();
+    if (Definido(D.Descreve))
+        documento = {&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }};
+    AjustaTextos(b, D.REG, linha, documento);
     ConfereCodigosObrigatorios(b, D.REG, linha);
     std::string texto;
     texto.reserve(256);
@@ -271,14 +287,21 @@ void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
     ++contador;
     if (D.Filhos.empty())
         return;
-    TSPED::TDocumentoAtual anterior{};
-    const bool documento = Definido(D.Descreve);
-    if (documento)
-        anterior = b.TrocaDocumento({&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }});
+    // The document named below it is put back also when a child stops the run.
+    struct TRestauraDocumento {
+        TSPED& Bloco;
+        TSPED::TDocumentoAtual Anterior;
+        ~TRestauraDocumento() { Bloco.TrocaDocumento(Anterior); }
+    };
+    if (!Definido(D.Descreve)) {
+        for (const TFilhoRegistro<T>& f : D.Filhos)
+            f.Escreve(b, r);
+        return;
+    }
+    const TRestauraDocumento restaura{
+        b, b.TrocaDocumento({&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }})};
     for (const TFilhoRegistro<T>& f : D.Filhos)
         f.Escreve(b, r);
-    if (documento)
-        b.TrocaDocumento(anterior);
 }
 
 // Whether registers of this description are written in the block's layout and period.

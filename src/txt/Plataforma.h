@@ -1,9 +1,43 @@
 #pragma once
-// Platform specifics kept in one place: the executable's folder and the path separator.
+// Platform specifics kept in one place: the executable's folder, the path separator, and the few
+// file operations the safe writing of an output file needs (write, flush to disk, rename over).
 #include <string>
+#include <string_view>
+#include <system_error>
 
 // Folder of the running executable, ending with the path separator.
 std::string PastaExecutavel();
 char SeparadorPasta();
 // Folder + name, adding the separator when the folder lacks it.
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
+
+// A file open for writing, closed when it goes out of scope.
+class TArquivoGravacao {
+public:
+    TArquivoGravacao() = default;
+    ~TArquivoGravacao();
+    TArquivoGravacao(TArquivoGravacao&& outro) noexcept;
+    TArquivoGravacao& operator=(TArquivoGravacao&& outro) noexcept;
+    TArquivoGravacao(const TArquivoGravacao&) = delete;
+    TArquivoGravacao& operator=(const TArquivoGravacao&) = delete;
+
+    // A new file; fails when one of that name exists.
+    static TArquivoGravacao CriaNovo(const std::string& caminho, std::error_code& erro);
+    bool Aberto() const { return FDescritor >= 0; }
+    // Every byte, or the system's error (a full disk is std::errc::no_space_on_device).
+    std::error_code Grava(std::string_view dados);
+    // What was written reaches the disk, then the file is closed.
+    std::error_code SincronizaEFecha();
+
+private:
+    void Fecha() noexcept;
+    int FDescritor = -1;
+};
+
+// Gives the file `de` the name `para` in one step, replacing the file of that name.
+std::error_code SubstituiArquivo(const std::string& de, const std::string& para);
+// The folder's entries (a rename just made) reach the disk; ignored where there is no such thing.
+void SincronizaPasta(const std::string& pasta);
+// This process's id, and whether a process of that id is running.
+long IdProcesso();
+bool ProcessoAtivo(long id);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ArquivoSaida.h"
 #include "Numeros.h"
 #include "Utf8.h"
 
@@ -253,7 +254,7 @@ void TTXTClass::Check(bool Condicao, std::string_view Msg, std::initializer_list
 
 void TTXTClass::WriteBuffer()
 {
-    if (FNomeArquivo.empty())
+    if (FNomeArquivo.empty() && !FSaida)
         throw ETXTClassErro("\"NomeArquivo\" não especificado");
     std::string texto;
     size_t total = 0;
@@ -263,6 +264,12 @@ void TTXTClass::WriteBuffer()
     for (const auto& l : FConteudo) {
         AppendCp1252(texto, l);
         texto += "\r\n";
+    }
+    if (FSaida) {
+        FSaida->Acrescenta(texto);
+        if (FLinhasBuffer > 0)
+            FConteudo.clear();
+        return;
     }
     // Appends to an existing file, creates a missing one; never a byte-order mark.
     std::ofstream f(std::filesystem::path(FNomeArquivo), std::ios::binary | std::ios::app);

@@ -19,6 +19,8 @@ public:
 
 using TErrorEvent = std::function<void(const std::string& MsnError)>;
 
+class TArquivoSaida;
+
 class TTXTClass {
 public:
     TTXTClass() = default;
@@ -82,7 +84,11 @@ public:
     void Check(bool Condicao, std::string_view Msg) const;
     // Msg is a template whose %s (or %d) placeholders take the values of Fmt in order.
     void Check(bool Condicao, std::string_view Msg, std::initializer_list<std::string_view> Fmt) const;
+    // The buffered lines go to the output file being built when there is one (SetSaida), else they
+    // are appended to NomeArquivo.
     void WriteBuffer();
+    TArquivoSaida* Saida() const { return FSaida; }
+    void SetSaida(TArquivoSaida* v) { FSaida = v; }
     void SaveToFile() { WriteBuffer(); }
     void LoadFromFile();
     void Reset();
@@ -101,6 +107,7 @@ private:
     std::string FCurMascara;
     bool FReplaceDelimitador = false;
     std::vector<std::string> FConteudo;
+    TArquivoSaida* FSaida = nullptr;
 };
 
 // Fills a message template: each %s or %d takes the next value; %% is a percent sign.

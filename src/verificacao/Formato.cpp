@@ -6,6 +6,10 @@ namespace verificacao {
 
 TFalhaCampo ConfereCampo(const TCampoLayout& campo, std::string_view valor)
 {
+    if (campo.Tipo == 'N' && valor.size() > 1 && valor.front() == '-') {
+        const TFalhaCampo resto = ConfereCampo(campo, valor.substr(1));
+        return resto == TFalhaCampo::NaoNumerico ? resto : TFalhaCampo::Negativo;
+    }
     if (campo.Tipo == 'N') {
         const size_t virgula = valor.find(',');
         if (campo.Decimais > 0) {

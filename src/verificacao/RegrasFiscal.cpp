@@ -35,6 +35,9 @@ constexpr TRegra RegraCanceladoFilhos{"doc.cancelado_filhos", TNivel::Erro,
                                       "Documento cancelado, denegado ou inutilizado não tem registros filhos"};
 constexpr TRegra RegraSituacaoModelo{"doc.situacao_modelo", TNivel::Erro, "COD_SIT 04 e 05 só nos modelos 55 e 65"};
 constexpr TRegra RegraDataDoc{"doc.data", TNivel::Erro, "DT_DOC posterior ao fim do período"};
+// Five years back: older documents are no longer booked, so the date is more likely a typing slip.
+constexpr int AnosDataAntiga = 5;
+constexpr TRegra RegraDataAntiga{"doc.data_antiga", TNivel::Aviso, "DT_DOC mais de 5 anos antes do início do período"};
 constexpr TRegra RegraDataES{"doc.data_es", TNivel::Erro,
                              "Data de entrada ou saída fora do intervalo entre DT_DOC e o fim do período"};
 constexpr TRegra RegraDataEntrada{"doc.data_entrada", TNivel::Erro,
@@ -274,7 +277,7 @@ private:
     // The company (0000).
     std::string FCNPJ, FCPF;
     int FUF = 0;
-    int FFim = 0;
+    int FInicio = 0, FFim = 0;
     char FIndAtiv = 0;
     // Documents.
     TDocumento FDoc;
@@ -352,6 +355,7 @@ void TRegrasFiscal::Registro0000(const TLinhaLida& l)
     FUF = CodigoUF(l["UF"]);
     if (FUF == 0 && l["COD_MUN"].size() >= 2)
         FUF = std::atoi(std::string(l["COD_MUN"].substr(0, 2)).c_str());
+    FInicio = LeData(l["DT_INI"]).value_or(0);
     FFim = LeData(l["DT_FIN"]).value_or(0);
     FIndAtiv = l["IND_ATIV"].empty() ? 0 : l["IND_ATIV"][0];
 }
@@ -478,6 +482,9 @@ void TRegrasFiscal::AbreDocumento(const TLinhaLida& l, TRelato& r, const TRegraD
         const auto dtDoc = LeData(l["DT_DOC"]);
         if (dtDoc && FFim && *dtDoc > FFim)
             Reporta(r, RegraDataDoc, l, "DT_DOC " + DataTexto(l["DT_DOC"]));
+        // Dates as yyyymmdd: five years back is 50000 less.
+        if (dtDoc && FInicio && *dtDoc < FInicio - AnosDataAntiga * 10000)
+            Reporta(r, RegraDataAntiga, l, "DT_DOC " + DataTexto(l["DT_DOC"]));
         const std::string_view es = l[regra.CampoData];
         if (es.empty()) {
             if (d.Operacao == '0')

@@ -18,6 +18,7 @@ constexpr TRegra RegraCodVer{"arquivo.cod_ver", TNivel::Erro, "COD_VER deve ser 
 constexpr TRegra RegraDesconhecido{"registro.desconhecido", TNivel::Erro, "Registro inexistente no leiaute"};
 constexpr TRegra RegraQtdCampos{"registro.campos", TNivel::Erro, "Quantidade de campos diferente da do leiaute"};
 constexpr TRegra RegraNumerico{"campo.numerico", TNivel::Erro, "Campo numérico com caracteres que não são algarismos"};
+constexpr TRegra RegraNegativo{"campo.negativo", TNivel::Erro, "Número negativo: o leiaute não admite sinal"};
 constexpr TRegra RegraDecimais{"campo.decimais", TNivel::Erro,
                                "Campo numérico com número de casas decimais diferente do leiaute"};
 constexpr TRegra RegraTamanho{"campo.tamanho", TNivel::Erro, "Campo maior que o tamanho do leiaute"};
@@ -273,6 +274,9 @@ void TVerificador::Campos(const TLinhaLida& linha)
             break;
         case TFalhaCampo::NaoNumerico:
             Reporta(RegraNumerico, linha.Numero, linha.REG, Detalhe(c.Nome, valor));
+            break;
+        case TFalhaCampo::Negativo:
+            Reporta(RegraNegativo, linha.Numero, linha.REG, Detalhe(c.Nome, valor));
             break;
         case TFalhaCampo::Decimais:
             Reporta(RegraDecimais, linha.Numero, linha.REG,

@@ -2,6 +2,7 @@
 // writer) and names what it was reading when the database fails.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -107,10 +108,23 @@ TEST(InterrupcaoFiscal, StopBetweenDocumentsLeavesNoFileAndAnEmptyWriter)
     EXPECT_EQ(depois, Conteudo(arquivo));
 }
 
-TEST(InterrupcaoFiscal, StopDuringTheWriteTakesTheFileAway)
+// What a stop leaves in the output folder: the files it held before, as they were.
+std::map<std::string, std::string> Arquivos(const TBaseExemplo& base)
+{
+    std::map<std::string, std::string> a;
+    for (const auto& e : std::filesystem::directory_iterator(base.Pasta()))
+        if (e.path().extension() != ".fdb")
+            a[e.path().filename().string()] = Conteudo(e.path().string());
+    return a;
+}
+
+TEST(InterrupcaoFiscal, StopDuringTheWriteKeepsThePreviousFileAndLeavesNoOther)
 {
     TBaseExemplo base("gravando");
     Execucao e(base);
+    const std::string anterior = base.Pasta() + "/" + TGeracaoFiscal::NomeArquivo(TDate::Encode(2024, 3, 1), TDate::Encode(2024, 3, 30));
+    std::ofstream(anterior, std::ios::binary) << "|0000|arquivo anterior|\r\n";
+    const auto antes = Arquivos(base);
     // Part of a month: the writer's own period checks speak up while it writes.
     bool escrevendo = false;
     e.sped.SetOnError([&](const std::string&) {
@@ -119,7 +133,17 @@ TEST(InterrupcaoFiscal, StopDuringTheWriteTakesTheFileAway)
     });
     EXPECT_THROW(e.Executa("01/03/2024", "30/03/2024"), EGeracaoInterrompida);
     EXPECT_TRUE(escrevendo);
-    EXPECT_EQ(ArquivosTxt(base), 0);
+    EXPECT_EQ(Arquivos(base), antes);
+    EXPECT_TRUE(e.geracao.Problemas().empty());
+}
+
+TEST(InterrupcaoFiscal, AnOutputFolderThatCannotBeWrittenStopsTheRunBeforeAnyQuery)
+{
+    TBaseExemplo base("pasta");
+    Execucao e(base);
+    e.sped.SetPath(base.Pasta() + "/nao_existe");
+    EXPECT_THROW(e.Executa(), std::filesystem::filesystem_error);
+    EXPECT_TRUE(e.progresso.etapas.empty());
 }
 
 TEST(InterrupcaoFiscal, ADatabaseErrorNamesWhatWasBeingRead)

@@ -94,7 +94,7 @@ TEST_F(Bloco0, FieldRules)
     r.IND_PERFIL = pfNenhum;
     r.COD_VER = vlVersao115;
     b.Registro0001().IND_MOV = imComDados;
-    b.Registro0005New()->CEP = "123456789";
+    b.Registro0005New()->CEP = "1234567";
     for (auto pais : {"01058", "1058", "", "00019"}) {
         TRegistro0150* p = b.Registro0150New();
         p->COD_PAIS = pais;
@@ -107,7 +107,7 @@ TEST_F(Bloco0, FieldRules)
     Periodo(2016, 5);
     auto l = Escreve();
     EXPECT_EQ(l[0], "|0000|016|0|01052016|||||SP|110042490114|0000123||||1|");
-    EXPECT_EQ(l[2].substr(0, 16), "|0005||12345678|");
+    EXPECT_EQ(l[2].substr(0, 16), "|0005||01234567|");
     EXPECT_EQ(l[4], "|0150|||01058||||3304557||||||");
     EXPECT_EQ(l[5], "|0150|||1058||||3304557||||||");
     EXPECT_EQ(l[6], "|0150|||||||9999999||||||");
@@ -169,7 +169,7 @@ TEST_F(Bloco0, ChecksReportTheirMessages)
     p->COD_PART = "P";
     p->CNPJ = "9";
     b.Registro0150New()->COD_PART = "Q"; // empty CNPJ/CPF are not checked
-    b.Registro0200New()->COD_GEN = "123";
+    b.Registro0200New()->COD_GEN = "1A";
     Escreve();
     const std::vector<std::string> esperado = {
         "(0-0000) ENTIDADE: O CNPJ \"1\" digitado é inválido!",
@@ -186,7 +186,7 @@ TEST_F(Bloco0, ChecksReportTheirMessages)
         "(0-150) O Endereço do participante \"P -  - CPF/CNPJ 9\" é obrigatório!",
         "(0-0150) O nome do participante com CPF/CNPJ  é obrigatório!",
         "(0-150) O Endereço do participante \"Q -  - CPF/CNPJ \" é obrigatório!",
-        "(0-0200) O código do gênero \"123\" digitado é inválido! Produto  ",
+        "(0-0200) O código do gênero \"1A\" digitado é inválido! Produto  ",
     };
     EXPECT_EQ(erros, esperado);
 }

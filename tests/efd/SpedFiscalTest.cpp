@@ -217,9 +217,62 @@ TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
     EXPECT_TRUE(s.Bloco_0().Gravado());
     s.CancelaGeracao();
     EXPECT_FALSE(s.Gerando());
-    EXPECT_EQ(LeLinhas(Saida()).size(), 5u); // the partial file stays
+    EXPECT_TRUE(std::filesystem::is_empty(pasta)); // no partial file, under any name
     EXPECT_FALSE(std::filesystem::exists(pasta / "outro.txt"));
     EXPECT_EQ(s.Bloco_0().Registro0000().NOME, ""); // registers discarded
+}
+
+// The file replaces the previous one only once whole and checked: a write failing after the first
+// chunk (a full disk, any error) or a check that stops the run keeps the previous file and leaves
+// no other, and the writer is ready for the next run.
+TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
+{
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.SaveFileTXT();
+    const std::string anterior = LeBytes(Saida());
+    auto falhaNaSegunda = [](std::errc erro) -> TGravaParte {
+        return [n = 0, erro](TArquivoGravacao& a, std::string_view dados) mutable {
+            return n++ == 0 ? a.Grava(dados) : std::make_error_code(erro);
+        };
+    };
+    struct Caso {
+        const char* Nome;
+        TGravaParte Grava;
+        TSPEDFiscal::TConfereArquivo Confere;
+        std::string Mensagem;
+    };
+    const Caso casos[] = {
+        {"disco cheio", falhaNaSegunda(std::errc::no_space_on_device), {}, "Disco cheio"},
+        {"erro de gravação", falhaNaSegunda(std::errc::io_error), {}, "Erro ao gravar o arquivo"},
+        {"conferência interrompida", {},
+         [](const std::string& escrito) {
+             EXPECT_TRUE(LeLinhas(escrito).back().starts_with("|9999|")); // whole, under another name
+             throw std::runtime_error("interrompida");
+         },
+         "interrompida"},
+    };
+    for (const Caso& c : casos) {
+        Periodo(2018, 1);
+        PreencheEmpresaSemMovimento(s, vlVersao112);
+        s.Bloco_0().Registro0000().NOME = "OUTRO NOME";
+        s.SetGravaParte(c.Grava);
+        try {
+            s.SaveFileTXT(c.Confere);
+            ADD_FAILURE() << c.Nome;
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Mensagem), std::string::npos) << c.Nome << ": " << e.what();
+        }
+        EXPECT_FALSE(s.Gerando()) << c.Nome;
+        EXPECT_EQ(LeBytes(Saida()), anterior) << c.Nome;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta), std::filesystem::directory_iterator()), 1)
+            << c.Nome;
+    }
+    s.SetGravaParte({});
+    Periodo(2018, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    s.SaveFileTXT();
+    EXPECT_EQ(LeBytes(Saida()), anterior);
 }
 
 TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
@@ -228,7 +281,8 @@ TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
     PreencheEmpresaSemMovimento(s, vlVersao112);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
-    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A|B|11");
+    // A delimiter inside a text becomes a blank: the line keeps its fields.
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A B|11");
 
     s.SetReplaceDelimitador(true);
     Periodo(2018, 1);

@@ -127,6 +127,7 @@ const Caso Casos[] = {
      "doc.situacao_modelo", TNivel::Erro, "C100"},
     // Dates, number, analytical records.
     {"dataDocumento", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "01042025"); }, "doc.data", TNivel::Erro, "C100"},
+    {"dataAntiga", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "28022020"); }, "doc.data_antiga", TNivel::Aviso, "C100"},
     {"dataEntrada", [](TLinhas& l) { Troca(l, "C100", "DT_E_S", "09032025"); }, "doc.data_es", TNivel::Erro, "C100"},
     {"dataEntradaAusente", [](TLinhas& l) { Troca(l, "C100", "DT_E_S", ""); }, "doc.data_entrada", TNivel::Erro, "C100"},
     {"numeroZero", [](TLinhas& l) { Troca(l, "C100", "NUM_DOC", "0"); }, "doc.num_doc", TNivel::Erro, "C100"},
@@ -217,6 +218,8 @@ const Correto Corretos[] = {
     {"nfce", [](TLinhas& l) { InsereDepois(l, "C190", {NFCe(), C190("040", "5102", "10,00")}, 1); }},
     {"conversao", [](TLinhas& l) { Unidade(l, "CX"); Conversao(l, "CX", "12,000000"); Troca(l, "C170", "UNID", "CX"); }},
     {"inventario", [](TLinhas& l) { Inventario(l); }},
+    // Five years before the period start is still a date the company may book.
+    {"dataCincoAnos", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "01032020"); }},
     {"transporte", [](TLinhas& l) { Transporte(l); }},
     {"inventarioEmTerceiros", [](TLinhas& l) { Inventario(l, "10,00", "UN", "2", "F1"); }},
 };
@@ -232,6 +235,37 @@ TEST(RegrasFiscal, ProblemNamesItsDocument)
     EXPECT_EQ(problemas[0].Linha, 11);
     EXPECT_EQ(problemas[0].Documento, "NF-e 123 série 1");
     EXPECT_EQ(problemas[0].Texto, "QTD deve ser maior que zero (QTD \"0,00000\")");
+}
+
+// Data the ERP should not hold, as the file shows it: each problem names the document it is in.
+TEST(RegrasFiscal, DataFaultsNameTheirDocument)
+{
+    struct Caso {
+        const char* registro;
+        const char* campo;
+        const char* valor;
+        const char* regra;
+    };
+    const Caso casos[] = {
+        {"C170", "QTD", "-1,00000", "c170.qtd"},
+        {"C170", "QTD", "-1,00000", "campo.negativo"},
+        {"C170", "VL_ITEM", "-100,00", "campo.negativo"},
+        {"C100", "VL_DOC", "-100,00", "campo.negativo"},
+        {"C170", "UNID", "UNIDADE", "campo.tamanho"},
+        {"C170", "CFOP", "11020", "campo.tamanho_exato"},
+        {"C170", "COD_NAT", "NATUREZA_LONGA", "campo.tamanho"},
+        {"C100", "DT_DOC", "01011990", "doc.data_antiga"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.valor);
+        TLinhas linhas = MesCorreto();
+        Troca(linhas, c.registro, c.campo, c.valor);
+        const auto problemas = Verifica(Completa(linhas));
+        const auto it = std::ranges::find(problemas, std::string(c.regra), &TProblema::Regra);
+        ASSERT_NE(it, problemas.end()) << Lista(problemas);
+        EXPECT_EQ(it->Registro, c.registro);
+        EXPECT_EQ(it->Documento, "NF-e 123 série 1");
+    }
 }
 
 } // namespace

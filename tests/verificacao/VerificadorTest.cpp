@@ -73,6 +73,7 @@ const CasoFormato CasosFormato[] = {
      TNivel::Erro, "C999"},
     {"campos", [](TLinhas& l) { l[Indice(l, "C190")] += "|"; }, "registro.campos", TNivel::Erro, "C190"},
     {"numerico", [](TLinhas& l) { Troca(l, "C100", "VL_DOC", "1O0,00"); }, "campo.numerico", TNivel::Erro, "C100"},
+    {"negativo", [](TLinhas& l) { Troca(l, "C170", "VL_ITEM", "-100,00"); }, "campo.negativo", TNivel::Erro, "C170"},
     {"decimais", [](TLinhas& l) { Troca(l, "C100", "VL_DOC", "100,0"); }, "campo.decimais", TNivel::Erro, "C100"},
     {"tamanho", [](TLinhas& l) { Troca(l, "C100", "SER", "1234"); }, "campo.tamanho", TNivel::Erro, "C100"},
     {"exato", [](TLinhas& l) { Troca(l, "0000", "UF", "S"); }, "campo.tamanho_exato", TNivel::Erro, "0000"},
