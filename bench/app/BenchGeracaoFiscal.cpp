@@ -1,7 +1,7 @@
 // The whole fiscal run on a large generated month, from embedded Firebird: a bare read of the rows
 // the run reads (the same statements executed and fetched, nothing built), then the run itself with
 // its time by block and by query, the ratio of the two, and peak memory.
-// Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta]
+// Usage: bench_geracao_fiscal [entradas=20000] [itens=5] [pasta] [inventario]
 // The month has three exits per entry (two NF-e and one NFC-e); an existing database in the
 // folder is reused, so the creation cost is paid once (in a child process: its memory does not
 // count as the run's).
@@ -140,6 +140,12 @@ int main(int argc, char** argv)
     opcoes.DtInicial = "01/03/2024";
     opcoes.DtFinal = "31/03/2024";
     opcoes.Versao = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
+    // With "inventario": block H of every active item at the month's end, its log in the folder.
+    if (argc > 4 && std::string(argv[4]) == "inventario") {
+        opcoes.Inventario = true;
+        opcoes.DataInventario = opcoes.DtFinal;
+        opcoes.PastaLog = pasta.string();
+    }
     const double nua = LeituraNua(consultas, TDate::FromText(opcoes.DtInicial), TDate::FromText(opcoes.DtFinal));
     const auto inicio = Relogio::now();
     geracao.Executa(opcoes, [] { return true; });

@@ -33,10 +33,14 @@ void TGeracaoFiscal::Bloco_E()
     bloco.SetDT_FIN(FFim);
     bloco.RegistroE001New()->IND_MOV = imComDados;
 
-    // Block C fed both apurações one document at a time as it wrote them.
-    const TApuracaoICMS& icms = FApuracaoICMS;
+    // Block C fed both apurações one document at a time as it wrote them; block D is still whole in
+    // memory here.
+    TApuracaoICMS icms = FApuracaoICMS;
     const TConsolidacaoIPI& ipi = FConsolidacaoIPI;
     const bool contribuinteIPI = FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial;
+    for (const auto& transporte : FSped.Bloco_D().RegistroD001().RegistroD100)
+        for (const auto& analitico : transporte->RegistroD190)
+            icms.Adiciona(transporte->COD_SIT, analitico->CFOP, analitico->VL_ICMS);
 
     TRegistroE100* e100 = bloco.RegistroE100New();
     e100->DT_INI = FInicio;
@@ -80,4 +84,13 @@ void TGeracaoFiscal::Bloco_E()
         Aviso("Apuração do IPI (E510/E520): " + std::to_string(ipi.DocumentosSemItens()) +
               " documento(s) com IPI sem itens (C170) ficaram fora da consolidação por CFOP e CST_IPI; "
               "confira o E510 e o E520 antes da entrega do arquivo.");
+}
+
+// Block G (CIAP): the ERP keeps no fixed-asset credits, so the block is declared without data.
+void TGeracaoFiscal::Bloco_G()
+{
+    TBloco_G& bloco = FSped.Bloco_G();
+    bloco.SetDT_INI(FInicio);
+    bloco.SetDT_FIN(FFim);
+    bloco.RegistroG001New()->IND_MOV = imSemDados;
 }

@@ -45,6 +45,13 @@ constexpr TLeituraConsulta Leituras[] = {
     {"ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
     {"ContaItemPdv_CadCds", "a conta contábil do item do cupom"},
     {"ContaItemPdvLx_CadCds", "a conta contábil do item do cupom"},
+    {"RegistroD100_CadCds", "os conhecimentos de transporte (registro D100)"},
+    {"RegistroD190_CadCds", "os impostos do conhecimento de transporte"},
+    {"RegistroH010_CadCds", "o inventário (registro H010)"},
+    {"RegistroK200_CadCds", "o estoque dos itens movimentados (registro K200)"},
+    {"Registro1400E_CadCds", "os valores das entradas por município (registro 1400)"},
+    {"Registro1400S_CadCds", "os valores das saídas por município (registro 1400)"},
+    {"Registro1601_CadCds", "os recebimentos por cartão (registro 1601)"},
     {"DocumentosSemItens_CadCds", "os documentos sem itens"},
 };
 
@@ -111,6 +118,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     FSped.CancelaGeracao();
     // The file covers one month: a wrong period stops here, before the database is opened.
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
+    if (FOpcoes.Inventario)
+        DataInventario(FOpcoes);
     if (!periodo.Aviso.empty() && FProgresso)
         FProgresso->Aviso(periodo.Aviso);
     // A folder the file cannot be written to is told now, not after minutes of reading.
@@ -177,6 +186,18 @@ void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
     AbreMedindo(consulta, sequencial);
 }
 
+void TGeracaoFiscal::AbreNaData(TConsulta& consulta, TDate data)
+{
+    Etapa("Lendo " + Leitura(consulta));
+    Lendo(consulta, [&] {
+        consulta.Close();
+        consulta.FetchParams();
+        for (int i = 0; i < consulta.ParamCount(); ++i)
+            consulta.Params(i).SetAsDate(data);
+    });
+    AbreMedindo(consulta);
+}
+
 void TGeracaoFiscal::Aviso(const std::string& mensagem) const
 {
     if (FSped.OnError())
@@ -239,9 +260,3 @@ double TGeracaoFiscal::FatorConversao(const std::string& texto, const std::strin
     }
 }
 
-// Blocks whose population arrives with later work: the writer's defaults (no data) stand.
-void TGeracaoFiscal::Bloco_D() {}
-void TGeracaoFiscal::Bloco_G() {}
-void TGeracaoFiscal::Bloco_H() {}
-void TGeracaoFiscal::Bloco_K() {}
-void TGeracaoFiscal::Bloco_1() {}

@@ -53,6 +53,11 @@ public:
     void Bloco_K();
     void Bloco_1();
 
+    // The inventory date of the options; a clear message when it is missing or not a date.
+    static TDate DataInventario(const TOpcoesFiscal& opcoes);
+    // "Registro_H.log" in "logs" beside the executable (or under the options' log folder).
+    std::string ArquivoLogInventario() const;
+
 private:
     void Registro0000();
     void Registros0005e0100();
@@ -67,6 +72,7 @@ private:
     void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
+    void Registro1400(TConsulta& consulta, const char* item);
     // Warns of the period's documents that have no item lines.
     void DocumentosSemItens();
     // How a per-document query takes the period and the document key.
@@ -99,6 +105,8 @@ private:
     // Reopens a query with the period bound to every parameter, start and end alternating; a
     // sequential one holds one row at a time.
     void AbrePeriodo(TConsulta& consulta, bool sequencial = false);
+    // Reopens a query with one date in every parameter.
+    void AbreNaData(TConsulta& consulta, TDate data);
     // A soft message through the writer's OnError handler, when there is one.
     void Aviso(const std::string& mensagem) const;
     // Runs the query, adding the time it takes to the time spent in queries.

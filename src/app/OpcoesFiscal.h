@@ -14,5 +14,6 @@ struct TOpcoesFiscal {
     bool Registro1400 = false;
     bool BAE05 = false;
     bool BAS05 = false;
+    std::string PastaLog;           // folder of logs/Registro_H.log; empty: the executable's folder
     std::string PastaConfiguracao;  // folder of zelvar-sped.ini; empty: the executable's folder
 };

@@ -15,6 +15,9 @@ public:
     TRegistro1001& Registro1001() { return *F001; }
     TRegistro1990& Registro1990() { return *F990; }
     TRegistro1001* Registro1001New() { return F001.get(); }
+    TRegistro1010* Registro1010New() { return F001->Registro1010.New(); }
+    TRegistro1400* Registro1400New() { return F001->Registro1400.New(); }
+    TRegistro1601* Registro1601New() { return F001->Registro1601.New(); }
     std::string_view Letra() const override { return "1"; }
 
     void WriteRegistro1001() { WriteRegistroX001(); }
@@ -56,6 +59,9 @@ public:
     int Registro1970Count() const { return Linhas("1970"); }
     int Registro1975Count() const { return Linhas("1975"); }
     int Registro1980Count() const { return Linhas("1980"); }
+
+protected:
+    void WriteRegistrosFilhos() override;
 };
 
 } // namespace efd

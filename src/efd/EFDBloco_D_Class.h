@@ -15,10 +15,16 @@ public:
     TRegistroD001& RegistroD001() { return *F001; }
     TRegistroD990& RegistroD990() { return *F990; }
     TRegistroD001* RegistroD001New() { return F001.get(); }
+    TRegistroD100* RegistroD100New() { return F001->RegistroD100.New(); }
+    // Below the last D100; none: the parent-missing exception.
+    TRegistroD190* RegistroD190New();
     std::string_view Letra() const override { return "D"; }
 
     void WriteRegistroD001() { WriteRegistroX001(); }
     void WriteRegistroD990() { WriteRegistroX990(); }
+
+    // Write hooks of D100 (D110 and D510 are never filled).
+    TWriteHooks& HooksD100() { return FHooksD100; }
 
     int RegistroD100Count() const { return Linhas("D100"); }
     int RegistroD101Count() const { return Linhas("D101"); }
@@ -66,6 +72,14 @@ public:
     int RegistroD750Count() const { return Linhas("D750"); }
     int RegistroD760Count() const { return Linhas("D760"); }
     int RegistroD761Count() const { return Linhas("D761"); }
+
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;
+
+protected:
+    void WriteRegistrosFilhos() override;
+
+private:
+    TWriteHooks FHooksD100;
 };
 
 } // namespace efd

@@ -27,7 +27,14 @@ public:
     TRegistroE520* RegistroE520New();
 
     void WriteRegistroE001() { WriteRegistroX001(); }
-    void WriteRegistroE990() { WriteRegistroX990(); }
+    void WriteRegistroE990() { WriteRegistroX990(&FHooksE990); }
+
+    // Write hooks of E990, around the block's closing line.
+    TWriteHooks& HooksE990() { return FHooksE990; }
+    const TWriteHooks* HooksDoRegistro(std::string_view reg) const override
+    {
+        return reg == "E990" ? &FHooksE990 : nullptr;
+    }
 
     int RegistroE100Count() const { return Linhas("E100"); }
     int RegistroE110Count() const { return Linhas("E110"); }
@@ -56,6 +63,9 @@ public:
 
 protected:
     void WriteRegistrosFilhos() override;
+
+private:
+    TWriteHooks FHooksE990;
 };
 
 } // namespace efd

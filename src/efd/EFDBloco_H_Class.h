@@ -15,6 +15,10 @@ public:
     TRegistroH001& RegistroH001() { return *F001; }
     TRegistroH990& RegistroH990() { return *F990; }
     TRegistroH001* RegistroH001New() { return F001.get(); }
+    TRegistroH005* RegistroH005New() { return F001->RegistroH005.New(); }
+    // Below the last H005 (H010) and the last H010 of the last H005 (H020); none: an exception.
+    TRegistroH010* RegistroH010New();
+    TRegistroH020* RegistroH020New();
     std::string_view Letra() const override { return "H"; }
 
     void WriteRegistroH001() { WriteRegistroX001(); }
@@ -24,6 +28,9 @@ public:
     int RegistroH010Count() const { return Linhas("H010"); }
     int RegistroH020Count() const { return Linhas("H020"); }
     int RegistroH030Count() const { return Linhas("H030"); }
+
+protected:
+    void WriteRegistrosFilhos() override;
 };
 
 } // namespace efd

@@ -19,6 +19,9 @@ public:
     TRegistroK001* RegistroK001New() { return F001.get(); }
     TRegistroK010& RegistroK010() { return *FK010; }
     TRegistroK010* RegistroK010New() { return FK010.get(); }
+    TRegistroK100* RegistroK100New() { return F001->RegistroK100.New(); }
+    // Below the last K100; none: an exception.
+    TRegistroK200* RegistroK200New();
     std::string_view Letra() const override { return "K"; }
 
     void WriteRegistroK001() { WriteRegistroX001(); }

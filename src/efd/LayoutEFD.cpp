@@ -1297,8 +1297,8 @@ constexpr TCampoLayout RD100[] = {
     {"VL_NT", 'N', 0, false, 2, "OC", "OC", 0, 0},
     {"COD_INF", 'C', 6, false, -1, "OC", "OC", 0, 0},
     {"COD_CTA", 'C', 0, false, -1, "OC", "OC", 0, 0},
-    {"COD_MUN_ORIG", 'N', 7, true, -1, "OC", "O", 0, 0},
-    {"COD_MUN_DEST", 'N', 7, true, -1, "OC", "O", 0, 0},
+    {"COD_MUN_ORIG", 'N', 7, true, -1, "OC", "O", 0, 0, fmPadrao, 20180101},
+    {"COD_MUN_DEST", 'N', 7, true, -1, "OC", "O", 0, 0, fmPadrao, 20180101},
 };
 constexpr TCampoLayout RD101[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2163,7 +2163,7 @@ constexpr TCampoLayout RH005[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
     {"DT_INV", 'N', 8, true, -1, "O", "O", 0, 0},
     {"VL_INV", 'N', 0, false, 2, "O", "O", 0, 0},
-    {"MOT_INV", 'C', 2, true, -1, "O", "O", 0, 0},
+    {"MOT_INV", 'C', 2, true, -1, "O", "O", 0, 0, fmPadrao, 20120701},
 };
 constexpr TCampoLayout RH010[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2176,7 +2176,7 @@ constexpr TCampoLayout RH010[] = {
     {"COD_PART", 'C', 60, false, -1, "OC", "OC", 0, 0},
     {"TXT_COMPL", 'C', 0, false, -1, "OC", "OC", 0, 0},
     {"COD_CTA", 'C', 0, false, -1, "OC", "OC", 0, 0},
-    {"VL_ITEM_IR", 'N', 0, false, 2, "OC", "OC", 0, 0},
+    {"VL_ITEM_IR", 'N', 0, false, 2, "OC", "OC", 0, 0, fmPadrao, 20150101},
 };
 constexpr TCampoLayout RH020[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2958,7 +2958,7 @@ constexpr TRegistroLayout Tabela[] = {
     {"H001", RH001},
     {"H005", RH005},
     {"H010", RH010},
-    {"H020", RH020},
+    {"H020", RH020, "", 0, 0, 20120701},
     {"H030", RH030},
     {"H990", RH990},
     {"K001", RK001, "", 0, 0, 20160101},

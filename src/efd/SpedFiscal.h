@@ -61,6 +61,8 @@ public:
     TBloco_9& Bloco_9() { return *FBloco_9; }
     THooksBloco_0& EventsBloco_0() { return FBloco_0->Hooks(); }
     THooksBloco_C& EventsBloco_C() { return FBloco_C->Hooks(); }
+    TWriteHooks& EventsBloco_D() { return FBloco_D->HooksD100(); }
+    TWriteHooks& EventsBloco_E() { return FBloco_E->HooksE990(); }
     TChecksBloco_C& ChecksBloco_C() { return FChecksBloco_C; }
 
     // How each chunk of the file is written; tests give one that fails as a full disk would.

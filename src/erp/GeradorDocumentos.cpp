@@ -1,4 +1,4 @@
-// The documents of the sample month: exit invoices, point-of-sale sales, entries and CT-e.
+// The documents of the sample month: exit invoices, point-of-sale sales and entries.
 #include "GeradorInterno.h"
 
 #include <algorithm>
@@ -253,7 +253,9 @@ void TGerador::Entradas()
             mensagem = "PEDIDO " + std::to_string(FSorteio.Entre(1000, 9999)) + " - MERCADORIA CONFERIDA NO RECEBIMENTO";
         if (id % 37 == 3)
             mensagem = "INFORMACOES COMPLEMENTARES DE INTERESSE DO CONTRIBUINTE: " + std::string(260, 'Z') + " FIM";
-        const int64_t frete = FSorteio.Chance(200) ? FSorteio.Entre(1000, 20000) : 0;
+        // The sixth entry always travels with freight by the sender, for the transport documents.
+        const bool comFrete = FSorteio.Chance(200);
+        const int64_t frete = comFrete ? FSorteio.Entre(1000, 20000) : i == 5 ? 5000 : 0;
         nfe.Inteiro(id).Inteiro(emitente.Id).Inteiro(IdEmpresa).Texto(importacao ? "P" : "T").Texto(emitente.Documento)
             .Texto("55").Texto("00").Texto("1").Texto("").Texto(std::to_string(numero)).Texto(chave)
             .Data(emissao, 36000).Data(movimento, static_cast<int>(FSorteio.Entre(8 * 3600, 18 * 3600)))
@@ -296,7 +298,7 @@ void TGerador::Entradas()
         ++FResumo.NotasEntrada;
         if (!importacao && !devolucao)
             FEntradas.push_back({id, emitente.Id, emitente.Cidade, Sigla(emitente.Uf), chave,
-                                 t.Mercadoria - t.Desconto + t.St + t.Ipi});
+                                 t.Mercadoria - t.Desconto + t.St + t.Ipi, frete ? '0' : '9'});
     }
 }
 
@@ -306,38 +308,6 @@ std::string TGerador::Sigla(int uf)
         if (u.Id == uf)
             return u.Sigla;
     return "SP";
-}
-
-void TGerador::Conhecimentos()
-{
-    if (FEntradas.empty())
-        return;
-    TInsercao cte(FBanco, SqlInsert("emp_cte", "cte_",
-        {"id", "lkemitente_id", "lknat_id", "lknat_cod", "dtemissao", "ufsigla_emitente", "ufsigla_destinatario",
-         "modelo", "prot_codstatus", "serie", "ct_numero", "prot_chave", "tp_cte", "infcarga_vlcarga",
-         "vltot_prestserv", "imp_cst_icms00", "imp_percaliq_icms00", "imp_vlbc_icms00", "imp_vl_icms00",
-         "codcid_inicio", "codcid_fim"}));
-    TInsercao ref(FBanco, SqlInsert("emp_cte_nfref", "ctenf_", {"id", "fkcte_id", "fknfe_id", "chave_nf"}));
-    int ultimaReferencia = 0;
-    for (int i = 0, total = std::max(2, FOpcoes.Tamanho / 10); i < total; ++i) {
-        const int id = i + 1;
-        const TParticipante& transportadora = FSorteio.Um(FTransportadoras);
-        const TEntradaGerada& primeira = FSorteio.Um(FEntradas);
-        const TEntradaGerada& segunda = FSorteio.Um(FEntradas);
-        const bool duas = FSorteio.Chance(250) && segunda.Id != primeira.Id;
-        const int64_t servico = FSorteio.Entre(5000, 80000);
-        const int64_t carga = primeira.Valor + (duas ? segunda.Valor : 0);
-        Grava(cte.Inteiro(id).Inteiro(transportadora.Id).Inteiro(nat1353).Texto("1353").Data(DataDoDia(Dia()), 40000)
-                  .Texto(primeira.UfFornecedor).Texto("SP").Texto("57").Texto("100").Texto("1")
-                  .Texto(std::to_string(3000 + id)).Texto(Chave(35, transportadora.Documento, "57", 3000 + id, FInicio))
-                  .Texto("0").Moeda(Centavos(carga)).Moeda(Centavos(servico)).Texto("00").Moeda(Centavos(1200))
-                  .Moeda(Centavos(servico)).Moeda(Centavos(Aplica(servico, 1200))).Inteiro(primeira.CidadeFornecedor)
-                  .Inteiro(IdCidadeEmpresa));
-        Grava(ref.Inteiro(++ultimaReferencia).Inteiro(id).Inteiro(primeira.Id).Texto(primeira.Chave));
-        if (duas)
-            Grava(ref.Inteiro(++ultimaReferencia).Inteiro(id).Inteiro(segunda.Id).Texto(segunda.Chave));
-        ++FResumo.Conhecimentos;
-    }
 }
 
 void TGerador::PreparaSaidas(const char* tabela, const char* tabelaItens, const char* prefixo, const char* prefixoItens,

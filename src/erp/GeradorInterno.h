@@ -108,6 +108,7 @@ struct TEntradaGerada {
     std::string UfFornecedor;
     std::string Chave;
     int64_t Valor;
+    char IndicadorFrete; // '0' freight by the sender, '9' none
 };
 
 class TGerador {
@@ -130,6 +131,7 @@ public:
         Cupons();
         Entradas();
         Conhecimentos();
+        Estoques();
         FBanco.Fecha();
         return FResumo;
     }
@@ -214,7 +216,10 @@ private:
     void Cupons();
     void Entradas();
     static std::string Sigla(int uf);
+    // CT-e of the month's purchases (GeradorMovimentos.cpp).
     void Conhecimentos();
+    // Stock of the items as the ERP records it after the month's movements.
+    void Estoques();
 
     TOpcoesExemplo FOpcoes;
     TSorteio FSorteio;

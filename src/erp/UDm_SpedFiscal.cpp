@@ -1,7 +1,10 @@
 #include "UDm_SpedFiscal.h"
 
 #include "SqlBloco0.h"
+#include "SqlBloco1.h"
 #include "SqlBlocoC.h"
+#include "SqlBlocoD.h"
+#include "SqlEstoque.h"
 
 namespace {
 
@@ -41,6 +44,18 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , ContaNatureza_CadCds(Consulta(dm, "ContaNatureza_CadCds", SqlBlocoC::ContaNatureza))
     , ContaItemPdv_CadCds(Consulta(dm, "ContaItemPdv_CadCds", SqlBlocoC::ContaItemPdv))
     , ContaItemPdvLx_CadCds(Consulta(dm, "ContaItemPdvLx_CadCds", SqlBlocoC::ContaItemPdvLx))
+    , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlBlocoD::RegistroD100,
+                                   {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
+    , RegistroD190_CadCds(Consulta(dm, "RegistroD190_CadCds", SqlBlocoD::RegistroD190,
+                                   {{"CST_00", 2}, {"CST_20", 2}, {"CST_45", 2}, {"CST_90", 2}, {"CST_OUTRAS", 2},
+                                    {"CST_SN", 2}}))
+    , RegistroH010_CadCds(Consulta(dm, "RegistroH010_CadCds", SqlEstoque::RegistroH010,
+                                   {{"UNIDADE", 2}, {"CST_ICMS", 3}}))
+    , RegistroK200_CadCds(Consulta(dm, "RegistroK200_CadCds", SqlEstoque::RegistroK200,
+                                   {{"TIPO", 7}, {"COD_STATUS", 3}, {"COD_CANCELAMENTO", 3}}))
+    , Registro1400E_CadCds(Consulta(dm, "Registro1400E_CadCds", SqlBloco1::Registro1400E))
+    , Registro1400S_CadCds(Consulta(dm, "Registro1400S_CadCds", SqlBloco1::Registro1400S))
+    , Registro1601_CadCds(Consulta(dm, "Registro1601_CadCds", SqlBloco1::Registro1601))
     , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
 {
 }

@@ -42,5 +42,18 @@ public:
     TConsulta ContaNatureza_CadCds;     // no parameters
     TConsulta ContaItemPdv_CadCds;      // 0: item code
     TConsulta ContaItemPdvLx_CadCds;    // 0: item code
+
+    // Block D
+    TConsulta RegistroD100_CadCds;      // 0: start, 1: end
+    TConsulta RegistroD190_CadCds;      // 0: start, 1: end, 2: CT-e key
+
+    // Blocks H and K
+    TConsulta RegistroH010_CadCds;      // the inventory date in every parameter
+    TConsulta RegistroK200_CadCds;      // start, end, three times
+
+    // Block 1
+    TConsulta Registro1400E_CadCds;     // 0: start, 1: end
+    TConsulta Registro1400S_CadCds;     // 0: start, 1: end
+    TConsulta Registro1601_CadCds;      // 0: start, 1: end
     TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
 };

@@ -99,6 +99,7 @@ TEST(Bloco0Fiscal, InventoryOptionTakesUnitsAndItemsFromTheMaster)
     TBaseExemplo base("inventario");
     TOpcoesFiscal opcoes;
     opcoes.Inventario = true;
+    opcoes.DataInventario = "31/03/2024";
     const Execucao comInventario = Gera(base, opcoes);
     const Execucao semInventario = Gera(base);
     EXPECT_GE(Registros(comInventario, "0200").size(), Registros(semInventario, "0200").size());

@@ -140,6 +140,7 @@ TEST(BlocoCFiscal, DataCasesKeepTheCrossRecordRules)
     };
     TOpcoesFiscal inventario;
     inventario.Inventario = true;
+    inventario.DataInventario = "31/03/2024";
     const std::vector<Caso> casos = {
         // NF-e and NFC-e keys both start at 1: NFC-e 1 reads its own lines only.
         {"chaves iguais", {}, {}, [&](const Execucao& e) {

@@ -21,11 +21,15 @@ struct TSomasC190 {
     Currency debitos, creditos;
 };
 
-// The ICMS of the file's own C190 lines, exits and entries apart.
+// The ICMS of the file's own C190 and D190 lines, exits and entries apart.
 TSomasC190 SomasC190(const Execucao& e)
 {
     TSomasC190 s;
-    for (const auto& l : Registros(e, "C190")) {
+    auto analiticos = Registros(e, "C190");
+    for (const auto& l : Registros(e, "D190"))
+        analiticos.push_back(l);
+    EXPECT_FALSE(Registros(e, "D190").empty()) << "the sample month's transport documents credit ICMS too";
+    for (const auto& l : analiticos) {
         const auto c = Campos(l);
         const char natureza = c.at(2).at(0);
         (natureza >= '5' ? s.debitos : s.creditos) += Valor(c.at(6));
@@ -41,7 +45,7 @@ bool TemAvisoE116(const Execucao& e)
 }
 } // namespace
 
-TEST(BlocoEFiscal, ApuracaoFromTheFilesOwnC190)
+TEST(BlocoEFiscal, ApuracaoFromTheFilesOwnC190AndD190)
 {
     TBaseExemplo base("blocoe");
     TOpcoesFiscal opcoes;

@@ -38,6 +38,9 @@ inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
     // The apuração settings of the sample's own folder, never those beside the test program.
     if (opcoes.PastaConfiguracao.empty())
         opcoes.PastaConfiguracao = base.Pasta();
+    // The inventory log too.
+    if (opcoes.PastaLog.empty())
+        opcoes.PastaLog = base.Pasta();
     TDm dm(base.Pasta());
     TDm_SpedFiscal consultas(dm);
     efd::TSPEDFiscal sped;

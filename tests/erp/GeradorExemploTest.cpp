@@ -176,4 +176,52 @@ TEST(GeradorExemploTest, SoAAmostraComErrosTemLinhasQueOValidadorRecusa)
         EXPECT_GT(n, 0);
 }
 
+// A sample month has transport documents with both cases block D skips, inventory data and card
+// titles; a correctly run company's stock is never below zero and is the one its movements give.
+TEST(GeradorExemploTest, AmostraTemConhecimentosEstoqueECartoes)
+{
+    TPastaTemporaria pasta;
+    for (bool comErros : {false, true}) {
+        SCOPED_TRACE(comErros ? "com erros" : "limpa");
+        TAmostra amostra(pasta, comErros ? "com_erros" : "limpa", 42, 30, comErros);
+        TDm dm(amostra.Pasta);
+        TDm_SpedFiscal fiscal(dm);
+
+        auto& conhecimentos = fiscal.RegistroD100_CadCds;
+        AbreMarco(conhecimentos);
+        int interestadualPagoPeloRemetente = 0, repetidos = 0;
+        std::string anterior;
+        for (conhecimentos.First(); !conhecimentos.Eof(); conhecimentos.Next()) {
+            const std::string numero = conhecimentos.FieldByName("NUM_CTE").AsString();
+            repetidos += numero == anterior;
+            anterior = numero;
+            interestadualPagoPeloRemetente += conhecimentos.FieldByName("IND_FRETE").AsString() == "0" &&
+                                              conhecimentos.FieldByName("UF_EMI").AsString() !=
+                                                  conhecimentos.FieldByName("UF_DEST").AsString();
+        }
+        EXPECT_GT(interestadualPagoPeloRemetente, 0);
+        EXPECT_GT(repetidos, 0);
+
+        auto& inventario = fiscal.RegistroH010_CadCds;
+        inventario.Close();
+        inventario.FetchParams();
+        for (int i = 0; i < inventario.ParamCount(); ++i)
+            inventario.Params(i).SetAsDate(TDate::Encode(2024, 3, 31));
+        inventario.Open();
+        ASSERT_GT(inventario.RecordCount(), 0);
+        int negativos = 0, divergentes = 0;
+        for (inventario.First(); !inventario.Eof(); inventario.Next()) {
+            const Currency calculado = inventario.FieldByName("ESTOQUE_CALCULADO").AsCurrency();
+            negativos += calculado < Currency();
+            divergentes += calculado != inventario.FieldByName("ESTOQUE_GRAVADO").AsCurrency();
+        }
+        EXPECT_EQ(negativos > 0, comErros);
+        EXPECT_EQ(divergentes > 0, comErros);
+
+        auto& cartoes = fiscal.Registro1601_CadCds;
+        AbreMarco(cartoes);
+        EXPECT_GT(cartoes.RecordCount(), 0);
+    }
+}
+
 } // namespace
