@@ -135,6 +135,68 @@ TEST(BlocoD, D190CfopWithoutPunctuationAndCodesUnpadded)
     EXPECT_THROW(vazio.RegistroD190New(), ESPEDFiscalException);
 }
 
+TEST(BlocoD, ChildrenInLayoutOrderOtherRootsAfterD100AndHooksOfD110AndD510)
+{
+    Escrita<TBloco_D> e(2025, 3);
+    TBloco_D& d = e.bloco;
+    Conhecimento(d, sdRegular);
+    // Filled out of layout order: written in it.
+    d.RegistroD195New()->COD_OBS = "OBS1";
+    d.RegistroD197New()->COD_AJ = "SP10090718";
+    TRegistroD110* item = d.RegistroD110New();
+    item->NUM_ITEM = "1";
+    item->COD_ITEM = "FRETE";
+    item->VL_SERV = Currency(50);
+    TRegistroD120* rota = d.RegistroD120New();
+    rota->COD_MUN_ORIG = "3548708";
+    rota->COD_MUN_DEST = "3550308";
+    TRegistroD500* nota = d.RegistroD500New();
+    nota->IND_OPER = "0";
+    nota->IND_EMIT = "1";
+    nota->COD_PART = "P";
+    nota->COD_MOD = "21";
+    nota->COD_SIT = "00";
+    nota->SER = "1";
+    nota->NUM_DOC = "77";
+    nota->DT_DOC = TDate::Encode(2025, 3, 14);
+    nota->VL_DOC = Currency(10);
+    TRegistroD510* servico = d.RegistroD510New();
+    servico->NUM_ITEM = "1";
+    servico->COD_ITEM = "X";
+    servico->COD_CLASS = "0101";
+    servico->QTD = 1.5;
+    servico->UNID = "UN";
+    servico->VL_ITEM = Currency(10);
+    int antesD110 = 0;
+    d.HooksD110().OnBeforeWrite = [&](std::string&) { ++antesD110; };
+    d.HooksD510().OnWrite = [](std::string& l) { l += "|FIM"; };
+
+    const auto linhas = e.Escreve();
+    ASSERT_EQ(linhas.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end()),
+              (std::vector<std::string>{
+                  "|D110|1|FRETE|50,00|0,00|",
+                  "|D120|3548708|3550308|||",
+                  "|D195|OBS1||",
+                  "|D197|SP10090718|||0,00|0,00|0,00|0,00|",
+                  "|D500|0|1|P|21|00|1||77|14032025||10,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|||",
+                  "|D510|1|X|0101|1,500|UN|10,00|0,00|||0,00|0,00|0,00|0,00|0,00|||0,00|0,00||FIM|",
+                  "|D990|9|",
+              }));
+    EXPECT_EQ(antesD110, 1);
+    EXPECT_EQ(d.RegistroD510Count(), 1);
+
+    TBloco_D vazio;
+    try {
+        vazio.RegistroD120New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro D120 deve ser filho do registro D110, e não existe nenhum D110 pai!");
+    }
+    EXPECT_THROW(vazio.RegistroD761New(), ESPEDFiscalException);
+    EXPECT_THROW(vazio.RegistroD190New(), ESPEDFiscalException);
+}
+
 TEST(BlocoH, InventoryLinesByPeriod)
 {
     auto inventario = [](int ano, int mes) {
