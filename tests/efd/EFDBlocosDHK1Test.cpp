@@ -330,6 +330,55 @@ TEST(Bloco1, QuestionnaireItemCodeAndCards)
     EXPECT_EQ(semDados.Escreve(), (std::vector<std::string>{"|1001|1|", "|1990|2|"}));
 }
 
+TEST(Bloco1, ChildrenInLayoutOrderAndPernambucoRegistersFromLayout013)
+{
+    struct Caso {
+        const char* uf;
+        TVersaoLeiauteSPEDFiscal versao;
+        bool pernambuco;
+    };
+    const Caso casos[] = {{"PE", vlVersao118, true}, {"PE", vlVersao112, true}, {"PE", vlVersao111, false},
+                          {"SP", vlVersao118, false}};
+    for (const Caso& c : casos) {
+        Escrita<TBloco_1> e(2025, 3, c.versao);
+        e.b0.Registro0000().UF = c.uf;
+        TBloco_1& b = e.bloco;
+        // Filled out of layout order: written in it.
+        b.Registro1980New()->IND_AP = "01";
+        b.Registro1970New()->IND_AP = "01";
+        b.Registro1975New()->ALIQ_IMP_BASE = Currency(17);
+        b.Registro1960New()->IND_AP = "01";
+        TRegistro1100* exportacao = b.Registro1100New();
+        exportacao->IND_DOC = "0";
+        exportacao->NRO_DE = "123";
+        TRegistro1105* nota = b.Registro1105New();
+        nota->COD_MOD = "55";
+        nota->NUM_DOC = "77";
+        nota->COD_ITEM = "X";
+        std::vector<std::string> esperado = {"|1001|0|", "|1100|0|123|" + std::string(9, '|'), "|1105|55||77|||X|"};
+        auto zeros = [](int n) {
+            std::string t;
+            for (int i = 0; i < n; ++i)
+                t += "0,00|";
+            return t;
+        };
+        if (c.pernambuco)
+            esperado.insert(esperado.end(), {"|1960|01|" + zeros(11), "|1970|01|" + zeros(10),
+                                             "|1975|17,00|" + zeros(3), "|1980|01|" + zeros(12)});
+        esperado.push_back("|1990|" + std::to_string(esperado.size() + 1) + "|");
+        EXPECT_EQ(e.Escreve(), esperado) << c.uf << " " << CodVerToStr(c.versao);
+    }
+
+    TBloco_1 vazio;
+    try {
+        vazio.Registro1110New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro 1110 deve ser filho do registro 1105, e não existe nenhum 1105 pai!");
+    }
+    EXPECT_THROW(vazio.Registro1975New(), ESPEDFiscalException);
+}
+
 TEST(BlocosDE, WriteHooksOfD100AndE990)
 {
     Escrita<TBloco_D> d(2025, 3);
