@@ -263,6 +263,50 @@ TEST(BlocoK, K010ByLayoutAndStockLines)
     }
 }
 
+TEST(BlocosHK, ChildrenInLayoutOrderH030AndProductionRegisters)
+{
+    Escrita<TBloco_H> h(2025, 3);
+    TRegistroH005* h005 = h.bloco.RegistroH005New();
+    h005->DT_INV = TDate::Encode(2025, 3, 31);
+    h.bloco.RegistroH010New()->COD_ITEM = "7";
+    // Filled out of layout order: written in it.
+    h.bloco.RegistroH030New()->VL_ICMS_OP = 0.123456;
+    h.bloco.RegistroH020New()->CST_ICMS = "000";
+    const auto inventario = h.Escreve();
+    ASSERT_EQ(inventario.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(inventario.begin() + 3, inventario.end()),
+              (std::vector<std::string>{"|H020|000|0,00|0,00|", "|H030|0,123456|0,000000|0,000000|0,000000|", "|H990|6|"}));
+    EXPECT_THROW(TBloco_H().RegistroH030New(), ESPEDFiscalException);
+
+    Escrita<TBloco_K> k(2025, 3);
+    TRegistroK100* k100 = k.bloco.RegistroK100New();
+    k100->DT_INI = TDate::Encode(2025, 3, 1);
+    k100->DT_FIN = TDate::Encode(2025, 3, 31);
+    TRegistroK220* troca = k.bloco.RegistroK220New();
+    troca->DT_MOV = TDate::Encode(2025, 3, 10);
+    troca->COD_ITEM_ORI = "A";
+    troca->COD_ITEM_DEST = "B";
+    troca->QTD_ORI = 1;
+    troca->QTD_DEST = 1;
+    TRegistroK210* ordem = k.bloco.RegistroK210New();
+    ordem->COD_DOC_OS = "OS1";
+    ordem->COD_ITEM_ORI = "A";
+    ordem->QTD_ORI = 2;
+    TRegistroK215* destino = k.bloco.RegistroK215New();
+    destino->COD_ITEM_DES = "B";
+    destino->QTD_DES = 1.5;
+    EXPECT_EQ(k.Escreve(), (std::vector<std::string>{"|K001|0|", "|K010|0|", "|K100|01032025|31032025|",
+                                                     "|K210|||OS1|A|2,000000|", "|K215|B|1,500000|",
+                                                     "|K220|10032025|A|B|1,000000|1,000000|", "|K990|7|"}));
+    EXPECT_EQ(k.bloco.RegistroK215Count(), 1);
+    try {
+        TBloco_K().RegistroK302New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro K302 deve ser filho do registro K300, e não existe nenhum K300 pai!");
+    }
+}
+
 TEST(BlocoK, HardChecksStopTheBlockWithTheirMessages)
 {
     struct Caso {
