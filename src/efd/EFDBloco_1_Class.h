@@ -18,6 +18,40 @@ public:
     TRegistro1010* Registro1010New() { return F001->Registro1010.New(); }
     TRegistro1400* Registro1400New() { return F001->Registro1400.New(); }
     TRegistro1601* Registro1601New() { return F001->Registro1601.New(); }
+    // Children: below the last register of their parent; none: the parent-missing exception.
+    TRegistro1100* Registro1100New() { return F001->Registro1100.New(); }
+    TRegistro1105* Registro1105New();
+    TRegistro1110* Registro1110New();
+    TRegistro1200* Registro1200New() { return F001->Registro1200.New(); }
+    TRegistro1210* Registro1210New();
+    TRegistro1250* Registro1250New() { return F001->Registro1250.New(); }
+    TRegistro1255* Registro1255New();
+    TRegistro1300* Registro1300New() { return F001->Registro1300.New(); }
+    TRegistro1310* Registro1310New();
+    TRegistro1320* Registro1320New();
+    TRegistro1350* Registro1350New() { return F001->Registro1350.New(); }
+    TRegistro1360* Registro1360New();
+    TRegistro1370* Registro1370New();
+    TRegistro1390* Registro1390New() { return F001->Registro1390.New(); }
+    TRegistro1391* Registro1391New();
+    TRegistro1500* Registro1500New() { return F001->Registro1500.New(); }
+    TRegistro1510* Registro1510New();
+    TRegistro1600* Registro1600New() { return F001->Registro1600.New(); }
+    TRegistro1700* Registro1700New() { return F001->Registro1700.New(); }
+    TRegistro1710* Registro1710New();
+    TRegistro1800* Registro1800New() { return F001->Registro1800.New(); }
+    TRegistro1900* Registro1900New() { return F001->Registro1900.New(); }
+    TRegistro1910* Registro1910New();
+    TRegistro1920* Registro1920New();
+    TRegistro1921* Registro1921New();
+    TRegistro1922* Registro1922New();
+    TRegistro1923* Registro1923New();
+    TRegistro1925* Registro1925New();
+    TRegistro1926* Registro1926New();
+    TRegistro1960* Registro1960New() { return F001->Registro1960.New(); }
+    TRegistro1970* Registro1970New() { return F001->Registro1970.New(); }
+    TRegistro1975* Registro1975New();
+    TRegistro1980* Registro1980New() { return F001->Registro1980.New(); }
     std::string_view Letra() const override { return "1"; }
 
     void WriteRegistro1001() { WriteRegistroX001(); }
@@ -62,6 +96,23 @@ public:
 
 protected:
     void WriteRegistrosFilhos() override;
+
+private:
+    TRegistro1100* Ultimo1100() const;
+    TRegistro1105* Ultimo1105() const;
+    TRegistro1200* Ultimo1200() const;
+    TRegistro1250* Ultimo1250() const;
+    TRegistro1300* Ultimo1300() const;
+    TRegistro1310* Ultimo1310() const;
+    TRegistro1350* Ultimo1350() const;
+    TRegistro1390* Ultimo1390() const;
+    TRegistro1500* Ultimo1500() const;
+    TRegistro1700* Ultimo1700() const;
+    TRegistro1900* Ultimo1900() const;
+    TRegistro1910* Ultimo1910() const;
+    TRegistro1920* Ultimo1920() const;
+    TRegistro1921* Ultimo1921() const;
+    TRegistro1970* Ultimo1970() const;
 };
 
 } // namespace efd

@@ -16,15 +16,61 @@ public:
     TRegistroD990& RegistroD990() { return *F990; }
     TRegistroD001* RegistroD001New() { return F001.get(); }
     TRegistroD100* RegistroD100New() { return F001->RegistroD100.New(); }
-    // Below the last D100; none: the parent-missing exception.
+    // Below the last register of their parent; none: the parent-missing exception.
     TRegistroD190* RegistroD190New();
+    TRegistroD101* RegistroD101New();
+    TRegistroD110* RegistroD110New();
+    TRegistroD120* RegistroD120New();
+    TRegistroD130* RegistroD130New();
+    TRegistroD140* RegistroD140New();
+    TRegistroD150* RegistroD150New();
+    TRegistroD160* RegistroD160New();
+    TRegistroD161* RegistroD161New();
+    TRegistroD162* RegistroD162New();
+    TRegistroD170* RegistroD170New();
+    TRegistroD180* RegistroD180New();
+    TRegistroD195* RegistroD195New();
+    TRegistroD197* RegistroD197New();
+    TRegistroD300* RegistroD300New() { return F001->RegistroD300.New(); }
+    TRegistroD301* RegistroD301New();
+    TRegistroD310* RegistroD310New();
+    TRegistroD350* RegistroD350New() { return F001->RegistroD350.New(); }
+    TRegistroD355* RegistroD355New();
+    TRegistroD360* RegistroD360New();
+    TRegistroD365* RegistroD365New();
+    TRegistroD370* RegistroD370New();
+    TRegistroD390* RegistroD390New();
+    TRegistroD400* RegistroD400New() { return F001->RegistroD400.New(); }
+    TRegistroD410* RegistroD410New();
+    TRegistroD411* RegistroD411New();
+    TRegistroD420* RegistroD420New();
+    TRegistroD500* RegistroD500New() { return F001->RegistroD500.New(); }
+    TRegistroD510* RegistroD510New();
+    TRegistroD530* RegistroD530New();
+    TRegistroD590* RegistroD590New();
+    TRegistroD600* RegistroD600New() { return F001->RegistroD600.New(); }
+    TRegistroD610* RegistroD610New();
+    TRegistroD690* RegistroD690New();
+    TRegistroD695* RegistroD695New() { return F001->RegistroD695.New(); }
+    TRegistroD696* RegistroD696New();
+    TRegistroD697* RegistroD697New();
+    TRegistroD700* RegistroD700New() { return F001->RegistroD700.New(); }
+    TRegistroD730* RegistroD730New();
+    TRegistroD731* RegistroD731New();
+    TRegistroD735* RegistroD735New();
+    TRegistroD737* RegistroD737New();
+    TRegistroD750* RegistroD750New() { return F001->RegistroD750.New(); }
+    TRegistroD760* RegistroD760New();
+    TRegistroD761* RegistroD761New();
     std::string_view Letra() const override { return "D"; }
 
     void WriteRegistroD001() { WriteRegistroX001(); }
     void WriteRegistroD990() { WriteRegistroX990(); }
 
-    // Write hooks of D100 (D110 and D510 are never filled).
+    // Write hooks of D100, D110 and D510.
     TWriteHooks& HooksD100() { return FHooksD100; }
+    TWriteHooks& HooksD110() { return FHooksD110; }
+    TWriteHooks& HooksD510() { return FHooksD510; }
 
     int RegistroD100Count() const { return Linhas("D100"); }
     int RegistroD101Count() const { return Linhas("D101"); }
@@ -79,7 +125,27 @@ protected:
     void WriteRegistrosFilhos() override;
 
 private:
-    TWriteHooks FHooksD100;
+    TRegistroD100* UltimoD100() const;
+    TRegistroD110* UltimoD110() const;
+    TRegistroD160* UltimoD160() const;
+    TRegistroD195* UltimoD195() const;
+    TRegistroD300* UltimoD300() const;
+    TRegistroD350* UltimoD350() const;
+    TRegistroD355* UltimoD355() const;
+    TRegistroD365* UltimoD365() const;
+    TRegistroD400* UltimoD400() const;
+    TRegistroD410* UltimoD410() const;
+    TRegistroD500* UltimoD500() const;
+    TRegistroD600* UltimoD600() const;
+    TRegistroD695* UltimoD695() const;
+    TRegistroD696* UltimoD696() const;
+    TRegistroD700* UltimoD700() const;
+    TRegistroD730* UltimoD730() const;
+    TRegistroD735* UltimoD735() const;
+    TRegistroD750* UltimoD750() const;
+    TRegistroD760* UltimoD760() const;
+
+    TWriteHooks FHooksD100, FHooksD110, FHooksD510;
 };
 
 } // namespace efd

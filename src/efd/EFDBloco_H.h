@@ -17,6 +17,12 @@ struct TRegistroH020 {
 };
 using TRegistroH020List = TRegistroList<TRegistroH020>;
 
+// Values per unit with six decimals, beyond what Currency holds: reals, as VL_UNIT of H010.
+struct TRegistroH030 {
+    double VL_ICMS_OP = 0, VL_BC_ICMS_ST = 0, VL_ICMS_ST = 0, VL_FCP = 0;
+};
+using TRegistroH030List = TRegistroList<TRegistroH030>;
+
 struct TRegistroH010 {
     std::string COD_ITEM, UNID;
     double QTD = 0, VL_UNIT = 0;
@@ -25,6 +31,7 @@ struct TRegistroH010 {
     std::string COD_PART, TXT_COMPL, COD_CTA;
     double VL_ITEM_IR = 0; // written for periods from 2015
     TRegistroH020List RegistroH020;
+    TRegistroH030List RegistroH030;
 };
 using TRegistroH010List = TRegistroList<TRegistroH010>;
 

@@ -14,6 +14,12 @@ constexpr TCampoRegistro<TRegistroH020> CH020[] = {
 };
 constexpr TDescritorRegistro<TRegistroH020> DH020{"H020", CH020, {}};
 
+constexpr TCampoRegistro<TRegistroH030> CH030[] = {
+    Campo(&TRegistroH030::VL_ICMS_OP), Campo(&TRegistroH030::VL_BC_ICMS_ST), Campo(&TRegistroH030::VL_ICMS_ST),
+    Campo(&TRegistroH030::VL_FCP),
+};
+constexpr TDescritorRegistro<TRegistroH030> DH030{"H030", CH030};
+
 constexpr TCampoRegistro<TRegistroH010> CH010[] = {
     Campo(&TRegistroH010::COD_ITEM),   Campo(&TRegistroH010::UNID),      Campo(&TRegistroH010::QTD),
     Campo(&TRegistroH010::VL_UNIT),    Campo(&TRegistroH010::VL_ITEM),   Posicao<&TRegistroH010::IND_PROP>(),
@@ -22,6 +28,7 @@ constexpr TCampoRegistro<TRegistroH010> CH010[] = {
 };
 constexpr TFilhoRegistro<TRegistroH010> FH010[] = {
     Filho<&TRegistroH010::RegistroH020, DH020>(),
+    Filho<&TRegistroH010::RegistroH030, DH030>(),
 };
 std::string DescreveH010(const TRegistroH010& r) { return "Item " + r.COD_ITEM; }
 constexpr TDescritorRegistro<TRegistroH010> DH010{"H010", CH010, FH010, nullptr, nullptr, DescreveH010};
@@ -64,6 +71,12 @@ TRegistroH020* TBloco_H::RegistroH020New()
     if (!pai)
         throw std::runtime_error("O registro H020 deve ser filho do registro H010, e não existe nenhum H010 pai!");
     return pai->RegistroH020.New();
+}
+
+TRegistroH030* TBloco_H::RegistroH030New()
+{
+    TRegistroH005* avo = F001->RegistroH005.Last();
+    return NovoFilho(avo ? avo->RegistroH010.Last() : nullptr, &TRegistroH010::RegistroH030, "H030");
 }
 
 void TBloco_H::WriteRegistrosFilhos() { EscreveFilhos<DH001>(*this, *F001); }

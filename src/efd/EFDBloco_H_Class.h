@@ -19,6 +19,8 @@ public:
     // Below the last H005 (H010) and the last H010 of the last H005 (H020); none: an exception.
     TRegistroH010* RegistroH010New();
     TRegistroH020* RegistroH020New();
+    // Below the last H010 of the last H005; none: the parent-missing exception.
+    TRegistroH030* RegistroH030New();
     std::string_view Letra() const override { return "H"; }
 
     void WriteRegistroH001() { WriteRegistroX001(); }

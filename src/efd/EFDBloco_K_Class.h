@@ -22,6 +22,25 @@ public:
     TRegistroK100* RegistroK100New() { return F001->RegistroK100.New(); }
     // Below the last K100; none: an exception.
     TRegistroK200* RegistroK200New();
+    // Below the last register of their parent; none: the parent-missing exception.
+    TRegistroK210* RegistroK210New();
+    TRegistroK215* RegistroK215New();
+    TRegistroK220* RegistroK220New();
+    TRegistroK230* RegistroK230New();
+    TRegistroK235* RegistroK235New();
+    TRegistroK250* RegistroK250New();
+    TRegistroK255* RegistroK255New();
+    TRegistroK260* RegistroK260New();
+    TRegistroK265* RegistroK265New();
+    TRegistroK270* RegistroK270New();
+    TRegistroK275* RegistroK275New();
+    TRegistroK280* RegistroK280New();
+    TRegistroK290* RegistroK290New();
+    TRegistroK291* RegistroK291New();
+    TRegistroK292* RegistroK292New();
+    TRegistroK300* RegistroK300New();
+    TRegistroK301* RegistroK301New();
+    TRegistroK302* RegistroK302New();
     std::string_view Letra() const override { return "K"; }
 
     void WriteRegistroK001() { WriteRegistroX001(); }
@@ -53,6 +72,14 @@ protected:
     void WriteRegistrosFilhos() override;
 
 private:
+    TRegistroK100* UltimoK100() const;
+    TRegistroK210* UltimoK210() const;
+    TRegistroK230* UltimoK230() const;
+    TRegistroK250* UltimoK250() const;
+    TRegistroK260* UltimoK260() const;
+    TRegistroK270* UltimoK270() const;
+    TRegistroK290* UltimoK290() const;
+    TRegistroK300* UltimoK300() const;
     std::unique_ptr<TRegistroK010> FK010;
 };
 

@@ -135,6 +135,68 @@ TEST(BlocoD, D190CfopWithoutPunctuationAndCodesUnpadded)
     EXPECT_THROW(vazio.RegistroD190New(), ESPEDFiscalException);
 }
 
+TEST(BlocoD, ChildrenInLayoutOrderOtherRootsAfterD100AndHooksOfD110AndD510)
+{
+    Escrita<TBloco_D> e(2025, 3);
+    TBloco_D& d = e.bloco;
+    Conhecimento(d, sdRegular);
+    // Filled out of layout order: written in it.
+    d.RegistroD195New()->COD_OBS = "OBS1";
+    d.RegistroD197New()->COD_AJ = "SP10090718";
+    TRegistroD110* item = d.RegistroD110New();
+    item->NUM_ITEM = "1";
+    item->COD_ITEM = "FRETE";
+    item->VL_SERV = Currency(50);
+    TRegistroD120* rota = d.RegistroD120New();
+    rota->COD_MUN_ORIG = "3548708";
+    rota->COD_MUN_DEST = "3550308";
+    TRegistroD500* nota = d.RegistroD500New();
+    nota->IND_OPER = "0";
+    nota->IND_EMIT = "1";
+    nota->COD_PART = "P";
+    nota->COD_MOD = "21";
+    nota->COD_SIT = "00";
+    nota->SER = "1";
+    nota->NUM_DOC = "77";
+    nota->DT_DOC = TDate::Encode(2025, 3, 14);
+    nota->VL_DOC = Currency(10);
+    TRegistroD510* servico = d.RegistroD510New();
+    servico->NUM_ITEM = "1";
+    servico->COD_ITEM = "X";
+    servico->COD_CLASS = "0101";
+    servico->QTD = 1.5;
+    servico->UNID = "UN";
+    servico->VL_ITEM = Currency(10);
+    int antesD110 = 0;
+    d.HooksD110().OnBeforeWrite = [&](std::string&) { ++antesD110; };
+    d.HooksD510().OnWrite = [](std::string& l) { l += "|FIM"; };
+
+    const auto linhas = e.Escreve();
+    ASSERT_EQ(linhas.size(), 9u);
+    EXPECT_EQ(std::vector<std::string>(linhas.begin() + 2, linhas.end()),
+              (std::vector<std::string>{
+                  "|D110|1|FRETE|50,00|0,00|",
+                  "|D120|3548708|3550308|||",
+                  "|D195|OBS1||",
+                  "|D197|SP10090718|||0,00|0,00|0,00|0,00|",
+                  "|D500|0|1|P|21|00|1||77|14032025||10,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00||0,00|0,00|||",
+                  "|D510|1|X|0101|1,500|UN|10,00|0,00|||0,00|0,00|0,00|0,00|0,00|||0,00|0,00||FIM|",
+                  "|D990|9|",
+              }));
+    EXPECT_EQ(antesD110, 1);
+    EXPECT_EQ(d.RegistroD510Count(), 1);
+
+    TBloco_D vazio;
+    try {
+        vazio.RegistroD120New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro D120 deve ser filho do registro D110, e não existe nenhum D110 pai!");
+    }
+    EXPECT_THROW(vazio.RegistroD761New(), ESPEDFiscalException);
+    EXPECT_THROW(vazio.RegistroD190New(), ESPEDFiscalException);
+}
+
 TEST(BlocoH, InventoryLinesByPeriod)
 {
     auto inventario = [](int ano, int mes) {
@@ -198,6 +260,50 @@ TEST(BlocoK, K010ByLayoutAndStockLines)
             esperadas.insert(esperadas.begin() + 1, "|K010|0|");
         esperadas.push_back("|K990|" + std::to_string(esperadas.size() + 1) + "|");
         EXPECT_EQ(e.Escreve(), esperadas);
+    }
+}
+
+TEST(BlocosHK, ChildrenInLayoutOrderH030AndProductionRegisters)
+{
+    Escrita<TBloco_H> h(2025, 3);
+    TRegistroH005* h005 = h.bloco.RegistroH005New();
+    h005->DT_INV = TDate::Encode(2025, 3, 31);
+    h.bloco.RegistroH010New()->COD_ITEM = "7";
+    // Filled out of layout order: written in it.
+    h.bloco.RegistroH030New()->VL_ICMS_OP = 0.123456;
+    h.bloco.RegistroH020New()->CST_ICMS = "000";
+    const auto inventario = h.Escreve();
+    ASSERT_EQ(inventario.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(inventario.begin() + 3, inventario.end()),
+              (std::vector<std::string>{"|H020|000|0,00|0,00|", "|H030|0,123456|0,000000|0,000000|0,000000|", "|H990|6|"}));
+    EXPECT_THROW(TBloco_H().RegistroH030New(), ESPEDFiscalException);
+
+    Escrita<TBloco_K> k(2025, 3);
+    TRegistroK100* k100 = k.bloco.RegistroK100New();
+    k100->DT_INI = TDate::Encode(2025, 3, 1);
+    k100->DT_FIN = TDate::Encode(2025, 3, 31);
+    TRegistroK220* troca = k.bloco.RegistroK220New();
+    troca->DT_MOV = TDate::Encode(2025, 3, 10);
+    troca->COD_ITEM_ORI = "A";
+    troca->COD_ITEM_DEST = "B";
+    troca->QTD_ORI = 1;
+    troca->QTD_DEST = 1;
+    TRegistroK210* ordem = k.bloco.RegistroK210New();
+    ordem->COD_DOC_OS = "OS1";
+    ordem->COD_ITEM_ORI = "A";
+    ordem->QTD_ORI = 2;
+    TRegistroK215* destino = k.bloco.RegistroK215New();
+    destino->COD_ITEM_DES = "B";
+    destino->QTD_DES = 1.5;
+    EXPECT_EQ(k.Escreve(), (std::vector<std::string>{"|K001|0|", "|K010|0|", "|K100|01032025|31032025|",
+                                                     "|K210|||OS1|A|2,000000|", "|K215|B|1,500000|",
+                                                     "|K220|10032025|A|B|1,000000|1,000000|", "|K990|7|"}));
+    EXPECT_EQ(k.bloco.RegistroK215Count(), 1);
+    try {
+        TBloco_K().RegistroK302New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro K302 deve ser filho do registro K300, e não existe nenhum K300 pai!");
     }
 }
 
@@ -266,6 +372,55 @@ TEST(Bloco1, QuestionnaireItemCodeAndCards)
     semDados.bloco.Registro1001().IND_MOV = imSemDados;
     semDados.bloco.Registro1010New();
     EXPECT_EQ(semDados.Escreve(), (std::vector<std::string>{"|1001|1|", "|1990|2|"}));
+}
+
+TEST(Bloco1, ChildrenInLayoutOrderAndPernambucoRegistersFromLayout013)
+{
+    struct Caso {
+        const char* uf;
+        TVersaoLeiauteSPEDFiscal versao;
+        bool pernambuco;
+    };
+    const Caso casos[] = {{"PE", vlVersao118, true}, {"PE", vlVersao112, true}, {"PE", vlVersao111, false},
+                          {"SP", vlVersao118, false}};
+    for (const Caso& c : casos) {
+        Escrita<TBloco_1> e(2025, 3, c.versao);
+        e.b0.Registro0000().UF = c.uf;
+        TBloco_1& b = e.bloco;
+        // Filled out of layout order: written in it.
+        b.Registro1980New()->IND_AP = "01";
+        b.Registro1970New()->IND_AP = "01";
+        b.Registro1975New()->ALIQ_IMP_BASE = Currency(17);
+        b.Registro1960New()->IND_AP = "01";
+        TRegistro1100* exportacao = b.Registro1100New();
+        exportacao->IND_DOC = "0";
+        exportacao->NRO_DE = "123";
+        TRegistro1105* nota = b.Registro1105New();
+        nota->COD_MOD = "55";
+        nota->NUM_DOC = "77";
+        nota->COD_ITEM = "X";
+        std::vector<std::string> esperado = {"|1001|0|", "|1100|0|123|" + std::string(9, '|'), "|1105|55||77|||X|"};
+        auto zeros = [](int n) {
+            std::string t;
+            for (int i = 0; i < n; ++i)
+                t += "0,00|";
+            return t;
+        };
+        if (c.pernambuco)
+            esperado.insert(esperado.end(), {"|1960|01|" + zeros(11), "|1970|01|" + zeros(10),
+                                             "|1975|17,00|" + zeros(3), "|1980|01|" + zeros(12)});
+        esperado.push_back("|1990|" + std::to_string(esperado.size() + 1) + "|");
+        EXPECT_EQ(e.Escreve(), esperado) << c.uf << " " << CodVerToStr(c.versao);
+    }
+
+    TBloco_1 vazio;
+    try {
+        vazio.Registro1110New();
+        FAIL();
+    } catch (const ESPEDFiscalException& ex) {
+        EXPECT_STREQ(ex.what(), "O registro 1110 deve ser filho do registro 1105, e não existe nenhum 1105 pai!");
+    }
+    EXPECT_THROW(vazio.Registro1975New(), ESPEDFiscalException);
 }
 
 TEST(BlocosDE, WriteHooksOfD100AndE990)

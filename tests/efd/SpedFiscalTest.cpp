@@ -334,6 +334,78 @@ TEST_F(Fiscal, BlocksByPeriodAndLayoutVersion)
     }
 }
 
+TEST_F(Fiscal, BlockBKeepsItsDataOnlyInTheFederalDistrict)
+{
+    struct Caso { const char* uf; TIndMov depois; };
+    const Caso casos[] = {{"SP", imSemDados}, {"DF", imComDados}};
+    for (const auto& c : casos) {
+        TBloco_0 zero;
+        zero.Registro0000New()->UF = c.uf;
+        TBloco_B b;
+        b.SetBloco_0(&zero);
+        b.RegistroB001New()->IND_MOV = imComDados;
+        b.WriteRegistroB001();
+        EXPECT_EQ(b.RegistroB001().IND_MOV, c.depois) << c.uf;
+
+        Periodo(2019, 1);
+        PreencheEmpresaSemMovimento(s, vlVersao113);
+        s.Bloco_0().Registro0000().UF = c.uf;
+        s.Bloco_B().RegistroB001New()->IND_MOV = imComDados;
+        s.SaveFileTXT();
+        const auto linhas = LeLinhas(Saida());
+        const auto b001 = std::find(linhas.begin(), linhas.end(), "|B001|0|");
+        ASSERT_NE(b001, linhas.end()) << c.uf;
+        EXPECT_EQ(*std::next(b001), "|B990|2|") << c.uf;
+        EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const std::string& l) { return l.starts_with("|9900|B"); }), 2)
+            << c.uf;
+        ConfereTotais(linhas);
+    }
+}
+
+TEST_F(Fiscal, BlockBRegistersInTheFederalDistrict)
+{
+    Periodo(2019, 1);
+    PreencheEmpresaSemMovimento(s, vlVersao113);
+    s.Bloco_0().Registro0000().UF = "DF";
+    TBloco_B& b = s.Bloco_B();
+    b.RegistroB001New()->IND_MOV = imComDados;
+    TRegistroB020* doc = b.RegistroB020New();
+    doc->IND_OPER = "1";
+    doc->IND_EMIT = "0";
+    doc->COD_PART = "C1";
+    doc->COD_MOD = "03";
+    doc->COD_SIT = "00";
+    doc->SER = "A";
+    doc->NUM_DOC = "123";
+    doc->DT_DOC = TDate::Encode(2019, 1, 15);
+    doc->COD_MUN_SERV = "5300108";
+    doc->VL_CONT = Currency(100);
+    doc->VL_BC_ISS = Currency(100);
+    doc->VL_ISS = Currency(5);
+    TRegistroB025* servico = b.RegistroB025New();
+    servico->VL_CONT_P = Currency(100);
+    servico->ALIQ_ISS = Currency(5);
+    servico->COD_SERV = "0107";
+    b.RegistroB500New()->QTD_PROF = 2;
+    b.RegistroB510New()->NOME = "SOCIO";
+    s.SaveFileTXT();
+    const auto linhas = LeLinhas(Saida());
+    const auto b001 = std::find(linhas.begin(), linhas.end(), "|B001|0|");
+    ASSERT_NE(b001, linhas.end());
+    const std::vector<std::string> bloco(b001, std::find(b001, linhas.end(), "|B990|6|") + 1);
+    const std::vector<std::string> esperado = {
+        "|B001|0|",
+        "|B020|1|0|C1|03|00|A|123||15012019|5300108|100,00|0,00|0,00|0,00|0,00|100,00|0,00|0,00|5,00||",
+        "|B025|100,00|0,00|5,00|0,00|0,00|0107|",
+        "|B500|0,00|2|0,00|",
+        "|B510|||||SOCIO|",
+        "|B990|6|",
+    };
+    EXPECT_EQ(bloco, esperado);
+    ConfereTotais(linhas);
+    EXPECT_THROW(TBloco_B().RegistroB510New(), ESPEDFiscalException);
+}
+
 TEST_F(Fiscal, RegistryChecksWithTheRealValidators)
 {
     Periodo(2024, 5);
