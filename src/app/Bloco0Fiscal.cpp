@@ -198,7 +198,7 @@ TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
 void TGeracaoFiscal::Registros0220(TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades)
 {
     TConsulta& q = FDm.Registro0220_CadCds;
-    AbreDocumento(q, std::stoll(item.COD_ITEM), TLeiauteParametros::PeriodoChave);
+    AbreDocumento(q, std::stoll(item.COD_ITEM));
     std::set<std::string> feitas;
     const int linhas = q.RecordCount();
     for (int i = 0; i < linhas; ++i, q.Next()) {

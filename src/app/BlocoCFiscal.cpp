@@ -75,12 +75,6 @@ std::string_view DepoisDe(std::string_view s, size_t caracteres)
     return s.substr(Utf8Left(s, caracteres).size());
 }
 
-// A blank-padded empty indicator column is an empty code.
-std::string Indicador(const TConsulta& q, std::string_view campo)
-{
-    return std::string(TrimBrancos(Texto(q, campo)));
-}
-
 std::string Documento(const TConsulta& q, const char* tipo)
 {
     return std::string(tipo) + " " + Texto(q, "NUM_DOC") + " (série " + Texto(q, "SERIE") + ", código " +
@@ -104,12 +98,12 @@ void PreencheValores(TRegistroC100& r, const TConsulta& q, const TLeituraDocumen
     r.DT_DOC = l.Data("DATA_DOC", "DT_DOC");
     r.DT_E_S = l.Data("DATA_E_S", "DT_E_S");
     r.VL_DOC = l.Valor("VALOR_DOC", "VL_DOC");
-    const std::string pgto = Indicador(q, "IND_PGTO");
+    const std::string pgto = Codigo(q, "IND_PGTO");
     r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
     r.VL_DESC = l.ValorOuZero("VL_DESC", "VL_DESC");
     r.VL_ABAT_NT = l.ValorOuZero("VL_ABAT_NT", "VL_ABAT_NT");
     r.VL_MERC = l.ValorOuZero("VL_MERC", "VL_MERC");
-    const std::string frete = Indicador(q, "IND_FRETE");
+    const std::string frete = Codigo(q, "IND_FRETE");
     r.IND_FRT = frete.empty() ? tfSemCobrancaFrete : Converte([&] { return TextToIndFrt(frete); }, documento);
     r.VL_FRT = l.ValorOuZero("VLR_FRETE", "VL_FRT");
     r.VL_SEG = l.ValorOuZero("VLR_SEG", "VL_SEG");
@@ -221,37 +215,6 @@ void PreencheC190(TRegistroC190& r, const TCamposC190& q, const TConsulta& linha
 // Where each document stands in its list: entries by key, exits by key and table.
 int64_t ChaveDocumento(int64_t doc, int64_t origem) { return doc * 8 + origem; }
 } // namespace
-
-void TGeracaoFiscal::AbreDocumento(TConsulta& q, int64_t chave, TLeiauteParametros leiaute, int origem)
-{
-    q.Close();
-    q.FetchParams();
-    for (int i = 0; i < q.ParamCount(); ++i)
-        q.Params(i).Clear();
-    auto periodo = [&](int i) {
-        q.Params(i).SetAsDate(FInicio);
-        q.Params(i + 1).SetAsDate(FFim);
-    };
-    switch (leiaute) {
-    case TLeiauteParametros::PeriodoChave:
-        periodo(0);
-        q.Params(2).SetAsInteger(chave);
-        break;
-    case TLeiauteParametros::PeriodoPeriodoChave:
-        periodo(0);
-        periodo(2);
-        q.Params(4).SetAsInteger(chave);
-        break;
-    case TLeiauteParametros::PeriodoChavePorOrigem:
-        for (int ramo = 0; ramo * 3 < q.ParamCount(); ++ramo) {
-            periodo(ramo * 3);
-            if (ramo + 1 == origem)
-                q.Params(ramo * 3 + 2).SetAsInteger(chave);
-        }
-        break;
-    }
-    AbreMedindo(q);
-}
 
 // The rows of a whole-period query walked beside the document list they follow: each row names its
 // document, found at its position in the list; rows of documents already passed (or that the list
@@ -476,10 +439,7 @@ void TGeracaoFiscal::Bloco_C()
     std::optional<TCamposC190> camposC190;
     if (c190)
         camposC190.emplace(c190->Linha());
-    int baseProgresso = 0;
-    if (nEntradas > 0)
-        baseProgresso = 1;
-    for (int i = 0; i < nEntradas; ++i, entradas.Next(), ++baseProgresso) {
+    for (int i = 0; i < nEntradas; ++i, entradas.Next()) {
         const TConsulta& q = entradas;
         const std::string modelo = Codigo(q, "COD_MODELO");
         if (!ModeloAceito(modelo))
@@ -575,6 +535,8 @@ void TGeracaoFiscal::Bloco_C()
                         s190 ? &*s190 : nullptr, camposS170 ? &*camposS170 : nullptr,
                         camposS190 ? &*camposS190 : nullptr};
     const int total = nEntradas + nSaidas;
+    // The bar moves past the entries, and one step more when there were any.
+    const int baseProgresso = nEntradas + (nEntradas > 0 ? 1 : 0);
     for (int i = 0; i < nSaidas; ++i, saidas.Next()) {
         const TConsulta& q = saidas;
         const int posicao = i + 1;

@@ -92,7 +92,7 @@ void TGeracaoFiscal::Bloco_D()
             d->COD_MUN_DEST = std::to_string(q.FieldByName("COD_MUN_FIM").AsLargeInt());
 
         TConsulta& impostos = FDm.RegistroD190_CadCds;
-        AbreDocumento(impostos, q.FieldByName("ID").AsLargeInt(), TLeiauteParametros::PeriodoChave);
+        AbreDocumento(impostos, q.FieldByName("ID").AsLargeInt());
         TRegistroD190* d190 = bloco.RegistroD190New();
         PreencheD190(*d190, impostos, !frete.empty());
         // The document's ICMS is the sum of its analytical records, as the validator checks it.

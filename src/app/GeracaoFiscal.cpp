@@ -186,6 +186,18 @@ void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
     AbreMedindo(consulta, sequencial);
 }
 
+void TGeracaoFiscal::AbreDocumento(TConsulta& consulta, int64_t chave)
+{
+    consulta.Close();
+    consulta.FetchParams();
+    for (int i = 0; i < consulta.ParamCount(); ++i)
+        consulta.Params(i).Clear();
+    consulta.Params(0).SetAsDate(FInicio);
+    consulta.Params(1).SetAsDate(FFim);
+    consulta.Params(2).SetAsInteger(chave);
+    AbreMedindo(consulta);
+}
+
 void TGeracaoFiscal::AbreNaData(TConsulta& consulta, TDate data)
 {
     Etapa("Lendo " + Leitura(consulta));

@@ -75,11 +75,8 @@ private:
     void Registro1400(TConsulta& consulta, const char* item);
     // Warns of the period's documents that have no item lines.
     void DocumentosSemItens();
-    // How a per-document query takes the period and the document key.
-    // PeriodoChavePorOrigem: period and key once per exit table, the key only in the branch of the
-    // document's table (ORIGEM, 1-based).
-    enum class TLeiauteParametros { PeriodoChave, PeriodoPeriodoChave, PeriodoChavePorOrigem };
-    void AbreDocumento(TConsulta& consulta, int64_t chave, TLeiauteParametros leiaute, int origem = 1);
+    // Reopens a per-document query: 0: start, 1: end of the period, 2: the document's key.
+    void AbreDocumento(TConsulta& consulta, int64_t chave);
     // A whole-period query of block C walked beside its document list.
     class TLinhasDocumento;
     struct TFilhosSaida {

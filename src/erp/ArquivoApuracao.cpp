@@ -28,14 +28,7 @@ TDate TConfigApuracao::Vencimento(TDate fimPeriodo) const
         mes = 1;
         ++ano;
     }
-    const TDate primeiro = TDate::Encode(ano, mes, 1);
-    int anoSeguinte = ano, mesSeguinte = mes + 1;
-    if (mesSeguinte > 12) {
-        mesSeguinte = 1;
-        ++anoSeguinte;
-    }
-    const int diasNoMes = TDate::Encode(anoSeguinte, mesSeguinte, 1) - primeiro;
-    return primeiro + (std::min(DIA_VCTO, diasNoMes) - 1);
+    return TDate::Encode(ano, mes, std::min(DIA_VCTO, DaysInMonth(ano, mes)));
 }
 
 TConfigApuracao LeConfigApuracao(const std::string& pasta)

@@ -6,12 +6,9 @@
 
 namespace SqlBlocoC {
 
-// The period's entry invoices (2 date parameters) and exit documents (10 date parameters) as
-// block C writes them, one row per document, unordered: block 0 selects what it defines from them.
-extern const std::string_view DocumentosEntrada;
-extern const std::string_view DocumentosSaida;
-// The same documents with what identifies them only (COD, IND_EMIT, COD_PART, COD_MODELO, and for
-// exits ORIGEM and SITUACAO), same parameters: much lighter where only the set matters.
+// The period's entry invoices (2 date parameters) and exit documents (10 date parameters) block C
+// writes, with what identifies them only (COD, IND_EMIT, COD_PART, COD_MODELO, and for exits ORIGEM
+// and SITUACAO), one row per document, unordered: block 0 selects what it defines from them.
 extern const std::string_view IdentificacaoEntrada;
 extern const std::string_view IdentificacaoSaida;
 extern const std::string RegistroC100E;
