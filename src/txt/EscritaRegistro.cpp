@@ -106,10 +106,10 @@ void AcrescentaCampo(std::string& linha, const TSPED& b, const TValorCampo& v)
     // The common forms are appended in place: they run for every field of every line.
     switch (v.Tipo) {
     case TTipoValor::Texto:
-        // Texts come cleaned from AjustaTextos.
+        // Texts come cleaned (and trimmed when the writer trims) from AjustaTextos.
         if (v.Formato != fmCodigo) {
             linha += b.Delimitador();
-            linha += b.TrimString() ? TrimBrancos(v.Texto) : v.Texto;
+            linha += v.Texto;
             return;
         }
         break;

@@ -246,6 +246,13 @@ void LeValor(const TCampoRegistro<T>& c, const T& r, const TSPED& b, TValorCampo
     }
 }
 
+// The register as the document named in the messages of the checks on it and below it.
+template <const auto& D, class T>
+TSPED::TDocumentoAtual DocumentoDe(const T& r)
+{
+    return {&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }};
+}
+
 // The text of a register's line, without the closing delimiter.
 template <const auto& D, class T>
 std::string MontaLinha(TSPED& b, const T& r)
@@ -265,9 +272,7 @@ std::string MontaLinha(TSPED& b, const T& r)
     if (Definido(D.Ajusta))
         D.Ajusta(r, linha, b);
     // A register that names a document names it also for its own fields.
-    TSPED::TDocumentoAtual documento = b.DocumentoAtual();
-    if (Definido(D.Descreve))
-        documento = {&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }};
+    const TSPED::TDocumentoAtual documento = Definido(D.Descreve) ? DocumentoDe<D>(r) : b.DocumentoAtual();
     AjustaTextos(b, D.REG, linha, documento);
     ConfereCodigosObrigatorios(b, D.REG, linha);
     std::string texto;
@@ -299,7 +304,7 @@ void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
         return;
     }
     const TRestauraDocumento restaura{
-        b, b.TrocaDocumento({&r, [](const void* p) { return D.Descreve(*static_cast<const T*>(p)); }})};
+        b, b.TrocaDocumento(DocumentoDe<D>(r))};
     for (const TFilhoRegistro<T>& f : D.Filhos)
         f.Escreve(b, r);
 }
@@ -312,17 +317,25 @@ bool RegistroEscrito(const TSPED& b)
     return l.Escrito(b.VersaoLeiaute(), b.InicioNumerico()) && (!Definido(D.Escreve) || D.Escreve(b));
 }
 
+// One register: held by the block itself (0000, 0001, 0002) or the single child of another.
+template <const auto& D, class T>
+void EscreveUnico(TSPED& b, T& r)
+{
+    if (!RegistroEscrito<D>(b))
+        return;
+    const TWriteHooks* hooks = b.HooksDoRegistro(D.REG);
+    b.HookAntes(hooks);
+    EscreveRegistro<D>(b, r, b.ContadorLinhas(D.REG), hooks);
+    b.HookDepois(hooks);
+}
+
 // Every register of a list (or the single one), between the hooks called before and after it.
 template <const auto& D, class Lista>
 void EscreveLista(TSPED& b, Lista& lista)
 {
     if constexpr (requires { lista.get(); }) {
-        if (!lista || !RegistroEscrito<D>(b))
-            return;
-        const TWriteHooks* hooks = b.HooksDoRegistro(D.REG);
-        b.HookAntes(hooks);
-        EscreveRegistro<D>(b, *lista, b.ContadorLinhas(D.REG), hooks);
-        b.HookDepois(hooks);
+        if (lista)
+            EscreveUnico<D>(b, *lista);
     } else {
         if (lista.Empty() || !RegistroEscrito<D>(b))
             return;
@@ -333,18 +346,6 @@ void EscreveLista(TSPED& b, Lista& lista)
             EscreveRegistro<D>(b, *r, contador, hooks);
         b.HookDepois(hooks);
     }
-}
-
-// One register held by the block itself (0000, 0001, 0002).
-template <const auto& D, class T>
-void EscreveUnico(TSPED& b, T& r)
-{
-    if (!RegistroEscrito<D>(b))
-        return;
-    const TWriteHooks* hooks = b.HooksDoRegistro(D.REG);
-    b.HookAntes(hooks);
-    EscreveRegistro<D>(b, r, b.ContadorLinhas(D.REG), hooks);
-    b.HookDepois(hooks);
 }
 
 // The children of a register, without its own line (the block's opening register).

@@ -204,19 +204,8 @@ std::string TTXTClass::VLFill(const TVariante& Value, int Size, int Decimal, cha
 
 int TTXTClass::Add(std::string_view AString, bool AddDelimiter)
 {
-    const std::string_view v = FTrimString ? TrimBrancos(AString) : AString;
-    if (v.empty())
-        return -1;
-    std::string l;
-    l.reserve(v.size() + (AddDelimiter ? FDelimitador.size() : 0));
-    l += v;
-    if (AddDelimiter)
-        l += FDelimitador;
-    FConteudo.push_back(std::move(l));
-    const int indice = static_cast<int>(FConteudo.size()) - 1;
-    if (FLinhasBuffer > 0 && FConteudo.size() >= static_cast<size_t>(FLinhasBuffer))
-        WriteBuffer();
-    return indice;
+    // The move overload trims, drops an empty line and keeps the copy.
+    return Add(std::string(AString), AddDelimiter);
 }
 
 int TTXTClass::Add(std::string&& AString, bool AddDelimiter)
