@@ -6,6 +6,7 @@
 #include "GeracaoFiscal.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
+#include "VersaoFiscal.h"
 
 namespace {
 using efd::TBloco_0;
@@ -30,8 +31,6 @@ std::string SemPontos(std::string s)
 
 std::string Limpo(const TConsulta& q, std::string_view campo) { return LimpaTexto(Texto(q, campo), true); }
 
-constexpr efd::TVersaoLeiauteSPEDFiscal Versoes[] = {efd::vlVersao115, efd::vlVersao116, efd::vlVersao117,
-                                                     efd::vlVersao118, efd::vlVersao119};
 constexpr efd::TIndPerfil Perfis[] = {efd::pfPerfilA, efd::pfPerfilB, efd::pfPerfilC};
 } // namespace
 
@@ -60,8 +59,10 @@ void TGeracaoFiscal::Registro0000()
     TConsulta& q = FDm.Registro0000_CadCds;
     AbrePeriodo(q);
     efd::TRegistro0000* r = FSped.Bloco_0().Registro0000New();
-    if (FOpcoes.Versao >= 0 && FOpcoes.Versao < static_cast<int>(std::size(Versoes)))
-        r->COD_VER = Versoes[FOpcoes.Versao];
+    // The window's list and --versao share one table of versions.
+    const auto versoes = VersoesOferecidas();
+    if (FOpcoes.Versao >= 0 && FOpcoes.Versao < static_cast<int>(versoes.size()))
+        r->COD_VER = versoes[FOpcoes.Versao].Versao;
     r->COD_FIN = efd::raOriginal;
     r->NOME = Texto(q, "NOME");
     Documento(Texto(q, "CNPJ"), Texto(q, "CPF"), r->CNPJ, r->CPF);
