@@ -4,19 +4,7 @@
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 
-namespace {
 using namespace efd;
-
-// Answers of the authority whose document moved nothing: not authorised, denied, or cancelled.
-bool SemMovimento(const std::string& status, const std::string& cancelamento)
-{
-    static constexpr std::string_view Status[] = {"0  ", "110", "205", "233", "234", "301", "302"};
-    for (std::string_view s : Status)
-        if (status == s)
-            return true;
-    return cancelamento == "135";
-}
-} // namespace
 
 void TGeracaoFiscal::Bloco_K()
 {
@@ -33,24 +21,20 @@ void TGeracaoFiscal::Bloco_K()
     for (const auto& item : FSped.Bloco_0().Registro0001().Registro0200)
         definidos.insert(item->COD_ITEM);
 
+    // One row per item moved by a document that moved goods, in item order.
     TConsulta& q = FDm.RegistroK200_CadCds;
     AbrePeriodo(q);
-    int64_t ultimo = 0;
-    for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
-        if (SemMovimento(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")))
-            continue;
-        const int64_t item = q.FieldByName("COD_ITEM").AsLargeInt();
-        if (item == ultimo)
-            continue;
-        const std::string codigo = std::to_string(item);
+    const TCampo item = q.FieldByName("COD_ITEM");
+    const TCampo quantidade = q.FieldByName("QUANTIDADE");
+    for (; !q.Eof(); q.Next()) {
+        std::string codigo = std::to_string(item.AsLargeInt());
         if (!definidos.contains(codigo))
             continue;
         TRegistroK200* k200 = bloco.RegistroK200New();
-        k200->COD_ITEM = codigo;
-        const Currency quantidade = Valor(q, "QUANTIDADE");
-        k200->QTD = quantidade > Currency() ? quantidade.ToDouble() : 0;
+        k200->COD_ITEM = std::move(codigo);
+        const Currency qtd = quantidade.AsCurrency();
+        k200->QTD = qtd > Currency() ? qtd.ToDouble() : 0;
         k200->IND_EST = estPropInformantePoder;
         k200->DT_EST = FSped.DT_FIN();
-        ultimo = item;
     }
 }

@@ -226,24 +226,25 @@ TEST_F(BlocosDHK1Test, InventarioUltimaEntradaEstoqueCalculado)
 
 TEST_F(BlocosDHK1Test, EstoqueDosItensMovimentadosNoPeriodo)
 {
-    Item(10, 1);
-    Item(11, 1);
+    for (int item : {10, 11, 13, 14, 15, 16, 17})
+        Item(item, 1);
     Item(12, 2);
-    Item(13, 1);
-    Item(14, 1);
     Entrada(1, "2024-03-02 10:00");
     LinhaEntrada(1, 1, 10, "1", "1", "1");
     LinhaEntrada(2, 1, 12, "1", "1", "1");   // inactive
+    LinhaEntrada(4, 1, 10, "2", "1", "1");   // the same item again: one row
     Entrada(2, "2024-03-02 11:00", "9", "1"); // a stock count
     LinhaEntrada(3, 2, 13, "1", "1", "1");
-    Saida(1, 11, "1", "2024-03-10 10:00", "NORMAL", "100", "'135'");
+    Saida(1, 11, "1", "2024-03-10 10:00", "NORMAL", "100", "'135'"); // cancelled: moved nothing
     Saida(2, 14, "1", "2024-02-10 10:00");     // last month
-    Executa("update emp_produto set prd_estoque_atual = null where prd_id = 11");
+    Saida(3, 15, "1", "2024-03-31 23:59");     // last minute of the period
+    Saida(4, 16, "1", "2024-03-12 10:00", "NORMAL", "110"); // denied
+    Saida(5, 17, "1", "2024-03-12 10:00", "NORMAL", "0");   // never authorised
+    Executa("update emp_produto set prd_estoque_atual = null where prd_id = 15");
 
     auto& q = fiscal->RegistroK200_CadCds;
     AbreMarco(q);
-    EXPECT_EQ(Linhas(q, {"COD_ITEM", "QUANTIDADE", "TIPO", "COD_STATUS", "COD_CANCELAMENTO", "IND_EMIT"}),
-              (std::vector<std::string>{"10|7.0000|ENTRADA|   |   |T", "11|0.0000|SAIDA  |100|135|1"}));
+    EXPECT_EQ(Linhas(q, {"COD_ITEM", "QUANTIDADE"}), (std::vector<std::string>{"10|7.0000", "15|0.0000"}));
 }
 
 TEST_F(BlocosDHK1Test, CartoesPorPortadorSemCarteirasNemEspeciesForaDosCartoes)
