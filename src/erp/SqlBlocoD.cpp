@@ -24,7 +24,7 @@ inner join emp_cte_nfref ref on ref.ctenf_fkcte_id = cte.cte_id
 inner join emp_entrada nfe on nfe.nfe_nf_chaveacesso = ref.ctenf_chave_nf
 inner join emp_cfop cfop on cfop.nat_id = cte.cte_lknat_id
 left join fin_doccentrocusto ccu on ccu.ccu_id = cfop.nat_fkccu_id
-where cast(cte.cte_dtemissao as date) between ? and ?
+where cte.cte_dtemissao >= cast(? as date) and cte.cte_dtemissao < dateadd(1 day to cast(? as date))
 order by 1, 7, 3
 )sql";
 
@@ -41,7 +41,7 @@ select cte.cte_imp_cst_icms00 as CST_00, cte.cte_imp_cst_icms20 as CST_20, cte.c
        cte.cte_imp_vl_icms00 as VL_ICMS_00, cte.cte_imp_vl_icms20 as VL_ICMS_20, cte.cte_imp_vl_icms90 as VL_ICMS_90,
        cte.cte_imp_icmsoutrasuf_vlr as VL_ICMS_OUTRAS, cte.cte_imp_vl_icmsstret60 as VL_RED_BC
 from emp_cte cte
-where cast(cte.cte_dtemissao as date) between ? and ?
+where cte.cte_dtemissao >= cast(? as date) and cte.cte_dtemissao < dateadd(1 day to cast(? as date))
   and cte.cte_id = ?
 )sql";
 
