@@ -57,6 +57,10 @@ void TGeracaoFiscal::Bloco_D()
     TRegistroD001* d001 = bloco.RegistroD001New();
     TConsulta& q = FDm.RegistroD100_CadCds;
     AbrePeriodo(q);
+    // The taxes of every CT-e, walked beside the documents (both by CT-e id).
+    TConsulta& impostos = FDm.RegistroD190_CadCds;
+    AbrePeriodo(impostos);
+    const TCampo idImpostos = impostos.FieldByName("ID");
     std::string ultimo;
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
         // A CT-e referring to invoices with different freight indicators comes in several rows.
@@ -91,8 +95,9 @@ void TGeracaoFiscal::Bloco_D()
         if (!q.FieldByName("COD_MUN_FIM").IsNull())
             d->COD_MUN_DEST = std::to_string(q.FieldByName("COD_MUN_FIM").AsLargeInt());
 
-        TConsulta& impostos = FDm.RegistroD190_CadCds;
-        AbreDocumento(impostos, q.FieldByName("ID").AsLargeInt());
+        const int64_t id = q.FieldByName("ID").AsLargeInt();
+        while (!impostos.Eof() && idImpostos.AsLargeInt() < id)
+            impostos.Next();
         TRegistroD190* d190 = bloco.RegistroD190New();
         PreencheD190(*d190, impostos, !frete.empty());
         // The document's ICMS is the sum of its analytical records, as the validator checks it.

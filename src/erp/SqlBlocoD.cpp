@@ -28,8 +28,9 @@ where cte.cte_dtemissao >= cast(? as date) and cte.cte_dtemissao < dateadd(1 day
 order by 1, 7, 3
 )sql";
 
+// One row per CT-e of the period, in the order of their ids (as D100 lists them).
 const std::string_view RegistroD190 = R"sql(
-select cte.cte_imp_cst_icms00 as CST_00, cte.cte_imp_cst_icms20 as CST_20, cte.cte_imp_cst_icms45 as CST_45,
+select cte.cte_id as ID, cte.cte_imp_cst_icms00 as CST_00, cte.cte_imp_cst_icms20 as CST_20, cte.cte_imp_cst_icms45 as CST_45,
        cte.cte_imp_cst_icms90 as CST_90, cte.cte_imp_icmsoutrasuf_cst as CST_OUTRAS, cte.cte_imp_icmssn_cst as CST_SN,
        cte.cte_lknat_cod as CFOP,
        cte.cte_imp_percaliq_icms00 as ALIQ_00, cte.cte_imp_percaliq_icms20 as ALIQ_20,
@@ -42,7 +43,7 @@ select cte.cte_imp_cst_icms00 as CST_00, cte.cte_imp_cst_icms20 as CST_20, cte.c
        cte.cte_imp_icmsoutrasuf_vlr as VL_ICMS_OUTRAS, cte.cte_imp_vl_icmsstret60 as VL_RED_BC
 from emp_cte cte
 where cte.cte_dtemissao >= cast(? as date) and cte.cte_dtemissao < dateadd(1 day to cast(? as date))
-  and cte.cte_id = ?
+order by 1
 )sql";
 
 } // namespace SqlBlocoD

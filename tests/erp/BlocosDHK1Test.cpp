@@ -178,14 +178,14 @@ TEST_F(BlocosDHK1Test, DadosDoIcmsDeUmConhecimento)
     Cte(1, "SP", {1});
     Cte(2, "SP", {1});
 
+    Cte(3, "SP", {1}, "2024-04-01 00:00"); // next month
+
     auto& q = fiscal->RegistroD190_CadCds;
-    AbreMarco(q, 2);
-    ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(Linhas(q, {"CST_00", "CST_20", "CST_45", "CFOP", "ALIQ_20", "VL_OPR", "VL_BC_ICMS_20", "VL_ICMS_20",
+    AbreMarco(q);
+    EXPECT_EQ(Linhas(q, {"ID", "CST_00", "CST_20", "CST_45", "CFOP", "ALIQ_20", "VL_OPR", "VL_BC_ICMS_20", "VL_ICMS_20",
                          "VL_RED_BC"}),
-              std::vector<std::string>{"00|20||1.353|12.00|100.0000|80.0000|9.6000|0.5000"});
-    AbreMarco(q, 9);
-    EXPECT_EQ(q.RecordCount(), 0);
+              (std::vector<std::string>{"1|00|20||1.353|12.00|100.0000|80.0000|9.6000|0.5000",
+                                        "2|00|20||1.353|12.00|100.0000|80.0000|9.6000|0.5000"}));
 }
 
 // Item 10: its last line (by number) is on its latest entry with a zero unit price; item 11: its
