@@ -38,9 +38,11 @@ void TGeracaoFiscal::Bloco_1()
     if (FOpcoes.BAS05)
         Registro1400(FDm.Registro1400S_CadCds, "BAS05");
 
+    const TCampo portador = cartoes.FieldByName("COD_PART_IP");
+    const TCampo valor = cartoes.FieldByName("TIT_VL");
     for (int i = 0, total = cartoes.RecordCount(); i < total; ++i, cartoes.Next()) {
         TRegistro1601* r = bloco.Registro1601New();
-        r->COD_PART_IP = std::to_string(cartoes.FieldByName("COD_PART_IP").AsLargeInt());
-        r->TOT_VS = Valor(cartoes, "TIT_VL");
+        r->COD_PART_IP = std::to_string(portador.AsLargeInt());
+        r->TOT_VS = valor.AsCurrency();
     }
 }

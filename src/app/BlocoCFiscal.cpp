@@ -134,7 +134,6 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
     r.CHV_DOCe = Texto(q, "CHV_DOCE");
 }
 
-std::string Codigo(const TCampo& c) { return std::string(TrimBrancos(c.AsString())); }
 
 void PreencheC170(TRegistroC170& r, const TCamposC170& q, const TConsulta& linha, int numeroItem,
                   const std::string& documento, const std::string& conta, const TLeituraDocumento::TAviso& aviso)

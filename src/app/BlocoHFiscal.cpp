@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "CamposConsulta.h"
@@ -88,26 +89,35 @@ void TGeracaoFiscal::Bloco_H()
     TBloco_H& bloco = FSped.Bloco_H();
     bloco.RegistroH001New()->IND_MOV = imComDados;
     TConsulta& q = FDm.RegistroH010_CadCds;
+    AbreNaData(q, data);
+    const TCampo codItem = q.FieldByName("COD_ITEM");
+    const TCampo unidade = q.FieldByName("UNIDADE");
+    const TCampo calculado = q.FieldByName("ESTOQUE_CALCULADO");
+    const TCampo gravado = q.FieldByName("ESTOQUE_GRAVADO");
+    const TCampo conta = q.FieldByName("COD_CTA");
+    const TCampo cst = q.FieldByName("CST_ICMS");
+    const TCampo base = q.FieldByName("BC_ICMS");
+    const TCampo icms = q.FieldByName("VLR_ICMS");
+    const std::optional<TCampo> valor = colunaValor ? std::optional(q.FieldByName(colunaValor)) : std::nullopt;
     // An item below zero is held in no quantity.
     auto quantidade = [&] {
-        const Currency calculado = Valor(q, "ESTOQUE_CALCULADO");
-        return calculado < Currency() ? Currency() : calculado;
+        const Currency c = calculado.AsCurrency();
+        return c < Currency() ? Currency() : c;
     };
 
     // First pass: the inventory total.
-    AbreNaData(q, data);
     TRegistroH005* h005 = bloco.RegistroH005New();
     h005->DT_INV = data;
     if (comMotivo)
         h005->MOT_INV = Motivos[FOpcoes.MotivoInventario];
     std::string anterior;
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
-        const std::string item = Texto(q, "COD_ITEM");
+        std::string item = codItem.AsString();
         if (item == anterior)
             continue;
-        anterior = item;
-        if (colunaValor)
-            h005->VL_INV += ValorItem(quantidade(), Valor(q, colunaValor));
+        anterior = std::move(item);
+        if (valor)
+            h005->VL_INV += ValorItem(quantidade(), valor->AsCurrency());
     }
     if (h005->VL_INV <= Currency())
         return;
@@ -117,16 +127,16 @@ void TGeracaoFiscal::Bloco_H()
     std::ofstream log;
     anterior.clear();
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
-        const std::string item = Texto(q, "COD_ITEM");
+        const std::string item = codItem.AsString();
         if (item == anterior)
             continue;
         anterior = item;
         TRegistroH010* h010 = bloco.RegistroH010New();
         h010->COD_ITEM = item;
-        h010->UNID = Codigo(q, "UNIDADE");
-        const Currency calculado = Valor(q, "ESTOQUE_CALCULADO");
-        const Currency gravado = Valor(q, "ESTOQUE_GRAVADO");
-        if (calculado >= Currency() && gravado != calculado) {
+        h010->UNID = Codigo(unidade);
+        const Currency estoque = calculado.AsCurrency();
+        const Currency registrado = gravado.AsCurrency();
+        if (estoque >= Currency() && registrado != estoque) {
             if (!log.is_open()) {
                 const std::string arquivo = ArquivoLogInventario();
                 std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
@@ -134,23 +144,23 @@ void TGeracaoFiscal::Bloco_H()
                 if (!log)
                     throw std::runtime_error("Não foi possível gravar o log do inventário \"" + arquivo + "\".");
             }
-            log << "[ " << Agora() << " ] : Codigo do Item: " << item << " | Estoque Calculada: " << Quantidade(calculado)
-                << " | Estoque Gravado: " << Quantidade(gravado) << "\r\n";
+            log << "[ " << Agora() << " ] : Codigo do Item: " << item << " | Estoque Calculada: " << Quantidade(estoque)
+                << " | Estoque Gravado: " << Quantidade(registrado) << "\r\n";
         }
         const Currency qtd = quantidade();
         h010->QTD = qtd.ToDouble();
-        if (colunaValor) {
-            const Currency unitario = Valor(q, colunaValor);
+        if (valor) {
+            const Currency unitario = valor->AsCurrency();
             h010->VL_UNIT = unitario.ToDouble();
             h010->VL_ITEM = ValorItem(qtd, unitario);
         }
         h010->IND_PROP = piInformante;
-        h010->COD_CTA = Codigo(q, "COD_CTA");
+        h010->COD_CTA = Codigo(conta);
         if (FOpcoes.MotivoInventario != 0) {
             TRegistroH020* h020 = bloco.RegistroH020New();
-            h020->CST_ICMS = Codigo(q, "CST_ICMS");
-            h020->BC_ICMS = Valor(q, "BC_ICMS");
-            h020->VL_ICMS = Valor(q, "VLR_ICMS");
+            h020->CST_ICMS = Codigo(cst);
+            h020->BC_ICMS = base.AsCurrency();
+            h020->VL_ICMS = icms.AsCurrency();
         }
     }
     if (log.is_open() && !log.flush())
