@@ -13,3 +13,5 @@ inline std::string Codigo(const TConsulta& q, std::string_view campo)
     return std::string(TrimBrancos(q.FieldByName(campo).AsString()));
 }
 inline Currency Valor(const TConsulta& q, std::string_view campo) { return q.FieldByName(campo).AsCurrency(); }
+// The same reads through a column resolved once per statement, for loops over many rows.
+inline std::string Codigo(const TCampo& c) { return std::string(TrimBrancos(c.AsString())); }

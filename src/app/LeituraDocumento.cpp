@@ -45,11 +45,16 @@ bool TLeituraDocumento::Nulo(const TCampo& coluna, std::string_view campo, std::
 
 TDate TLeituraDocumento::Data(std::string_view coluna, std::string_view campo) const
 {
-    if (Nulo(FConsulta.FieldByName(coluna), campo, "vazio"))
+    return Data(FConsulta.FieldByName(coluna), campo);
+}
+
+TDate TLeituraDocumento::Data(const TCampo& coluna, std::string_view campo) const
+{
+    if (Nulo(coluna, campo, "vazio"))
         return {};
     TDate data;
     try {
-        data = FConsulta.FieldByName(coluna).AsDate();
+        data = coluna.AsDate();
     } catch (const std::exception& e) {
         Falha(campo, std::string("não é uma data: ") + e.what());
     }
@@ -84,8 +89,12 @@ Currency TLeituraDocumento::Valor(const TCampo& coluna, std::string_view campo) 
 
 Currency TLeituraDocumento::ValorOuZero(std::string_view coluna, std::string_view campo) const
 {
-    const TCampo c = FConsulta.FieldByName(coluna);
-    return c.IsNull() ? Currency() : LeValor(c, campo);
+    return ValorOuZero(FConsulta.FieldByName(coluna), campo);
+}
+
+Currency TLeituraDocumento::ValorOuZero(const TCampo& coluna, std::string_view campo) const
+{
+    return coluna.IsNull() ? Currency() : LeValor(coluna, campo);
 }
 
 double TLeituraDocumento::Quantidade(std::string_view coluna, std::string_view campo) const

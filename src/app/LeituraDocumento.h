@@ -27,8 +27,10 @@ public:
     Currency ValorOuZero(std::string_view coluna, std::string_view campo) const;
     // A quantity the file requires, as the register holds it.
     double Quantidade(std::string_view coluna, std::string_view campo) const;
-    // The same reads of a column resolved once (lines read by the hundred thousand).
+    // The same reads of a column resolved once (documents and lines read by the hundred thousand).
+    TDate Data(const TCampo& coluna, std::string_view campo) const;
     Currency Valor(const TCampo& coluna, std::string_view campo) const;
+    Currency ValorOuZero(const TCampo& coluna, std::string_view campo) const;
     double Quantidade(const TCampo& coluna, std::string_view campo) const;
     std::string Numero(const TCampo& coluna, std::string_view campo) const;
     // A numeric code (CFOP, NUM_DOC) the file requires: null warns and leaves it empty; other than
