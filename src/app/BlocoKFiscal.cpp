@@ -33,10 +33,11 @@ void TGeracaoFiscal::Bloco_K()
     for (const auto& item : FSped.Bloco_0().Registro0001().Registro0200)
         definidos.insert(item->COD_ITEM);
 
+    // Read one row at a time: the query has a row per movement of the month.
     TConsulta& q = FDm.RegistroK200_CadCds;
-    AbrePeriodo(q);
+    AbrePeriodo(q, true);
     int64_t ultimo = 0;
-    for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
+    for (; !q.Eof(); Avanca(q)) {
         if (SemMovimento(Texto(q, "COD_STATUS"), Texto(q, "COD_CANCELAMENTO")))
             continue;
         const int64_t item = q.FieldByName("COD_ITEM").AsLargeInt();
@@ -53,4 +54,5 @@ void TGeracaoFiscal::Bloco_K()
         k200->DT_EST = FSped.DT_FIN();
         ultimo = item;
     }
+    q.Close();
 }
