@@ -161,11 +161,11 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
 }
 
 
-void PreencheC170(TRegistroC170& r, const TCamposC170& q, const TConsulta& linha, int numeroItem,
-                  const std::string& documento, const std::string& conta, const TLeituraDocumento::TAviso& aviso)
+void PreencheC170(TRegistroC170& r, const TCamposC170& q, int numeroItem, const std::string& documento,
+                  const std::string& conta, const TLeituraDocumento::TAviso& aviso)
 {
     r.NUM_ITEM = std::to_string(numeroItem);
-    const TLeituraDocumento l(linha, documento + ", item " + r.NUM_ITEM, "C170", aviso);
+    const TLeituraDocumento l(documento + ", item " + r.NUM_ITEM, "C170", aviso);
     r.COD_ITEM = std::to_string(q.CODIGO.AsLargeInt());
     r.DESCR_COMPL = LimpaTexto(q.DESCRICAO.AsString(), true);
     r.QTD = l.Quantidade(q.QUANTIDADE, "QTD");
@@ -217,11 +217,11 @@ bool BaseReduzida(const std::string& cst)
     return s == "20" || s == "70";
 }
 
-void PreencheC190(TRegistroC190& r, const TCamposC190& q, const TConsulta& linha, bool entrada,
-                  const std::string& documento, const TLeituraDocumento::TAviso& aviso)
+void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada, const std::string& documento,
+                  const TLeituraDocumento::TAviso& aviso)
 {
     r.CST_ICMS = q.CST_ICMS.AsString();
-    const TLeituraDocumento l(linha, documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
+    const TLeituraDocumento l(documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
     r.CFOP = l.Numero(q.CFOP, "CFOP");
     r.ALIQ_ICMS = q.ALQ_ICMS.AsCurrency();
     r.VL_OPR = l.Valor(q.VL_OP, "VL_OPR");
@@ -325,8 +325,8 @@ void TGeracaoFiscal::CarregaContas()
 
 // Participant, values and children of a regular exit document; its lines and totals come from
 // its own table only.
-void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const TCamposC100& c, int origem,
-                                  const std::string& documento, int posicao, TFilhosSaida& filhos)
+void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TCamposC100& c, int origem, const std::string& documento,
+                                  int posicao, TFilhosSaida& filhos)
 {
     TBloco_C& bloco = FSped.Bloco_C();
     const bool perfilAouB = FOpcoes.Perfil != 2;
@@ -334,7 +334,7 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const TC
     if (!modelo65)
         r.COD_PART = std::to_string(c.COD_PART.AsLargeInt());
     const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
-    PreencheValores(r, c, TLeituraDocumento(q, documento, "C100", aviso));
+    PreencheValores(r, c, TLeituraDocumento(documento, "C100", aviso));
     const bool propria = Codigo(c.IND_EMIT) == "P";
     // Complementary texts exist for the invoices of the first exit table only.
     if (perfilAouB && origem == 1 && !modelo65) {
@@ -360,11 +360,11 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const TC
             else
                 conta = ContaItemPdv(origem == 3 ? FDm.ContaItemPdv_CadCds : FDm.ContaItemPdvLx_CadCds,
                                      c170.CODIGO.AsLargeInt());
-            PreencheC170(*bloco.RegistroC170New(), c170, filhos.C170->Linha(), ++k, documento, conta, aviso);
+            PreencheC170(*bloco.RegistroC170New(), c170, ++k, documento, conta, aviso);
         }
     }
     for (bool ha = filhos.C190->Em(posicao); ha; ha = filhos.C190->Proxima(posicao))
-        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, filhos.C190->Linha(), false, documento, aviso);
+        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, false, documento, aviso);
 }
 
 // The document queries join the lines: a document without any would be missing from the file
@@ -498,7 +498,7 @@ void TGeracaoFiscal::Bloco_C()
             else if (tamanhoDoc == 11)
                 r->COD_SIT = sdRegimeEspecNEsp;
             r->SER = campos.SERIE.AsString();
-            const TLeituraDocumento leitura(q, documento, "C100", aviso);
+            const TLeituraDocumento leitura(documento, "C100", aviso);
             r->NUM_DOC = leitura.Numero(campos.NUM_DOC, "NUM_DOC");
             r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : campos.CHAVE_NFE.AsString();
             if (FormaReduzida(r->COD_SIT)) {
@@ -532,11 +532,11 @@ void TGeracaoFiscal::Bloco_C()
             if (perfilAouB && emitente == "T") {
                 int k = 0;
                 for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
-                    PreencheC170(*bloco.RegistroC170New(), *camposC170, c170->Linha(), ++k, documento,
+                    PreencheC170(*bloco.RegistroC170New(), *camposC170, ++k, documento,
                                  ContaNatureza(camposC170->NAT_ID), aviso);
             }
             for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
-                PreencheC190(*bloco.RegistroC190New(), *camposC190, c190->Linha(), true, documento, aviso);
+                PreencheC190(*bloco.RegistroC190New(), *camposC190, true, documento, aviso);
         }
     }
     camposC170.reset(), camposC190.reset();
@@ -592,11 +592,11 @@ void TGeracaoFiscal::Bloco_C()
                 r->COD_MOD = modelo;
                 r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(situacao)); }, documento);
                 r->SER = campos.SERIE.AsString();
-                r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero(campos.NUM_DOC, "NUM_DOC");
+                r->NUM_DOC = TLeituraDocumento(documento, "C100", aviso).Numero(campos.NUM_DOC, "NUM_DOC");
                 // A voided number has no key.
                 r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : campos.CHAVE_NFE.AsString();
                 if (!FormaReduzida(r->COD_SIT))
-                    SaidaRegular(*r, q, campos, origem.AsInteger(), documento, i, filhos);
+                    SaidaRegular(*r, campos, origem.AsInteger(), documento, i, filhos);
             }
             if (FProgresso)
                 FProgresso->Barra(posicao + baseProgresso, total);

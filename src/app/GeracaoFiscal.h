@@ -95,8 +95,8 @@ private:
     void ConcluiC100();
     efd::TRegistroC100* FC100Aberto = nullptr;
     int FC100Escritos = 0;
-    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const TCamposC100& campos, int origem,
-                      const std::string& documento, int posicao, TFilhosSaida& filhos);
+    void SaidaRegular(efd::TRegistroC100& r, const TCamposC100& campos, int origem, const std::string& documento,
+                      int posicao, TFilhosSaida& filhos);
     TListaDocumentos LeListaDocumentos(TConsulta& lista, bool saida);
     // The accounts (COD_CTA) of the lines, resolved once per nature, or per item for point-of-sale lines.
     void CarregaContas();

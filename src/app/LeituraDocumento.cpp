@@ -21,9 +21,8 @@ std::string Texto(double v)
 }
 } // namespace
 
-TLeituraDocumento::TLeituraDocumento(const TConsulta& consulta, std::string documento, std::string_view registro,
-                                     TAviso aviso)
-    : FConsulta(consulta), FDocumento(std::move(documento)), FRegistro(registro), FAviso(std::move(aviso))
+TLeituraDocumento::TLeituraDocumento(std::string documento, std::string_view registro, TAviso aviso)
+    : FDocumento(std::move(documento)), FRegistro(registro), FAviso(std::move(aviso))
 {
 }
 
@@ -41,11 +40,6 @@ bool TLeituraDocumento::Nulo(const TCampo& coluna, std::string_view campo, std::
         FAviso(FDocumento + ": " + std::string(campo) + " não informado no ERP; escrito " + std::string(escrito) +
                " no arquivo.");
     return true;
-}
-
-TDate TLeituraDocumento::Data(std::string_view coluna, std::string_view campo) const
-{
-    return Data(FConsulta.FieldByName(coluna), campo);
 }
 
 TDate TLeituraDocumento::Data(const TCampo& coluna, std::string_view campo) const
@@ -77,19 +71,9 @@ Currency TLeituraDocumento::LeValor(const TCampo& c, std::string_view campo) con
     }
 }
 
-Currency TLeituraDocumento::Valor(std::string_view coluna, std::string_view campo) const
-{
-    return Valor(FConsulta.FieldByName(coluna), campo);
-}
-
 Currency TLeituraDocumento::Valor(const TCampo& coluna, std::string_view campo) const
 {
     return Nulo(coluna, campo, "0,00") ? Currency() : LeValor(coluna, campo);
-}
-
-Currency TLeituraDocumento::ValorOuZero(std::string_view coluna, std::string_view campo) const
-{
-    return ValorOuZero(FConsulta.FieldByName(coluna), campo);
 }
 
 Currency TLeituraDocumento::ValorOuZero(const TCampo& coluna, std::string_view campo) const
@@ -97,19 +81,9 @@ Currency TLeituraDocumento::ValorOuZero(const TCampo& coluna, std::string_view c
     return coluna.IsNull() ? Currency() : LeValor(coluna, campo);
 }
 
-double TLeituraDocumento::Quantidade(std::string_view coluna, std::string_view campo) const
-{
-    return Valor(coluna, campo).ToDouble();
-}
-
 double TLeituraDocumento::Quantidade(const TCampo& coluna, std::string_view campo) const
 {
     return Valor(coluna, campo).ToDouble();
-}
-
-std::string TLeituraDocumento::Numero(std::string_view coluna, std::string_view campo) const
-{
-    return Numero(FConsulta.FieldByName(coluna), campo);
 }
 
 std::string TLeituraDocumento::Numero(const TCampo& coluna, std::string_view campo) const
