@@ -2,13 +2,37 @@
 // documents, import data, items and totals by tax code.
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
 #include "LeituraDocumento.h"
 #include "LimpaTexto.h"
+#include "ListaDocumentos.h"
 #include "Utf8.h"
+
+// The columns of the document lists (both have these), resolved once per statement: a month has
+// hundreds of thousands of documents.
+struct TCamposC100 {
+    explicit TCamposC100(const TConsulta& q)
+        : COD(q.FieldByName("COD")), IND_EMIT(q.FieldByName("IND_EMIT")), COD_PART(q.FieldByName("COD_PART")),
+          COD_MODELO(q.FieldByName("COD_MODELO")), SERIE(q.FieldByName("SERIE")), NUM_DOC(q.FieldByName("NUM_DOC")),
+          CHAVE_NFE(q.FieldByName("CHAVE_NFE")), DATA_DOC(q.FieldByName("DATA_DOC")),
+          DATA_E_S(q.FieldByName("DATA_E_S")), VALOR_DOC(q.FieldByName("VALOR_DOC")),
+          IND_PGTO(q.FieldByName("IND_PGTO")), VL_DESC(q.FieldByName("VL_DESC")),
+          VL_ABAT_NT(q.FieldByName("VL_ABAT_NT")), VL_MERC(q.FieldByName("VL_MERC")),
+          IND_FRETE(q.FieldByName("IND_FRETE")), VLR_FRETE(q.FieldByName("VLR_FRETE")),
+          VLR_SEG(q.FieldByName("VLR_SEG")), VLR_OUT_DA(q.FieldByName("VLR_OUT_DA")),
+          VLR_BASE_ICMS(q.FieldByName("VLR_BASE_ICMS")), VLR_ICMS(q.FieldByName("VLR_ICMS")),
+          VLR_BASE_ICMS_SUB(q.FieldByName("VLR_BASE_ICMS_SUB")), VLR_ICMS_SUB(q.FieldByName("VLR_ICMS_SUB")),
+          VLR_IPI(q.FieldByName("VLR_IPI")), VLR_PIS(q.FieldByName("VLR_PIS")),
+          VLR_CONFINS(q.FieldByName("VLR_CONFINS")), VLR_PIS_ST(q.FieldByName("VLR_PIS_ST")),
+          VLR_COFINS_ST(q.FieldByName("VLR_COFINS_ST"))
+    {
+    }
+    TCampo COD, IND_EMIT, COD_PART, COD_MODELO, SERIE, NUM_DOC, CHAVE_NFE, DATA_DOC, DATA_E_S, VALOR_DOC, IND_PGTO,
+        VL_DESC, VL_ABAT_NT, VL_MERC, IND_FRETE, VLR_FRETE, VLR_SEG, VLR_OUT_DA, VLR_BASE_ICMS, VLR_ICMS,
+        VLR_BASE_ICMS_SUB, VLR_ICMS_SUB, VLR_IPI, VLR_PIS, VLR_CONFINS, VLR_PIS_ST, VLR_COFINS_ST;
+};
 
 // The columns of the item lines, resolved once per statement: a month has hundreds of thousands of
 // lines.
@@ -75,11 +99,13 @@ std::string_view DepoisDe(std::string_view s, size_t caracteres)
     return s.substr(Utf8Left(s, caracteres).size());
 }
 
-std::string Documento(const TConsulta& q, const char* tipo)
+std::string Documento(const char* tipo, const TCampo& numero, const TCampo& serie, const TCampo& cod)
 {
-    return std::string(tipo) + " " + Texto(q, "NUM_DOC") + " (série " + Texto(q, "SERIE") + ", código " +
-           std::to_string(q.FieldByName("COD").AsLargeInt()) + ")";
+    return std::string(tipo) + " " + numero.AsString() + " (série " + serie.AsString() + ", código " +
+           std::to_string(cod.AsLargeInt()) + ")";
 }
+
+std::string Documento(const TCamposC100& c, const char* tipo) { return Documento(tipo, c.NUM_DOC, c.SERIE, c.COD); }
 
 // Converts an ERP code, naming the document when the code is unknown.
 template <class F>
@@ -92,32 +118,32 @@ auto Converte(F conversao, const std::string& documento) -> decltype(conversao()
     }
 }
 
-void PreencheValores(TRegistroC100& r, const TConsulta& q, const TLeituraDocumento& l)
+void PreencheValores(TRegistroC100& r, const TCamposC100& c, const TLeituraDocumento& l)
 {
     const std::string& documento = l.Documento();
-    r.DT_DOC = l.Data("DATA_DOC", "DT_DOC");
-    r.DT_E_S = l.Data("DATA_E_S", "DT_E_S");
-    r.VL_DOC = l.Valor("VALOR_DOC", "VL_DOC");
-    const std::string pgto = Codigo(q, "IND_PGTO");
+    r.DT_DOC = l.Data(c.DATA_DOC, "DT_DOC");
+    r.DT_E_S = l.Data(c.DATA_E_S, "DT_E_S");
+    r.VL_DOC = l.Valor(c.VALOR_DOC, "VL_DOC");
+    const std::string pgto = Codigo(c.IND_PGTO);
     r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
-    r.VL_DESC = l.ValorOuZero("VL_DESC", "VL_DESC");
-    r.VL_ABAT_NT = l.ValorOuZero("VL_ABAT_NT", "VL_ABAT_NT");
-    r.VL_MERC = l.ValorOuZero("VL_MERC", "VL_MERC");
-    const std::string frete = Codigo(q, "IND_FRETE");
+    r.VL_DESC = l.ValorOuZero(c.VL_DESC, "VL_DESC");
+    r.VL_ABAT_NT = l.ValorOuZero(c.VL_ABAT_NT, "VL_ABAT_NT");
+    r.VL_MERC = l.ValorOuZero(c.VL_MERC, "VL_MERC");
+    const std::string frete = Codigo(c.IND_FRETE);
     r.IND_FRT = frete.empty() ? tfSemCobrancaFrete : Converte([&] { return TextToIndFrt(frete); }, documento);
-    r.VL_FRT = l.ValorOuZero("VLR_FRETE", "VL_FRT");
-    r.VL_SEG = l.ValorOuZero("VLR_SEG", "VL_SEG");
-    r.VL_OUT_DA = l.ValorOuZero("VLR_OUT_DA", "VL_OUT_DA");
-    r.VL_BC_ICMS = l.ValorOuZero("VLR_BASE_ICMS", "VL_BC_ICMS");
-    r.VL_ICMS = l.ValorOuZero("VLR_ICMS", "VL_ICMS");
+    r.VL_FRT = l.ValorOuZero(c.VLR_FRETE, "VL_FRT");
+    r.VL_SEG = l.ValorOuZero(c.VLR_SEG, "VL_SEG");
+    r.VL_OUT_DA = l.ValorOuZero(c.VLR_OUT_DA, "VL_OUT_DA");
+    r.VL_BC_ICMS = l.ValorOuZero(c.VLR_BASE_ICMS, "VL_BC_ICMS");
+    r.VL_ICMS = l.ValorOuZero(c.VLR_ICMS, "VL_ICMS");
     if (r.COD_MOD != "65") {
-        r.VL_BC_ICMS_ST = l.ValorOuZero("VLR_BASE_ICMS_SUB", "VL_BC_ICMS_ST");
-        r.VL_ICMS_ST = l.ValorOuZero("VLR_ICMS_SUB", "VL_ICMS_ST");
-        r.VL_IPI = l.ValorOuZero("VLR_IPI", "VL_IPI");
-        r.VL_PIS = l.ValorOuZero("VLR_PIS", "VL_PIS");
-        r.VL_COFINS = l.ValorOuZero("VLR_CONFINS", "VL_COFINS");
-        r.VL_PIS_ST = l.ValorOuZero("VLR_PIS_ST", "VL_PIS_ST");
-        r.VL_COFINS_ST = l.ValorOuZero("VLR_COFINS_ST", "VL_COFINS_ST");
+        r.VL_BC_ICMS_ST = l.ValorOuZero(c.VLR_BASE_ICMS_SUB, "VL_BC_ICMS_ST");
+        r.VL_ICMS_ST = l.ValorOuZero(c.VLR_ICMS_SUB, "VL_ICMS_ST");
+        r.VL_IPI = l.ValorOuZero(c.VLR_IPI, "VL_IPI");
+        r.VL_PIS = l.ValorOuZero(c.VLR_PIS, "VL_PIS");
+        r.VL_COFINS = l.ValorOuZero(c.VLR_CONFINS, "VL_COFINS");
+        r.VL_PIS_ST = l.ValorOuZero(c.VLR_PIS_ST, "VL_PIS_ST");
+        r.VL_COFINS_ST = l.ValorOuZero(c.VLR_COFINS_ST, "VL_COFINS_ST");
     }
 }
 
@@ -135,11 +161,11 @@ void PreencheC113(TRegistroC113& r, const TConsulta& q, bool emissaoPropria)
 }
 
 
-void PreencheC170(TRegistroC170& r, const TCamposC170& q, const TConsulta& linha, int numeroItem,
-                  const std::string& documento, const std::string& conta, const TLeituraDocumento::TAviso& aviso)
+void PreencheC170(TRegistroC170& r, const TCamposC170& q, int numeroItem, const std::string& documento,
+                  const std::string& conta, const TLeituraDocumento::TAviso& aviso)
 {
     r.NUM_ITEM = std::to_string(numeroItem);
-    const TLeituraDocumento l(linha, documento + ", item " + r.NUM_ITEM, "C170", aviso);
+    const TLeituraDocumento l(documento + ", item " + r.NUM_ITEM, "C170", aviso);
     r.COD_ITEM = std::to_string(q.CODIGO.AsLargeInt());
     r.DESCR_COMPL = LimpaTexto(q.DESCRICAO.AsString(), true);
     r.QTD = l.Quantidade(q.QUANTIDADE, "QTD");
@@ -191,11 +217,11 @@ bool BaseReduzida(const std::string& cst)
     return s == "20" || s == "70";
 }
 
-void PreencheC190(TRegistroC190& r, const TCamposC190& q, const TConsulta& linha, bool entrada,
-                  const std::string& documento, const TLeituraDocumento::TAviso& aviso)
+void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada, const std::string& documento,
+                  const TLeituraDocumento::TAviso& aviso)
 {
     r.CST_ICMS = q.CST_ICMS.AsString();
-    const TLeituraDocumento l(linha, documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
+    const TLeituraDocumento l(documento + ", totais do CST " + r.CST_ICMS, "C190", aviso);
     r.CFOP = l.Numero(q.CFOP, "CFOP");
     r.ALIQ_ICMS = q.ALQ_ICMS.AsCurrency();
     r.VL_OPR = l.Valor(q.VL_OP, "VL_OPR");
@@ -220,9 +246,8 @@ int64_t ChaveDocumento(int64_t doc, int64_t origem) { return doc * 8 + origem; }
 // leaves out) are skipped.
 class TGeracaoFiscal::TLinhasDocumento {
 public:
-    TLinhasDocumento(TGeracaoFiscal& geracao, TConsulta& q, const std::unordered_map<int64_t, int>& posicoes,
-                     bool saida)
-        : FGeracao(geracao), FQ(q), FPosicoes(posicoes), FDoc(q.FieldByName("DOC")),
+    TLinhasDocumento(TGeracaoFiscal& geracao, TConsulta& q, const TListaDocumentos& lista, bool saida)
+        : FGeracao(geracao), FQ(q), FLista(lista), FDoc(q.FieldByName("DOC")),
           FOrigem(saida ? std::optional<TCampo>(q.FieldByName("ORIGEM")) : std::nullopt)
     {
     }
@@ -243,26 +268,19 @@ public:
 
 private:
     bool Aqui(int posicao) { return !FQ.Eof() && Posicao() == posicao; }
-    // Rows are fetched as the walk goes: their time counts as the query's.
-    void Avanca()
-    {
-        const auto inicio = std::chrono::steady_clock::now();
-        FGeracao.Lendo(FQ, [&] { FQ.Next(); });
-        FGeracao.SomaTempo(FQ, std::chrono::steady_clock::now() - inicio);
-    }
+    void Avanca() { FGeracao.Avanca(FQ); }
     int Posicao()
     {
         if (FLinha != FQ.RecNo()) {
             FLinha = FQ.RecNo();
-            const auto p = FPosicoes.find(ChaveDocumento(FDoc.AsLargeInt(), FOrigem ? FOrigem->AsLargeInt() : 0));
-            FPosicao = p == FPosicoes.end() ? -1 : p->second;
+            FPosicao = FLista.Posicao(ChaveDocumento(FDoc.AsLargeInt(), FOrigem ? FOrigem->AsLargeInt() : 0));
         }
         return FPosicao;
     }
 
     TGeracaoFiscal& FGeracao;
     TConsulta& FQ;
-    const std::unordered_map<int64_t, int>& FPosicoes;
+    const TListaDocumentos& FLista;
     TCampo FDoc;
     std::optional<TCampo> FOrigem;
     int FLinha = 0;
@@ -307,18 +325,17 @@ void TGeracaoFiscal::CarregaContas()
 
 // Participant, values and children of a regular exit document; its lines and totals come from
 // its own table only.
-void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const std::string& documento, int posicao,
-                                  TFilhosSaida& filhos)
+void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TCamposC100& c, int origem, const std::string& documento,
+                                  int posicao, TFilhosSaida& filhos)
 {
     TBloco_C& bloco = FSped.Bloco_C();
     const bool perfilAouB = FOpcoes.Perfil != 2;
     const bool modelo65 = r.COD_MOD == "65";
     if (!modelo65)
-        r.COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
+        r.COD_PART = std::to_string(c.COD_PART.AsLargeInt());
     const TLeituraDocumento::TAviso aviso = [this](const std::string& m) { Aviso(m); };
-    PreencheValores(r, q, TLeituraDocumento(q, documento, "C100", aviso));
-    const int origem = q.FieldByName("ORIGEM").AsInteger();
-    const bool propria = Codigo(q, "IND_EMIT") == "P";
+    PreencheValores(r, c, TLeituraDocumento(documento, "C100", aviso));
+    const bool propria = Codigo(c.IND_EMIT) == "P";
     // Complementary texts exist for the invoices of the first exit table only.
     if (perfilAouB && origem == 1 && !modelo65) {
         if (filhos.C110->Em(posicao)) {
@@ -343,11 +360,11 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TConsulta& q, const st
             else
                 conta = ContaItemPdv(origem == 3 ? FDm.ContaItemPdv_CadCds : FDm.ContaItemPdvLx_CadCds,
                                      c170.CODIGO.AsLargeInt());
-            PreencheC170(*bloco.RegistroC170New(), c170, filhos.C170->Linha(), ++k, documento, conta, aviso);
+            PreencheC170(*bloco.RegistroC170New(), c170, ++k, documento, conta, aviso);
         }
     }
     for (bool ha = filhos.C190->Em(posicao); ha; ha = filhos.C190->Proxima(posicao))
-        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, filhos.C190->Linha(), false, documento, aviso);
+        PreencheC190(*bloco.RegistroC190New(), *filhos.CamposC190, false, documento, aviso);
 }
 
 // The document queries join the lines: a document without any would be missing from the file
@@ -356,10 +373,13 @@ void TGeracaoFiscal::DocumentosSemItens()
 {
     TConsulta& q = FDm.DocumentosSemItens_CadCds;
     AbrePeriodo(q);
+    const TCampo modelo = q.FieldByName("COD_MODELO"), tipo = q.FieldByName("TIPO"),
+                 numero = q.FieldByName("NUM_DOC"), serie = q.FieldByName("SERIE"), cod = q.FieldByName("COD");
     for (; !q.Eof(); q.Next())
-        if (ModeloAceito(Codigo(q, "COD_MODELO")))
-            Aviso(Documento(q, Codigo(q, "TIPO") == "E" ? "Nota de entrada" : "Documento de saída") +
+        if (ModeloAceito(Codigo(modelo)))
+            Aviso(Documento(Codigo(tipo) == "E" ? "Nota de entrada" : "Documento de saída", numero, serie, cod) +
                   ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
+    q.Close();
 }
 
 // Documents between two instalments of block C in the file.
@@ -383,6 +403,20 @@ TRegistroC100* TGeracaoFiscal::NovoC100()
     return FC100Aberto = FSped.Bloco_C().RegistroC100New();
 }
 
+// The first reading of a document list: the key of each row (and, for exits, its table).
+TListaDocumentos TGeracaoFiscal::LeListaDocumentos(TConsulta& lista, bool saida)
+{
+    AbrePeriodo(lista, true);
+    TListaDocumentos documentos;
+    const TCampo cod = lista.FieldByName("COD");
+    const std::optional<TCampo> origem = saida ? std::optional<TCampo>(lista.FieldByName("ORIGEM")) : std::nullopt;
+    for (; !lista.Eof(); Avanca(lista))
+        documentos.Adiciona(ChaveDocumento(cod.AsLargeInt(), origem ? origem->AsLargeInt() : 0));
+    lista.Close();
+    documentos.Conclui();
+    return documentos;
+}
+
 void TGeracaoFiscal::Bloco_C()
 {
     Etapa("Bloco C");
@@ -394,12 +428,14 @@ void TGeracaoFiscal::Bloco_C()
     TRegistroC001* c001 = bloco.RegistroC001New();
     // First, so the step shown while the documents are written stays that of their query.
     DocumentosSemItens();
+    // The lists are read twice rather than held whole: a big month has hundreds of thousands of
+    // documents, and what the walk of their children needs is the position of each key.
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
-    AbrePeriodo(entradas);
+    TListaDocumentos listaEntradas = LeListaDocumentos(entradas, false);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
-    AbrePeriodo(saidas);
-    const int nEntradas = entradas.RecordCount();
-    const int nSaidas = saidas.RecordCount();
+    TListaDocumentos listaSaidas = LeListaDocumentos(saidas, true);
+    const int nEntradas = listaEntradas.Documentos();
+    const int nSaidas = listaSaidas.Documentos();
     if (nEntradas == 0 && nSaidas == 0) {
         c001->IND_MOV = imSemDados;
         return;
@@ -410,27 +446,19 @@ void TGeracaoFiscal::Bloco_C()
     CarregaContas();
 
     // Entry pass: the children of every entry read once for the period, walked beside the list.
-    std::unordered_map<int64_t, int> posicoes;
-    posicoes.reserve(static_cast<size_t>(nEntradas) * 2);
-    {
-        const TCampo cod = entradas.FieldByName("COD");
-        for (int i = 0; i < nEntradas; ++i, entradas.Next())
-            posicoes.try_emplace(ChaveDocumento(cod.AsLargeInt(), 0), i);
-        entradas.First();
-    }
-    auto abre = [&](TConsulta& consulta, bool saida) {
+    auto abre = [&](TConsulta& consulta, const TListaDocumentos& lista, bool saida) {
         AbrePeriodo(consulta, true);
-        return TLinhasDocumento(*this, consulta, posicoes, saida);
+        return TLinhasDocumento(*this, consulta, lista, saida);
     };
     std::optional<TLinhasDocumento> c110, c113, c120, c170, c190;
     if (nEntradas > 0) {
         if (perfilAouB) {
-            c110.emplace(abre(FDm.RegistroC110_CadCds, false));
-            c113.emplace(abre(FDm.RegistroC113_CadCds, false));
-            c170.emplace(abre(FDm.RegistroC170E_CadCds, false));
+            c110.emplace(abre(FDm.RegistroC110_CadCds, listaEntradas, false));
+            c113.emplace(abre(FDm.RegistroC113_CadCds, listaEntradas, false));
+            c170.emplace(abre(FDm.RegistroC170E_CadCds, listaEntradas, false));
         }
-        c120.emplace(abre(FDm.RegistroC120_CadCds, false));
-        c190.emplace(abre(FDm.RegistroC190E_CadCds, false));
+        c120.emplace(abre(FDm.RegistroC120_CadCds, listaEntradas, false));
+        c190.emplace(abre(FDm.RegistroC190E_CadCds, listaEntradas, false));
     }
     std::optional<TCamposC170> camposC170;
     if (c170)
@@ -438,91 +466,94 @@ void TGeracaoFiscal::Bloco_C()
     std::optional<TCamposC190> camposC190;
     if (c190)
         camposC190.emplace(c190->Linha());
-    for (int i = 0; i < nEntradas; ++i, entradas.Next()) {
+    // The second reading of the lists, one row at a time (an empty list is not read again).
+    if (nEntradas > 0)
+        AbreMedindo(entradas, true);
+    {
         const TConsulta& q = entradas;
-        const std::string modelo = Codigo(q, "COD_MODELO");
-        if (!ModeloAceito(modelo))
-            continue;
-        const std::string documento = Documento(q, "Nota de entrada");
-        const bool propria = Codigo(q, "IND_EMIT") == "P";
-        TRegistroC100* r = NovoC100();
-        r->IND_OPER = tpEntradaAquisicao;
-        r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
-        if (FProgresso)
-            FProgresso->ProcessaMensagens();
-        VerificaInterrupcao();
-        if (modelo != "65")
-            r->COD_PART = std::to_string(q.FieldByName("COD_PART").AsLargeInt());
-        r->COD_MOD = modelo;
-        const size_t tamanhoDoc = Utf8Length(Texto(q, "CNPJ_CPF"));
-        if (tamanhoDoc == 14)
-            r->COD_SIT = Texto(q, "COD_CANCELAMENTO") == "135" ? sdCancelado : sdRegular;
-        else if (tamanhoDoc == 11)
-            r->COD_SIT = sdRegimeEspecNEsp;
-        r->SER = Texto(q, "SERIE");
-        r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
-        r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
-        if (FormaReduzida(r->COD_SIT)) {
-            r->COD_PART.clear();
-            continue;
-        }
-        PreencheValores(*r, q, TLeituraDocumento(q, documento, "C100", aviso));
+        const TCamposC100 campos(q);
+        const TCampo cnpjCpf = q.FieldByName("CNPJ_CPF"), cancelamento = q.FieldByName("COD_CANCELAMENTO");
+        for (; !q.Eof(); Avanca(entradas)) {
+            const int i = listaEntradas.Proxima(ChaveDocumento(campos.COD.AsLargeInt(), 0));
+            if (i < 0)
+                continue;
+            const std::string modelo = Codigo(campos.COD_MODELO);
+            if (!ModeloAceito(modelo))
+                continue;
+            const std::string documento = Documento(campos, "Nota de entrada");
+            const std::string emitente = Codigo(campos.IND_EMIT);
+            const bool propria = emitente == "P";
+            TRegistroC100* r = NovoC100();
+            r->IND_OPER = tpEntradaAquisicao;
+            r->IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
+            if (FProgresso)
+                FProgresso->ProcessaMensagens();
+            VerificaInterrupcao();
+            if (modelo != "65")
+                r->COD_PART = std::to_string(campos.COD_PART.AsLargeInt());
+            r->COD_MOD = modelo;
+            const size_t tamanhoDoc = Utf8Length(cnpjCpf.AsString());
+            if (tamanhoDoc == 14)
+                r->COD_SIT = cancelamento.AsString() == "135" ? sdCancelado : sdRegular;
+            else if (tamanhoDoc == 11)
+                r->COD_SIT = sdRegimeEspecNEsp;
+            r->SER = campos.SERIE.AsString();
+            const TLeituraDocumento leitura(documento, "C100", aviso);
+            r->NUM_DOC = leitura.Numero(campos.NUM_DOC, "NUM_DOC");
+            r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : campos.CHAVE_NFE.AsString();
+            if (FormaReduzida(r->COD_SIT)) {
+                r->COD_PART.clear();
+                continue;
+            }
+            PreencheValores(*r, campos, leitura);
 
-        if (perfilAouB && modelo != "65" && c110->Em(i)) {
-            const TConsulta& t110 = c110->Linha();
-            if (!t110.FieldByName("TXT").IsNull() && !Texto(t110, "TXT").empty()) {
-                TRegistroC110* t = bloco.RegistroC110New();
-                t->COD_INF = std::string(Utf8Left(Texto(t110, "COD_INFORMACAO"), 6));
-                t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(t110, "TXT"), true), 28), 255));
-                if (c113->Em(i))
-                    PreencheC113(*bloco.RegistroC113New(), c113->Linha(), propria);
+            if (perfilAouB && modelo != "65" && c110->Em(i)) {
+                const TConsulta& t110 = c110->Linha();
+                if (!t110.FieldByName("TXT").IsNull() && !Texto(t110, "TXT").empty()) {
+                    TRegistroC110* t = bloco.RegistroC110New();
+                    t->COD_INF = std::string(Utf8Left(Texto(t110, "COD_INFORMACAO"), 6));
+                    t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(t110, "TXT"), true), 28), 255));
+                    if (c113->Em(i))
+                        PreencheC113(*bloco.RegistroC113New(), c113->Linha(), propria);
+                }
             }
-        }
-        if (c120->Em(i)) {
-            const TConsulta& t120 = c120->Linha();
-            const int64_t pais = t120.FieldByName("PAIS").AsLargeInt();
-            if (pais > 0 && pais != 105) {
-                TRegistroC120* m = bloco.RegistroC120New();
-                m->COD_DOC_IMP = diSimplificadaImport;
-                m->NUM_DOC__IMP = Texto(t120, "NUM_DOC_IMP");
-                m->PIS_IMP = Valor(t120, "PIS_IMP");
-                m->COFINS_IMP = Valor(t120, "COFINS_IMP");
-                m->NUM_ACDRAW = Texto(t120, "NUM_ACDRAW");
+            if (c120->Em(i)) {
+                const TConsulta& t120 = c120->Linha();
+                const int64_t pais = t120.FieldByName("PAIS").AsLargeInt();
+                if (pais > 0 && pais != 105) {
+                    TRegistroC120* m = bloco.RegistroC120New();
+                    m->COD_DOC_IMP = diSimplificadaImport;
+                    m->NUM_DOC__IMP = Texto(t120, "NUM_DOC_IMP");
+                    m->PIS_IMP = Valor(t120, "PIS_IMP");
+                    m->COFINS_IMP = Valor(t120, "COFINS_IMP");
+                    m->NUM_ACDRAW = Texto(t120, "NUM_ACDRAW");
+                }
             }
+            if (perfilAouB && emitente == "T") {
+                int k = 0;
+                for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
+                    PreencheC170(*bloco.RegistroC170New(), *camposC170, ++k, documento,
+                                 ContaNatureza(camposC170->NAT_ID), aviso);
+            }
+            for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
+                PreencheC190(*bloco.RegistroC190New(), *camposC190, true, documento, aviso);
         }
-        if (perfilAouB && Codigo(q, "IND_EMIT") == "T") {
-            int k = 0;
-            for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
-                PreencheC170(*bloco.RegistroC170New(), *camposC170, c170->Linha(), ++k, documento,
-                             ContaNatureza(camposC170->NAT_ID), aviso);
-        }
-        for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
-            PreencheC190(*bloco.RegistroC190New(), *camposC190, c190->Linha(), true, documento, aviso);
     }
     camposC170.reset(), camposC190.reset();
     c110.reset(), c113.reset(), c120.reset(), c170.reset(), c190.reset();
-    for (TConsulta* q : {&FDm.RegistroC110_CadCds, &FDm.RegistroC113_CadCds, &FDm.RegistroC120_CadCds,
+    for (TConsulta* q : {&entradas, &FDm.RegistroC110_CadCds, &FDm.RegistroC113_CadCds, &FDm.RegistroC120_CadCds,
                          &FDm.RegistroC170E_CadCds, &FDm.RegistroC190E_CadCds})
         q->Close();
 
     // Exit pass.
-    posicoes.clear();
-    posicoes.reserve(static_cast<size_t>(nSaidas) * 2);
-    {
-        const TCampo cod = saidas.FieldByName("COD");
-        const TCampo origem = saidas.FieldByName("ORIGEM");
-        for (int i = 0; i < nSaidas; ++i, saidas.Next())
-            posicoes.try_emplace(ChaveDocumento(cod.AsLargeInt(), origem.AsLargeInt()), i);
-        saidas.First();
-    }
     std::optional<TLinhasDocumento> s110, s113, s170, s190;
     if (nSaidas > 0) {
         if (perfilAouB) {
-            s110.emplace(abre(FDm.RegistroC110Saida_CadCds, true));
-            s113.emplace(abre(FDm.RegistroC113Saida_CadCds, true));
-            s170.emplace(abre(FDm.RegistroC170S_CadCds, true));
+            s110.emplace(abre(FDm.RegistroC110Saida_CadCds, listaSaidas, true));
+            s113.emplace(abre(FDm.RegistroC113Saida_CadCds, listaSaidas, true));
+            s170.emplace(abre(FDm.RegistroC170S_CadCds, listaSaidas, true));
         }
-        s190.emplace(abre(FDm.RegistroC190S_CadCds, true));
+        s190.emplace(abre(FDm.RegistroC190S_CadCds, listaSaidas, true));
     }
     std::optional<TCamposC170> camposS170;
     if (s170)
@@ -536,37 +567,46 @@ void TGeracaoFiscal::Bloco_C()
     const int total = nEntradas + nSaidas;
     // The bar moves past the entries, and one step more when there were any.
     const int baseProgresso = nEntradas + (nEntradas > 0 ? 1 : 0);
-    for (int i = 0; i < nSaidas; ++i, saidas.Next()) {
+    if (nSaidas > 0)
+        AbreMedindo(saidas, true);
+    {
         const TConsulta& q = saidas;
-        const int posicao = i + 1;
-        const std::string modelo = Codigo(q, "COD_MODELO");
-        if (ModeloAceito(modelo)) {
-            const std::string documento = Documento(q, "Documento de saída");
-            TRegistroC100* r = NovoC100();
-            r->IND_OPER = tpSaidaPrestacao;
-            r->IND_EMIT = edEmissaoPropria;
-            if (FProgresso) {
-                FProgresso->Notas(posicao + nEntradas, total);
-                FProgresso->ProcessaMensagens();
+        const TCamposC100 campos(q);
+        const TCampo origem = q.FieldByName("ORIGEM"), situacao = q.FieldByName("SITUACAO");
+        for (; !q.Eof(); Avanca(saidas)) {
+            const int i = listaSaidas.Proxima(ChaveDocumento(campos.COD.AsLargeInt(), origem.AsLargeInt()));
+            if (i < 0)
+                continue;
+            const int posicao = i + 1;
+            const std::string modelo = Codigo(campos.COD_MODELO);
+            if (ModeloAceito(modelo)) {
+                const std::string documento = Documento(campos, "Documento de saída");
+                TRegistroC100* r = NovoC100();
+                r->IND_OPER = tpSaidaPrestacao;
+                r->IND_EMIT = edEmissaoPropria;
+                if (FProgresso) {
+                    FProgresso->Notas(posicao + nEntradas, total);
+                    FProgresso->ProcessaMensagens();
+                }
+                VerificaInterrupcao();
+                r->COD_MOD = modelo;
+                r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(situacao)); }, documento);
+                r->SER = campos.SERIE.AsString();
+                r->NUM_DOC = TLeituraDocumento(documento, "C100", aviso).Numero(campos.NUM_DOC, "NUM_DOC");
+                // A voided number has no key.
+                r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : campos.CHAVE_NFE.AsString();
+                if (!FormaReduzida(r->COD_SIT))
+                    SaidaRegular(*r, campos, origem.AsInteger(), documento, i, filhos);
             }
-            VerificaInterrupcao();
-            r->COD_MOD = modelo;
-            r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(q, "SITUACAO")); }, documento);
-            r->SER = Texto(q, "SERIE");
-            r->NUM_DOC = TLeituraDocumento(q, documento, "C100", aviso).Numero("NUM_DOC", "NUM_DOC");
-            // A voided number has no key.
-            r->CHV_NFE = r->COD_SIT == sdDoctoNumInutilizada ? std::string() : Texto(q, "CHAVE_NFE");
-            if (!FormaReduzida(r->COD_SIT))
-                SaidaRegular(*r, q, documento, i, filhos);
+            if (FProgresso)
+                FProgresso->Barra(posicao + baseProgresso, total);
         }
-        if (FProgresso)
-            FProgresso->Barra(posicao + baseProgresso, total);
     }
     ConcluiC100();
     if (FSped.Gerando())
         FSped.WriteBloco_C(true);
     s110.reset(), s113.reset(), s170.reset(), s190.reset();
-    for (TConsulta* q : {&FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds, &FDm.RegistroC170S_CadCds,
-                         &FDm.RegistroC190S_CadCds})
+    for (TConsulta* q : {&saidas, &FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds,
+                         &FDm.RegistroC170S_CadCds, &FDm.RegistroC190S_CadCds})
         q->Close();
 }

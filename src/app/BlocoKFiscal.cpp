@@ -21,12 +21,12 @@ void TGeracaoFiscal::Bloco_K()
     for (const auto& item : FSped.Bloco_0().Registro0001().Registro0200)
         definidos.insert(item->COD_ITEM);
 
-    // One row per item moved by a document that moved goods, in item order.
+    // One row per item moved by a document that moved goods, in item order, read one at a time.
     TConsulta& q = FDm.RegistroK200_CadCds;
-    AbrePeriodo(q);
+    AbrePeriodo(q, true);
     const TCampo item = q.FieldByName("COD_ITEM");
     const TCampo quantidade = q.FieldByName("QUANTIDADE");
-    for (; !q.Eof(); q.Next()) {
+    for (; !q.Eof(); Avanca(q)) {
         std::string codigo = std::to_string(item.AsLargeInt());
         if (!definidos.contains(codigo))
             continue;
@@ -37,4 +37,5 @@ void TGeracaoFiscal::Bloco_K()
         k200->IND_EST = estPropInformantePoder;
         k200->DT_EST = FSped.DT_FIN();
     }
+    q.Close();
 }

@@ -174,6 +174,13 @@ void TGeracaoFiscal::SomaTempo(const TConsulta& consulta, std::chrono::nanosecon
     FTempoPorConsulta[consulta.Name()] += tempo;
 }
 
+void TGeracaoFiscal::Avanca(TConsulta& consulta)
+{
+    const auto inicio = std::chrono::steady_clock::now();
+    Lendo(consulta, [&] { consulta.Next(); });
+    SomaTempo(consulta, std::chrono::steady_clock::now() - inicio);
+}
+
 void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
 {
     Etapa("Lendo " + Leitura(consulta));

@@ -17,9 +17,11 @@
 #include "SpedFiscal.h"
 #include "UDm_SpedFiscal.h"
 
-// The columns of block C's line and total queries, resolved once per statement.
+// The columns of block C's document, line and total queries, resolved once per statement.
+struct TCamposC100;
 struct TCamposC170;
 struct TCamposC190;
+class TListaDocumentos;
 
 class TGeracaoFiscal {
 public:
@@ -93,8 +95,9 @@ private:
     void ConcluiC100();
     efd::TRegistroC100* FC100Aberto = nullptr;
     int FC100Escritos = 0;
-    void SaidaRegular(efd::TRegistroC100& r, const TConsulta& q, const std::string& documento, int posicao,
-                      TFilhosSaida& filhos);
+    void SaidaRegular(efd::TRegistroC100& r, const TCamposC100& campos, int origem, const std::string& documento,
+                      int posicao, TFilhosSaida& filhos);
+    TListaDocumentos LeListaDocumentos(TConsulta& lista, bool saida);
     // The accounts (COD_CTA) of the lines, resolved once per nature, or per item for point-of-sale lines.
     void CarregaContas();
     std::string ContaNatureza(const TCampo& natureza);
@@ -109,6 +112,8 @@ private:
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta, bool sequencial = false);
     void SomaTempo(const TConsulta& consulta, std::chrono::nanoseconds tempo);
+    // The next row of a query read one row at a time: its fetch counts as the query's time.
+    void Avanca(TConsulta& consulta);
     // Runs a step on a query; a database error then says what was being read.
     void Lendo(TConsulta& consulta, const std::function<void()>& passo);
     void Etapa(const std::string& nome);

@@ -21,9 +21,8 @@ std::string Texto(double v)
 }
 } // namespace
 
-TLeituraDocumento::TLeituraDocumento(const TConsulta& consulta, std::string documento, std::string_view registro,
-                                     TAviso aviso)
-    : FConsulta(consulta), FDocumento(std::move(documento)), FRegistro(registro), FAviso(std::move(aviso))
+TLeituraDocumento::TLeituraDocumento(std::string documento, std::string_view registro, TAviso aviso)
+    : FDocumento(std::move(documento)), FRegistro(registro), FAviso(std::move(aviso))
 {
 }
 
@@ -43,13 +42,13 @@ bool TLeituraDocumento::Nulo(const TCampo& coluna, std::string_view campo, std::
     return true;
 }
 
-TDate TLeituraDocumento::Data(std::string_view coluna, std::string_view campo) const
+TDate TLeituraDocumento::Data(const TCampo& coluna, std::string_view campo) const
 {
-    if (Nulo(FConsulta.FieldByName(coluna), campo, "vazio"))
+    if (Nulo(coluna, campo, "vazio"))
         return {};
     TDate data;
     try {
-        data = FConsulta.FieldByName(coluna).AsDate();
+        data = coluna.AsDate();
     } catch (const std::exception& e) {
         Falha(campo, std::string("não é uma data: ") + e.what());
     }
@@ -72,35 +71,19 @@ Currency TLeituraDocumento::LeValor(const TCampo& c, std::string_view campo) con
     }
 }
 
-Currency TLeituraDocumento::Valor(std::string_view coluna, std::string_view campo) const
-{
-    return Valor(FConsulta.FieldByName(coluna), campo);
-}
-
 Currency TLeituraDocumento::Valor(const TCampo& coluna, std::string_view campo) const
 {
     return Nulo(coluna, campo, "0,00") ? Currency() : LeValor(coluna, campo);
 }
 
-Currency TLeituraDocumento::ValorOuZero(std::string_view coluna, std::string_view campo) const
+Currency TLeituraDocumento::ValorOuZero(const TCampo& coluna, std::string_view campo) const
 {
-    const TCampo c = FConsulta.FieldByName(coluna);
-    return c.IsNull() ? Currency() : LeValor(c, campo);
-}
-
-double TLeituraDocumento::Quantidade(std::string_view coluna, std::string_view campo) const
-{
-    return Valor(coluna, campo).ToDouble();
+    return coluna.IsNull() ? Currency() : LeValor(coluna, campo);
 }
 
 double TLeituraDocumento::Quantidade(const TCampo& coluna, std::string_view campo) const
 {
     return Valor(coluna, campo).ToDouble();
-}
-
-std::string TLeituraDocumento::Numero(std::string_view coluna, std::string_view campo) const
-{
-    return Numero(FConsulta.FieldByName(coluna), campo);
 }
 
 std::string TLeituraDocumento::Numero(const TCampo& coluna, std::string_view campo) const

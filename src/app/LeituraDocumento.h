@@ -15,25 +15,23 @@ public:
     using TAviso = std::function<void(const std::string&)>;
     // `documento` is how messages name the row ("Nota de entrada 12 (série 1, código 5)"); `registro`
     // the register whose field sizes apply.
-    TLeituraDocumento(const TConsulta& consulta, std::string documento, std::string_view registro, TAviso aviso);
+    TLeituraDocumento(std::string documento, std::string_view registro, TAviso aviso);
 
     const std::string& Documento() const { return FDocumento; }
 
+    // Reads of the current row through its columns, resolved once per statement (documents and lines
+    // are read by the hundred thousand).
     // A date the file requires; null warns and leaves the field empty.
-    TDate Data(std::string_view coluna, std::string_view campo) const;
+    TDate Data(const TCampo& coluna, std::string_view campo) const;
     // A value the file requires; null warns and writes zero.
-    Currency Valor(std::string_view coluna, std::string_view campo) const;
-    // A value the file may leave at zero: null is zero without a word.
-    Currency ValorOuZero(std::string_view coluna, std::string_view campo) const;
-    // A quantity the file requires, as the register holds it.
-    double Quantidade(std::string_view coluna, std::string_view campo) const;
-    // The same reads of a column resolved once (lines read by the hundred thousand).
     Currency Valor(const TCampo& coluna, std::string_view campo) const;
+    // A value the file may leave at zero: null is zero without a word.
+    Currency ValorOuZero(const TCampo& coluna, std::string_view campo) const;
+    // A quantity the file requires, as the register holds it.
     double Quantidade(const TCampo& coluna, std::string_view campo) const;
-    std::string Numero(const TCampo& coluna, std::string_view campo) const;
     // A numeric code (CFOP, NUM_DOC) the file requires: null warns and leaves it empty; other than
     // digits, or more of them than the field holds, stops the run.
-    std::string Numero(std::string_view coluna, std::string_view campo) const;
+    std::string Numero(const TCampo& coluna, std::string_view campo) const;
 
     // Stops the run naming the document and the field.
     [[noreturn]] void Falha(std::string_view campo, const std::string& motivo) const;
@@ -42,7 +40,6 @@ private:
     bool Nulo(const TCampo& coluna, std::string_view campo, std::string_view escrito) const;
     Currency LeValor(const TCampo& coluna, std::string_view campo) const;
 
-    const TConsulta& FConsulta;
     std::string FDocumento;
     std::string_view FRegistro;
     TAviso FAviso;

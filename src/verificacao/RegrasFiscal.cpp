@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -195,6 +197,25 @@ struct THashTexto {
 template <class T>
 using TMapaTexto = std::unordered_map<std::string, T, THashTexto, std::equal_to<>>;
 
+// A text kept as two independent 64-bit hashes instead of itself, where only equality matters and
+// there is one per document (a month has hundreds of thousands): texts taken as equal would need
+// both hashes to collide.
+struct TImpressao {
+    uint64_t A, B;
+    bool operator==(const TImpressao&) const = default;
+};
+struct THashImpressao {
+    size_t operator()(const TImpressao& i) const noexcept { return static_cast<size_t>(i.A); }
+};
+
+TImpressao Impressao(std::string_view texto)
+{
+    uint64_t fnv = 14695981039346656037ull; // FNV-1a
+    for (unsigned char c : texto)
+        fnv = (fnv ^ c) * 1099511628211ull;
+    return {std::hash<std::string_view>{}(texto), fnv};
+}
+
 std::string Valor(std::string_view nome, std::string_view valor)
 {
     return std::string(nome) + " \"" + Cp1252ToUtf8(valor) + "\"";
@@ -281,7 +302,7 @@ private:
     char FIndAtiv = 0;
     // Documents.
     TDocumento FDoc;
-    std::unordered_set<std::string> FChavesC100;
+    std::unordered_set<TImpressao, THashImpressao> FChavesC100;
     Currency FDebitos, FCreditos;
     // Block E.
     int FLinhaE001 = 0, FE100 = 0, FE110 = 0, FE500 = 0, FE510 = 0, FE520 = 0;
@@ -516,7 +537,7 @@ void TRegrasFiscal::AbreDocumento(const TLinhaLida& l, TRelato& r, const TRegraD
         }
         if (!d.Proprio)
             chave += l["COD_PART"];
-        if (!FChavesC100.insert(std::move(chave)).second)
+        if (!FChavesC100.insert(Impressao(chave)).second)
             Reporta(r, RegraDuplicado, l);
     }
 }
