@@ -88,14 +88,18 @@ const std::string LinhasComItens = Linhas();
 
 // Participants of the documents block C writes with one (entries other than model 65, regular exits
 // other than model 65), of the receivable titles of the period's invoices and of the period's
-// transport documents. Ordered by participant.
+// transport documents. Ordered by participant: the union sorts its rows whole, so a participant's
+// rows always come in the same order. The document participants are told apart by their code
+// alone before anything is joined to them; the titles are looked up from the period's invoices
+// (the left joins keep the invoices outside) and the issuers from the period's transport documents,
+// so neither the titles nor the entities are read whole.
 const std::string Registro0150 = Documentos(true, true) + R"sql(,
 PARTICIPANTES AS (
 SELECT D.COD_PART FROM ENTRADAS D WHERE D.COD_MODELO IN ('01', '1B', '55')
 UNION
 SELECT D.COD_PART FROM SAIDAS D WHERE )sql" + std::string(SaidaComParticipante) + R"sql(
 )
-SELECT distinct e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
+SELECT e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
        e.ent_cnpjcpf as CNPJ, e.ent_cnpjcpf as CPF, doc.entdj_insce as INSCRICAO_ESTADUAL, c.cid_id as COD_MUN,
        e.ent_suframa_id as SUFRAMA, en.ente_end as ENDERECO, en.ente_no as NUMERO, en.ente_compl as COMPLEMENTO,
        en.ente_bai as BAIRRO
@@ -107,34 +111,33 @@ inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
 UNION
-SELECT distinct e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
+SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
-from fin_titar ft
-inner join emp_recebimento rec on rec.erec_id = ft.tar_fkrec_id
-inner join emp_nfs ns on ns.nfs_id = rec.erec_fkdoc_id
+from emp_nfs_retorno ret
+inner join emp_nfs ns on ns.nfs_id = ret.nfsr_fknfs_id
+left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
+left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
 inner join ent e on e.ent_id = ft.tar_fkpor_id
 inner join ent_end en on en.ente_fkent_id = e.ent_id
 inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
-inner join emp_nfs_retorno ret on ret.nfsr_fknfs_id = ns.nfs_id
 where cast(ret.nfsr_data_autorizacao as date) between ? and ?
   and ret.nfsr_recibo_codstatus is not null
   and ret.nfsr_recibo_codstatus <> 0
   and en.ente_tipo = 1
   and ns.nfs_lkbalanco_id is null
   and ns.nfs_finalidade <> 'ENTRADA'
-  and ns.nfs_id in (select r.nfsr_fknfs_id from emp_nfs_retorno r)
 UNION
-SELECT distinct e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, doc.entdj_insce,
+SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, doc.entdj_insce,
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
-from ent e
+from emp_cte cte
+inner join ent e on e.ent_id = cte.cte_lkemitente_id
 left join ent_doc doc on e.ent_id = doc.entd_fkent_id
 inner join ent_end en on e.ent_id = en.ente_fkent_id
 inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
-inner join emp_cte cte on cte.cte_lkemitente_id = e.ent_id
 where cast(cte.cte_dtemissao as date) between ? and ?
 ORDER BY 1
 )sql";
@@ -201,18 +204,22 @@ left join emp_icms ic on p.prd_fkicm_id = ic.icm_id
 order by 1
 )sql";
 
-// Ordered by the invoiced unit: the step keeps one conversion per unit.
+// The unit conversions of the period's entry lines whose item is registered with its unit, each
+// once, ordered by item, unit and text: the step takes an item's conversions as it defines the item,
+// the first usable one of each unit. The period's entries lead (the line key is hidden from the
+// entry's side), so neither a line table nor an item's history is read whole; the lines are told
+// apart before their items are looked up.
 const std::string_view Registro0220 = R"sql(
-select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla as UNID_CONV,
-       nei.nfei_cal_conv as FAT_CONV,
-       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = nei.nfei_fkprd_id) as COD_BARRA
-from emp_entradai nei
-inner join emp_entrada ne on ne.nfe_id = nei.nfei_nfe_id
-inner join emp_produto p on p.prd_id = nei.nfei_fkprd_id
-inner join emp_produto_undmedida un on un.und_id = p.prd_fkund1_id
-where cast(ne.nfe_dtmovimento as date) between ? and ?
-  and nei.nfei_fkprd_id = ?
-order by 2
+select c.COD_ITEM, c.UNID_CONV, c.FAT_CONV
+from (select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla as UNID_CONV,
+             nei.nfei_cal_conv as FAT_CONV
+      from emp_entrada ne
+      inner join emp_entradai nei on nei.nfei_nfe_id = ne.nfe_id + 0
+      where cast(ne.nfe_dtmovimento as date) between ? and ?) c
+where exists (select 1 from emp_produto p
+              inner join emp_produto_undmedida un on un.und_id = p.prd_fkund1_id
+              where p.prd_id = c.COD_ITEM)
+order by 1, 2, 3
 )sql";
 
 // Every nature of the ERP with its name (the first of a code): the step defines those the C170
