@@ -206,9 +206,10 @@ order by 1
 
 // The unit conversions of the period's entry lines whose item is registered with its unit, each
 // once, ordered by item, unit and text: the step takes an item's conversions as it defines the item,
-// the first usable one of each unit. The period's entries lead (the line key is hidden from the
-// entry's side), so neither a line table nor an item's history is read whole; the lines are told
-// apart before their items are looked up.
+// the first usable one of each unit. The period's entries lead ("+ 0" keeps the optimizer from
+// starting at the line table), so neither a line table nor an item's history is read whole; the
+// items are looked up once per distinct conversion, not per line (joined: a condition would be
+// moved into the distinct and tested per line).
 const std::string_view Registro0220 = R"sql(
 select c.COD_ITEM, c.UNID_CONV, c.FAT_CONV
 from (select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla as UNID_CONV,
@@ -216,9 +217,8 @@ from (select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla
       from emp_entrada ne
       inner join emp_entradai nei on nei.nfei_nfe_id = ne.nfe_id + 0
       where cast(ne.nfe_dtmovimento as date) between ? and ?) c
-where exists (select 1 from emp_produto p
-              inner join emp_produto_undmedida un on un.und_id = p.prd_fkund1_id
-              where p.prd_id = c.COD_ITEM)
+inner join emp_produto p on p.prd_id = c.COD_ITEM
+inner join emp_produto_undmedida un on un.und_id = p.prd_fkund1_id
 order by 1, 2, 3
 )sql";
 
@@ -231,12 +231,15 @@ order by 1, cfop.nat_id
 )sql";
 
 // The texts of the entries block C gives a C110 (every entry other than model 65 with a message).
+// The period's entries with a message lead ("+ 0" keeps the optimizer from starting at the
+// documents), so the documents' conditions are tested on those alone.
 const std::string Registro0450 = Documentos(true, false) + R"sql(
 select ne.nfe_nf || ne.nfe_id as COD_INFORMACAO, substring(ne.nfe_msg_nf01 from 1 for 255) as TXT
 from ENTRADAS D
-inner join emp_entrada ne on ne.nfe_id = D.COD
-where D.COD_MODELO IN ('01', '1B', '55')
+inner join emp_entrada ne on D.COD = ne.nfe_id + 0
+where cast(ne.nfe_dtmovimento as date) between ? and ?
   and ne.nfe_msg_nf01 <> ''
+  and D.COD_MODELO IN ('01', '1B', '55')
 ORDER BY 1 asc
 )sql";
 
