@@ -89,15 +89,27 @@ const std::string LinhasComItens = Linhas();
 // Participants of the documents block C writes with one (entries other than model 65, regular exits
 // other than model 65), of the receivable titles of the period's invoices and of the period's
 // transport documents. Ordered by participant: the union sorts its rows whole, so a participant's
-// rows always come in the same order. The document participants are told apart by their code
-// alone before anything is joined to them; the titles are looked up from the period's invoices
-// (the left joins keep the invoices outside) and the issuers from the period's transport documents,
-// so neither the titles nor the entities are read whole.
+// rows always come in the same order. The participants of the documents and of the titles are told
+// apart by their code alone before anything is joined to them; the titles are looked up from the
+// period's invoices (the left joins keep the invoices outside) and the issuers from the period's
+// transport documents, so neither the titles nor the entities are read whole.
 const std::string Registro0150 = Documentos(true, true) + R"sql(,
 PARTICIPANTES AS (
 SELECT D.COD_PART FROM ENTRADAS D WHERE D.COD_MODELO IN ('01', '1B', '55')
 UNION
 SELECT D.COD_PART FROM SAIDAS D WHERE )sql" + std::string(SaidaComParticipante) + R"sql(
+),
+TITULARES AS (
+SELECT DISTINCT ft.tar_fkpor_id AS COD_PART
+from emp_nfs_retorno ret
+inner join emp_nfs ns on ns.nfs_id = ret.nfsr_fknfs_id
+left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
+left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
+where cast(ret.nfsr_data_autorizacao as date) between ? and ?
+  and ret.nfsr_recibo_codstatus is not null
+  and ret.nfsr_recibo_codstatus <> 0
+  and ns.nfs_lkbalanco_id is null
+  and ns.nfs_finalidade <> 'ENTRADA'
 )
 SELECT e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
        e.ent_cnpjcpf as CNPJ, e.ent_cnpjcpf as CPF, doc.entdj_insce as INSCRICAO_ESTADUAL, c.cid_id as COD_MUN,
@@ -113,21 +125,12 @@ inner join pais p on u.uf_fkpais_id = p.pais_id
 UNION
 SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
-from emp_nfs_retorno ret
-inner join emp_nfs ns on ns.nfs_id = ret.nfsr_fknfs_id
-left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
-left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
-inner join ent e on e.ent_id = ft.tar_fkpor_id
-inner join ent_end en on en.ente_fkent_id = e.ent_id
+from TITULARES T
+inner join ent e on e.ent_id = T.COD_PART
+inner join ent_end en on en.ente_fkent_id = e.ent_id and en.ente_tipo = 1
 inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
-where cast(ret.nfsr_data_autorizacao as date) between ? and ?
-  and ret.nfsr_recibo_codstatus is not null
-  and ret.nfsr_recibo_codstatus <> 0
-  and en.ente_tipo = 1
-  and ns.nfs_lkbalanco_id is null
-  and ns.nfs_finalidade <> 'ENTRADA'
 UNION
 SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, doc.entdj_insce,
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
