@@ -92,7 +92,9 @@ const std::string LinhasComItens = Linhas();
 // rows always come in the same order. The participants of the documents and of the titles are told
 // apart by their code alone before anything is joined to them; the titles are looked up from the
 // period's invoices (the left joins keep the invoices outside) and the issuers from the period's
-// transport documents, so neither the titles nor the entities are read whole.
+// transport documents, so neither the titles nor the entities are read whole. An invoice whose status
+// is zero ("0", "000") or blank has no titles here: the status is text, tested as text so that a
+// blank or a letter in it is not a conversion error.
 const std::string Registro0150 = Documentos(true, true) + R"sql(,
 PARTICIPANTES AS (
 SELECT D.COD_PART FROM ENTRADAS D WHERE D.COD_MODELO IN ('01', '1B', '55')
@@ -107,7 +109,7 @@ left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
 left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
 where cast(ret.nfsr_data_autorizacao as date) between ? and ?
   and ret.nfsr_recibo_codstatus is not null
-  and ret.nfsr_recibo_codstatus <> 0
+  and trim(leading '0' from trim(ret.nfsr_recibo_codstatus)) <> ''
   and ns.nfs_lkbalanco_id is null
   and ns.nfs_finalidade <> 'ENTRADA'
 )

@@ -165,6 +165,28 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
     EXPECT_EQ(q.FieldByName("COD_PAIS").AsString(), "1058");
 }
 
+TEST_F(Bloco0Test, TitularDeNotaComStatusZeroOuEmBrancoFicaDeFora)
+{
+    Participante(4, "CLI", {1}); // customer of model 65 invoices: no 0150 of its own
+    const struct {
+        int nota;
+        int titular;
+        const char* status;
+    } casos[] = {{1, 5, "100"}, {2, 6, "000"}, {3, 7, "   "}};
+    for (const auto& c : casos) {
+        Participante(c.titular, "POR", {1});
+        Saida(c.nota, 4, "65", 10, c.status);
+        const std::string n = std::to_string(c.nota);
+        Grava("insert into emp_recebimento (erec_id, erec_fkdoc_id) values (" + n + ", " + n + ")");
+        Grava("insert into fin_titar (tar_id, tar_fkrec_id, tar_fkpor_id) values (" + n + ", " + n + ", " +
+              std::to_string(c.titular) + ")");
+    }
+
+    auto& q = fiscal->Registro0150_CadCds;
+    AbreNoPeriodo(q); // a blank status is no conversion error
+    EXPECT_EQ(Coluna(q, "COD_PART"), std::vector<std::string>{"5"});
+}
+
 TEST_F(Bloco0Test, ItensUnidadesENaturezasSaoOsDasLinhasC170)
 {
     Participante(2, "FOR", {1});
