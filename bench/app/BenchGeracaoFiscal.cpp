@@ -64,13 +64,13 @@ double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
 {
     TConsulta* consultas[] = {&c.Registro0000_CadCds, &c.Registro0005_CadCds, &c.Registro0100_CadCds,
                               &c.Registro0150_CadCds, &c.Registro0190_CadCds, &c.Registro0200_CadCds,
-                              &c.Registro0400_CadCds, &c.Registro0450_CadCds, &c.Registro0450S_CadCds,
-                              &c.RegistroC100E_CadCds, &c.RegistroC100S_CadCds, &c.RegistroC110_CadCds,
-                              &c.RegistroC110Saida_CadCds, &c.RegistroC113_CadCds, &c.RegistroC113Saida_CadCds,
-                              &c.RegistroC120_CadCds, &c.RegistroC170E_CadCds, &c.RegistroC170S_CadCds,
-                              &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds, &c.ContaNatureza_CadCds,
-                              &c.DocumentosSemItens_CadCds, &c.RegistroD100_CadCds, &c.RegistroD190_CadCds,
-                              &c.RegistroK200_CadCds, &c.Registro1601_CadCds};
+                              &c.Registro0220_CadCds, &c.Registro0400_CadCds, &c.Registro0450_CadCds,
+                              &c.Registro0450S_CadCds, &c.RegistroC100E_CadCds, &c.RegistroC100S_CadCds,
+                              &c.RegistroC110_CadCds, &c.RegistroC110Saida_CadCds, &c.RegistroC113_CadCds,
+                              &c.RegistroC113Saida_CadCds, &c.RegistroC120_CadCds, &c.RegistroC170E_CadCds,
+                              &c.RegistroC170S_CadCds, &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds,
+                              &c.ContaNatureza_CadCds, &c.DocumentosSemItens_CadCds, &c.RegistroD100_CadCds,
+                              &c.RegistroD190_CadCds, &c.RegistroK200_CadCds, &c.Registro1601_CadCds};
     double total = 0;
     std::printf("leitura nua (as mesmas consultas do período, sem montar registros):\n");
     for (TConsulta* q : consultas) {

@@ -26,14 +26,12 @@ long PicoMb()
     return uso.ru_maxrss / 1024;
 }
 
-void AbreNoMes(TConsulta& q, int periodos)
+void AbreNoMes(TConsulta& q)
 {
     q.Close();
     q.FetchParams();
-    for (int i = 0; i < periodos; ++i) {
-        q.Params(2 * i).SetAsDate(TDate::Encode(2024, 3, 1));
-        q.Params(2 * i + 1).SetAsDate(TDate::Encode(2024, 3, 31));
-    }
+    for (int i = 0; i < q.ParamCount(); ++i)
+        q.Params(i).SetAsDate(i % 2 == 0 ? TDate::Encode(2024, 3, 1) : TDate::Encode(2024, 3, 31));
     q.Open();
 }
 
@@ -83,47 +81,24 @@ int main(int argc, char** argv)
         (void)caracteres;
     }
 
-    struct TBloco0 { const char* nome; TConsulta* q; int periodos; };
-    for (const TBloco0& b : {TBloco0{"Registro0150", &fiscal.Registro0150_CadCds, 5},
-                             TBloco0{"Registro0190", &fiscal.Registro0190_CadCds, 3},
-                             TBloco0{"Registro0200", &fiscal.Registro0200_CadCds, 3},
-                             TBloco0{"Registro0200Inv", &fiscal.Registro0200Inv_CadCds, 1},
-                             TBloco0{"Registro0400", &fiscal.Registro0400_CadCds, 1},
-                             TBloco0{"Registro0450", &fiscal.Registro0450_CadCds, 1},
-                             TBloco0{"Registro0450S", &fiscal.Registro0450S_CadCds, 1}}) {
+    struct TBloco0 { const char* nome; TConsulta* q; };
+    for (const TBloco0& b : {TBloco0{"Registro0150", &fiscal.Registro0150_CadCds},
+                             TBloco0{"Registro0190", &fiscal.Registro0190_CadCds},
+                             TBloco0{"Registro0200", &fiscal.Registro0200_CadCds},
+                             TBloco0{"Registro0200Inv", &fiscal.Registro0200Inv_CadCds},
+                             TBloco0{"Registro0220", &fiscal.Registro0220_CadCds},
+                             TBloco0{"Registro0400", &fiscal.Registro0400_CadCds},
+                             TBloco0{"Registro0450", &fiscal.Registro0450_CadCds},
+                             TBloco0{"Registro0450S", &fiscal.Registro0450S_CadCds}}) {
         inicio = std::chrono::steady_clock::now();
-        AbreNoMes(*b.q, b.periodos);
+        AbreNoMes(*b.q);
         std::printf("%-16s %7d linhas  %6.3f s\n", b.nome, b.q->RecordCount(), Segundos(inicio));
     }
-
-    // Registro0220 reopened once per item of the month, as block 0 does (consecutive rows of one item
-    // make one register).
-    auto& itensDoMes = fiscal.Registro0200_CadCds;
-    auto& conversoes = fiscal.Registro0220_CadCds;
-    const int preparacoes = dm.MyDB.Preparacoes();
-    int aberturas = 0, linhas = 0, ultimoItem = 0;
-    inicio = std::chrono::steady_clock::now();
-    for (itensDoMes.First(); !itensDoMes.Eof(); itensDoMes.Next()) {
-        if (itensDoMes.FieldByName("COD_ITEM").AsInteger() == ultimoItem)
-            continue;
-        ultimoItem = itensDoMes.FieldByName("COD_ITEM").AsInteger();
-        ++aberturas;
-        conversoes.Close();
-        conversoes.FetchParams();
-        conversoes.Params(0).SetAsDate(TDate::Encode(2024, 3, 1));
-        conversoes.Params(1).SetAsDate(TDate::Encode(2024, 3, 31));
-        conversoes.Params(2).SetAsInteger(itensDoMes.FieldByName("COD_ITEM").AsInteger());
-        conversoes.Open();
-        linhas += conversoes.RecordCount();
-    }
-    const double reaberturas = Segundos(inicio);
-    std::printf("Registro0220 por item: %d aberturas, %d linhas, %.3f s (%.0f aberturas/s), preparações no laço: %d\n",
-                aberturas, linhas, reaberturas, aberturas / reaberturas, dm.MyDB.Preparacoes() - preparacoes);
 
     // Item lines of each entry invoice, reopened per invoice (the shape of the block C steps).
     TConsulta linhasDaNota(dm.MyDB, "ItensDaEntrada", "select * from emp_entradai where nfei_nfe_id = ? order by nfei_prd_numero_ordem");
     inicio = std::chrono::steady_clock::now();
-    linhas = 0;
+    int linhas = 0;
     for (int nota = 1; nota <= resumo.NotasEntrada; ++nota) {
         linhasDaNota.Close();
         linhasDaNota.FetchParams();

@@ -162,6 +162,7 @@ TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
         return uso;
     TConsulta& q = inventario ? FDm.Registro0200Inv_CadCds : FDm.Registro0200_CadCds;
     AbrePeriodo(q);
+    const TConversoesDoPeriodo conversoes = ConversoesDoPeriodo();
     TBloco_0& bloco = FSped.Bloco_0();
     std::set<int64_t> definidos;
     const int linhas = q.RecordCount();
@@ -189,24 +190,36 @@ TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
         r->CEST = Codigo(q, "CEST");
         if (!r->UNID_INV.empty())
             uso.Unidades.insert(r->UNID_INV);
-        Registros0220(bloco, *r, uso.Unidades);
+        if (const auto doItem = conversoes.find(codItem); doItem != conversoes.end())
+            Registros0220(bloco, *r, doItem->second, uso.Unidades);
     }
     return uso;
 }
 
-// One conversion per unit other than the item's own; a conversion without a factor is reported
-// and left out (the validator refuses a zero factor).
-void TGeracaoFiscal::Registros0220(TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades)
+// Read once for the whole period, as part of the items' step (it tells no step of its own).
+TGeracaoFiscal::TConversoesDoPeriodo TGeracaoFiscal::ConversoesDoPeriodo()
 {
     TConsulta& q = FDm.Registro0220_CadCds;
-    AbreDocumento(q, std::stoll(item.COD_ITEM));
+    Lendo(q, [&] { VinculaPeriodo(q); });
+    AbreMedindo(q);
+    TConversoesDoPeriodo conversoes;
+    for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
+        conversoes[q.FieldByName("COD_ITEM").AsLargeInt()].push_back({Codigo(q, "UNID_CONV"), Texto(q, "FAT_CONV")});
+    q.Close();
+    return conversoes;
+}
+
+// One conversion per unit other than the item's own; a conversion without a factor is reported
+// and left out (the validator refuses a zero factor).
+void TGeracaoFiscal::Registros0220(TBloco_0& bloco, const efd::TRegistro0200& item,
+                                   const std::vector<TConversao>& conversoes, std::set<std::string>& unidades)
+{
     std::set<std::string> feitas;
-    const int linhas = q.RecordCount();
-    for (int i = 0; i < linhas; ++i, q.Next()) {
-        const std::string unidade = Codigo(q, "UNID_CONV");
+    for (const TConversao& conversao : conversoes) {
+        const std::string& unidade = conversao.Unidade;
         if (unidade.empty() || unidade == item.UNID_INV || feitas.contains(unidade))
             continue;
-        const std::string texto = Texto(q, "FAT_CONV");
+        const std::string& texto = conversao.Fator;
         const double fator = FatorConversao(texto, item.COD_ITEM);
         if (fator <= 0) {
             Aviso("(0-0220) Item " + item.COD_ITEM + ": a conversão para a unidade \"" + unidade +

@@ -27,7 +27,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro0190Inv_CadCds", "as unidades de medida do inventário (registro 0190)"},
     {"Registro0200_CadCds", "os itens e suas conversões de unidade (registros 0200 e 0220)"},
     {"Registro0200Inv_CadCds", "os itens do inventário e suas conversões de unidade (registros 0200 e 0220)"},
-    {"Registro0220_CadCds", "as conversões de unidade do item"},
+    {"Registro0220_CadCds", "as conversões de unidade dos itens"},
     {"Registro0400_CadCds", "as naturezas da operação (registro 0400)"},
     {"Registro0450_CadCds", "as informações complementares (registro 0450)"},
     {"Registro0450S_CadCds", "as informações complementares das saídas (registro 0450)"},
@@ -184,13 +184,16 @@ void TGeracaoFiscal::Avanca(TConsulta& consulta)
 void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
 {
     Etapa("Lendo " + Leitura(consulta));
-    Lendo(consulta, [&] {
-        consulta.Close();
-        consulta.FetchParams();
-        for (int i = 0; i < consulta.ParamCount(); ++i)
-            consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
-    });
+    Lendo(consulta, [&] { VinculaPeriodo(consulta); });
     AbreMedindo(consulta, sequencial);
+}
+
+void TGeracaoFiscal::VinculaPeriodo(TConsulta& consulta)
+{
+    consulta.Close();
+    consulta.FetchParams();
+    for (int i = 0; i < consulta.ParamCount(); ++i)
+        consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
 }
 
 void TGeracaoFiscal::AbreDocumento(TConsulta& consulta, int64_t chave)

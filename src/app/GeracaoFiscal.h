@@ -71,7 +71,16 @@ private:
     };
     void Registros0190(const std::set<std::string>& usadas);
     TUsoBloco0 Registros0200();
-    void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, std::set<std::string>& unidades);
+    // A unit conversion of the period's entry lines, as the ERP writes it (unit and text holding the factor).
+    struct TConversao {
+        std::string Unidade;
+        std::string Fator;
+    };
+    // The period's conversions by item, each item's in the order the step takes them.
+    using TConversoesDoPeriodo = std::unordered_map<int64_t, std::vector<TConversao>>;
+    TConversoesDoPeriodo ConversoesDoPeriodo();
+    void Registros0220(efd::TBloco_0& bloco, const efd::TRegistro0200& item, const std::vector<TConversao>& conversoes,
+                       std::set<std::string>& unidades);
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
     void Registro1400(TConsulta& consulta, const char* item);
@@ -105,6 +114,8 @@ private:
     // Reopens a query with the period bound to every parameter, start and end alternating; a
     // sequential one holds one row at a time.
     void AbrePeriodo(TConsulta& consulta, bool sequencial = false);
+    // Closes a query and binds the period as AbrePeriodo does, without running it.
+    void VinculaPeriodo(TConsulta& consulta);
     // Reopens a query with one date in every parameter.
     void AbreNaData(TConsulta& consulta, TDate data);
     // A soft message through the writer's OnError handler, when there is one.

@@ -88,14 +88,32 @@ const std::string LinhasComItens = Linhas();
 
 // Participants of the documents block C writes with one (entries other than model 65, regular exits
 // other than model 65), of the receivable titles of the period's invoices and of the period's
-// transport documents. Ordered by participant.
+// transport documents. Ordered by participant: the union sorts its rows whole, so a participant's
+// rows always come in the same order. The participants of the documents and of the titles are told
+// apart by their code alone before anything is joined to them; the titles are looked up from the
+// period's invoices (the left joins keep the invoices outside) and the issuers from the period's
+// transport documents, so neither the titles nor the entities are read whole. An invoice whose status
+// is zero ("0", "000") or blank has no titles here: the status is text, tested as text so that a
+// blank or a letter in it is not a conversion error.
 const std::string Registro0150 = Documentos(true, true) + R"sql(,
 PARTICIPANTES AS (
 SELECT D.COD_PART FROM ENTRADAS D WHERE D.COD_MODELO IN ('01', '1B', '55')
 UNION
 SELECT D.COD_PART FROM SAIDAS D WHERE )sql" + std::string(SaidaComParticipante) + R"sql(
+),
+TITULARES AS (
+SELECT DISTINCT ft.tar_fkpor_id AS COD_PART
+from emp_nfs_retorno ret
+inner join emp_nfs ns on ns.nfs_id = ret.nfsr_fknfs_id
+left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
+left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
+where cast(ret.nfsr_data_autorizacao as date) between ? and ?
+  and ret.nfsr_recibo_codstatus is not null
+  and trim(leading '0' from trim(ret.nfsr_recibo_codstatus)) <> ''
+  and ns.nfs_lkbalanco_id is null
+  and ns.nfs_finalidade <> 'ENTRADA'
 )
-SELECT distinct e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
+SELECT e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
        e.ent_cnpjcpf as CNPJ, e.ent_cnpjcpf as CPF, doc.entdj_insce as INSCRICAO_ESTADUAL, c.cid_id as COD_MUN,
        e.ent_suframa_id as SUFRAMA, en.ente_end as ENDERECO, en.ente_no as NUMERO, en.ente_compl as COMPLEMENTO,
        en.ente_bai as BAIRRO
@@ -107,34 +125,24 @@ inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
 UNION
-SELECT distinct e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
+SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
-from fin_titar ft
-inner join emp_recebimento rec on rec.erec_id = ft.tar_fkrec_id
-inner join emp_nfs ns on ns.nfs_id = rec.erec_fkdoc_id
-inner join ent e on e.ent_id = ft.tar_fkpor_id
-inner join ent_end en on en.ente_fkent_id = e.ent_id
+from TITULARES T
+inner join ent e on e.ent_id = T.COD_PART
+inner join ent_end en on en.ente_fkent_id = e.ent_id and en.ente_tipo = 1
 inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
-inner join emp_nfs_retorno ret on ret.nfsr_fknfs_id = ns.nfs_id
-where cast(ret.nfsr_data_autorizacao as date) between ? and ?
-  and ret.nfsr_recibo_codstatus is not null
-  and ret.nfsr_recibo_codstatus <> 0
-  and en.ente_tipo = 1
-  and ns.nfs_lkbalanco_id is null
-  and ns.nfs_finalidade <> 'ENTRADA'
-  and ns.nfs_id in (select r.nfsr_fknfs_id from emp_nfs_retorno r)
 UNION
-SELECT distinct e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, doc.entdj_insce,
+SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, doc.entdj_insce,
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai
-from ent e
+from emp_cte cte
+inner join ent e on e.ent_id = cte.cte_lkemitente_id
 left join ent_doc doc on e.ent_id = doc.entd_fkent_id
 inner join ent_end en on e.ent_id = en.ente_fkent_id
 inner join cid c on en.ente_fkcid_id = c.cid_id
 inner join uf u on c.cid_fkuf_id = u.uf_id
 inner join pais p on u.uf_fkpais_id = p.pais_id
-inner join emp_cte cte on cte.cte_lkemitente_id = e.ent_id
 where cast(cte.cte_dtemissao as date) between ? and ?
 ORDER BY 1
 )sql";
@@ -201,18 +209,22 @@ left join emp_icms ic on p.prd_fkicm_id = ic.icm_id
 order by 1
 )sql";
 
-// Ordered by the invoiced unit: the step keeps one conversion per unit.
+// The unit conversions of the period's entry lines whose item is registered with its unit, each
+// once, ordered by item, unit and text: the step takes an item's conversions as it defines the item,
+// the first usable one of each unit. The period's entries lead ("+ 0" keeps the optimizer from
+// starting at the line table), so neither a line table nor an item's history is read whole; the
+// items are looked up once per distinct conversion, not per line (joined: a condition would be
+// moved into the distinct and tested per line).
 const std::string_view Registro0220 = R"sql(
-select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla as UNID_CONV,
-       nei.nfei_cal_conv as FAT_CONV,
-       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = nei.nfei_fkprd_id) as COD_BARRA
-from emp_entradai nei
-inner join emp_entrada ne on ne.nfe_id = nei.nfei_nfe_id
-inner join emp_produto p on p.prd_id = nei.nfei_fkprd_id
+select c.COD_ITEM, c.UNID_CONV, c.FAT_CONV
+from (select distinct nei.nfei_fkprd_id as COD_ITEM, nei.nfei_lkund_fisica_sigla as UNID_CONV,
+             nei.nfei_cal_conv as FAT_CONV
+      from emp_entrada ne
+      inner join emp_entradai nei on nei.nfei_nfe_id = ne.nfe_id + 0
+      where cast(ne.nfe_dtmovimento as date) between ? and ?) c
+inner join emp_produto p on p.prd_id = c.COD_ITEM
 inner join emp_produto_undmedida un on un.und_id = p.prd_fkund1_id
-where cast(ne.nfe_dtmovimento as date) between ? and ?
-  and nei.nfei_fkprd_id = ?
-order by 2
+order by 1, 2, 3
 )sql";
 
 // Every nature of the ERP with its name (the first of a code): the step defines those the C170
@@ -224,12 +236,15 @@ order by 1, cfop.nat_id
 )sql";
 
 // The texts of the entries block C gives a C110 (every entry other than model 65 with a message).
+// The period's entries with a message lead ("+ 0" keeps the optimizer from starting at the
+// documents), so the documents' conditions are tested on those alone.
 const std::string Registro0450 = Documentos(true, false) + R"sql(
 select ne.nfe_nf || ne.nfe_id as COD_INFORMACAO, substring(ne.nfe_msg_nf01 from 1 for 255) as TXT
 from ENTRADAS D
-inner join emp_entrada ne on ne.nfe_id = D.COD
-where D.COD_MODELO IN ('01', '1B', '55')
+inner join emp_entrada ne on D.COD = ne.nfe_id + 0
+where cast(ne.nfe_dtmovimento as date) between ? and ?
   and ne.nfe_msg_nf01 <> ''
+  and D.COD_MODELO IN ('01', '1B', '55')
 ORDER BY 1 asc
 )sql";
 

@@ -20,7 +20,7 @@ public:
     TConsulta Registro0190_CadCds;
     TConsulta Registro0200_CadCds;
     TConsulta Registro0200Inv_CadCds;
-    TConsulta Registro0220_CadCds;    // 0: start, 1: end, 2: item code (integer)
+    TConsulta Registro0220_CadCds;
     TConsulta Registro0400_CadCds;
     TConsulta Registro0450_CadCds;
     TConsulta Registro0450S_CadCds;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "ExecucaoFiscal.h"
 #include "RegrasCruzadas.h"
 
@@ -92,6 +95,43 @@ TEST(Bloco0Fiscal, ItemsBarCodesAndProfileC)
     // Profile C writes no C170, so no item, and no unit, is used.
     EXPECT_TRUE(Registros(e, "0200").empty());
     EXPECT_TRUE(Registros(e, "0190").empty());
+}
+
+// An item's conversions to one unit are taken in the order of their texts: one without a factor
+// ("" comes first) is reported, the next one with a factor is the item's 0220 for that unit.
+TEST(Bloco0Fiscal, ConversionWithoutFactorGivesWayToTheNextOfTheSameUnit)
+{
+    TBaseExemplo base("conversoes");
+    // The 0220 lines of each item, as the file writes them under it.
+    auto conversoes = [](const Execucao& e) {
+        std::map<std::string, std::vector<std::string>> porItem;
+        std::string item;
+        for (const auto& l : e.linhas) {
+            if (l.rfind("|0200|", 0) == 0)
+                item = Campos(l).at(1);
+            else if (l.rfind("|0220|", 0) == 0)
+                porItem[item].push_back(l);
+        }
+        return porItem;
+    };
+    const auto antes = conversoes(Gera(base));
+    std::string item;
+    auto emCaixa = [](const std::string& l) { return l.rfind("|0220|CX|", 0) == 0; };
+    for (const auto& [codigo, linhas] : antes)
+        if (item.empty() && std::any_of(linhas.begin(), linhas.end(), emCaixa))
+            item = codigo;
+    ASSERT_FALSE(item.empty()) << "an item converted to CX";
+    // On a stock count entry of the month: block C leaves it out, its conversions count.
+    base.Altera({"insert into emp_entrada (nfe_id, nfe_dtmovimento, nfe_lkbalanco_id)"
+                 " values (990001, '2024-03-15', 1)",
+                 "insert into emp_entradai (nfei_id, nfei_nfe_id, nfei_fkprd_id, nfei_lkund_base_sigla,"
+                 " nfei_lkund_fisica_sigla, nfei_cal_conv) values (990001, 990001, " + item + ", 'UN', 'CX', '')"});
+    const Execucao e = Gera(base);
+    EXPECT_EQ(conversoes(e), antes);
+    EXPECT_EQ(std::count(e.avisos.begin(), e.avisos.end(),
+                         "(0-0220) Item " + item +
+                             ": a conversão para a unidade \"CX\" não tem fator (\"\"); o registro 0220 não foi gerado."),
+              1);
 }
 
 TEST(Bloco0Fiscal, InventoryOptionTakesUnitsAndItemsFromTheMaster)

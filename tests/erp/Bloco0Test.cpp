@@ -100,16 +100,13 @@ protected:
                         ", '2024-03-20 10:00', '" + status + "', '" + modelo + "')");
     }
 
-    // March 2024 in every date parameter, and the key in the last one when given.
-    void AbreNoPeriodo(TConsulta& q, std::optional<int> chave = {})
+    // March 2024 in every date parameter.
+    void AbreNoPeriodo(TConsulta& q)
     {
         q.Close();
         q.FetchParams();
-        const int datas = q.ParamCount() - (chave ? 1 : 0);
-        for (int i = 0; i < datas; ++i)
+        for (int i = 0; i < q.ParamCount(); ++i)
             q.Params(i).SetAsDate(i % 2 == 0 ? TDate::Encode(2024, 3, 1) : TDate::Encode(2024, 3, 31));
-        if (chave)
-            q.Params(datas).SetAsInteger(*chave);
         q.Open();
     }
 
@@ -166,6 +163,28 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
     EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6", "8"}));
     q.First();
     EXPECT_EQ(q.FieldByName("COD_PAIS").AsString(), "1058");
+}
+
+TEST_F(Bloco0Test, TitularDeNotaComStatusZeroOuEmBrancoFicaDeFora)
+{
+    Participante(4, "CLI", {1}); // customer of model 65 invoices: no 0150 of its own
+    const struct {
+        int nota;
+        int titular;
+        const char* status;
+    } casos[] = {{1, 5, "100"}, {2, 6, "000"}, {3, 7, "   "}};
+    for (const auto& c : casos) {
+        Participante(c.titular, "POR", {1});
+        Saida(c.nota, 4, "65", 10, c.status);
+        const std::string n = std::to_string(c.nota);
+        Grava("insert into emp_recebimento (erec_id, erec_fkdoc_id) values (" + n + ", " + n + ")");
+        Grava("insert into fin_titar (tar_id, tar_fkrec_id, tar_fkpor_id) values (" + n + ", " + n + ", " +
+              std::to_string(c.titular) + ")");
+    }
+
+    auto& q = fiscal->Registro0150_CadCds;
+    AbreNoPeriodo(q); // a blank status is no conversion error
+    EXPECT_EQ(Coluna(q, "COD_PART"), std::vector<std::string>{"5"});
 }
 
 TEST_F(Bloco0Test, ItensUnidadesENaturezasSaoOsDasLinhasC170)
@@ -229,21 +248,33 @@ TEST_F(Bloco0Test, MensagemDaEntradaChegaCortadaEm255)
     EXPECT_EQ(q.FieldByName("TXT").AsString(), std::string(254, 'A') + "B");
 }
 
-TEST_F(Bloco0Test, ConversoesReabertasPorItemSemNovaPreparacao)
+TEST_F(Bloco0Test, ConversoesDoPeriodoUmaVezPorItemUnidadeETexto)
 {
     Participante(2, "FOR", {1});
     Entrada(1, 2);
-    LinhaDeEntrada(1, 1, 10, "UN");
-    LinhaDeEntrada(2, 1, 11, "KG");
-    escrita.Confirma();
+    LinhaDeEntrada(1, 1, 11, "KG");
+    LinhaDeEntrada(2, 1, 10, "UN");
+    LinhaDeEntrada(3, 1, 10, "UN"); // the same conversion again: once
+    LinhaDeEntrada(4, 1, 99, "UN"); // an item the ERP does not register: no conversion
+    Entrada(2, 2, "", "P");          // an own entry's lines count as well
+    LinhaDeEntrada(5, 2, 10, "PC");
+    Entrada(3, 2);                   // out of the period
+    LinhaDeEntrada(6, 3, 12, "UN");
+    Grava("update emp_entrada set nfe_dtmovimento = '2024-04-01 08:00' where nfe_id = 3");
 
     auto& q = fiscal->Registro0220_CadCds;
-    AbreNoPeriodo(q, 10);
+    AbreNoPeriodo(q);
     const int preparacoes = dm->MyDB.Preparacoes();
-    EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (UN * 12)"});
-    AbreNoPeriodo(q, 11);
-    EXPECT_EQ(Coluna(q, "FAT_CONV"), std::vector<std::string>{"CX (KG * 12)"});
-    EXPECT_EQ(dm->MyDB.Preparacoes(), preparacoes);
+    const std::vector<std::string> esperadas = {"10 CX CX (PC * 12)", "10 CX CX (UN * 12)", "11 CX CX (KG * 12)"};
+    for (int vez = 0; vez < 2; ++vez) {
+        std::vector<std::string> linhas;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas.push_back(q.FieldByName("COD_ITEM").AsString() + " " + q.FieldByName("UNID_CONV").AsString() + " " +
+                             q.FieldByName("FAT_CONV").AsString());
+        EXPECT_EQ(linhas, esperadas);
+        AbreNoPeriodo(q);
+    }
+    EXPECT_EQ(dm->MyDB.Preparacoes(), preparacoes) << "reopened without a new preparation";
 }
 
 } // namespace

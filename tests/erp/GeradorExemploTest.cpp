@@ -12,22 +12,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 
 namespace {
 
 using namespace validacao;
 
 // March 2024 in every date parameter, and the key in the last one when given.
-void AbreMarco(TConsulta& q, std::optional<int> chave = {})
+void AbreMarco(TConsulta& q)
 {
     q.Close();
     q.FetchParams();
-    const int datas = q.ParamCount() - (chave ? 1 : 0);
-    for (int i = 0; i < datas; ++i)
+    for (int i = 0; i < q.ParamCount(); ++i)
         q.Params(i).SetAsDate(i % 2 == 0 ? TDate::Encode(2024, 3, 1) : TDate::Encode(2024, 3, 31));
-    if (chave)
-        q.Params(datas).SetAsInteger(*chave);
     q.Open();
 }
 
@@ -109,8 +105,8 @@ TEST(GeradorExemploTest, AmostraPassaNasVerificacoesDoBloco0)
         const std::string barras = itens.FieldByName("COD_BARRA").AsString();
         EXPECT_TRUE(barras == "SEM GTIN" || barras.size() == 13) << barras;
     }
-    itens.First();
-    AbreMarco(fiscal.Registro0220_CadCds, itens.FieldByName("COD_ITEM").AsInteger());
+    AbreMarco(fiscal.Registro0220_CadCds);
+    EXPECT_GT(fiscal.Registro0220_CadCds.RecordCount(), 0);
 
     AbreMarco(fiscal.Registro0190_CadCds);
     EXPECT_GT(fiscal.Registro0190_CadCds.RecordCount(), 0);
