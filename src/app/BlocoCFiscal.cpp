@@ -403,16 +403,17 @@ TRegistroC100* TGeracaoFiscal::NovoC100()
     return FC100Aberto = FSped.Bloco_C().RegistroC100New();
 }
 
-// The first reading of a document list: the key of each row (and, for exits, its table).
+// A document list, run once and kept in a temporary file: a first pass takes the key of each row
+// (and, for exits, its table); the list is left on its first row for the second.
 TListaDocumentos TGeracaoFiscal::LeListaDocumentos(TConsulta& lista, bool saida)
 {
-    AbrePeriodo(lista, true);
+    AbrePeriodo(lista, TLeitura::EmArquivo);
     TListaDocumentos documentos;
     const TCampo cod = lista.FieldByName("COD");
     const std::optional<TCampo> origem = saida ? std::optional<TCampo>(lista.FieldByName("ORIGEM")) : std::nullopt;
-    for (; !lista.Eof(); Avanca(lista))
+    for (; !lista.Eof(); lista.Next())
         documentos.Adiciona(ChaveDocumento(cod.AsLargeInt(), origem ? origem->AsLargeInt() : 0));
-    lista.Close();
+    lista.First();
     documentos.Conclui();
     return documentos;
 }
@@ -428,8 +429,8 @@ void TGeracaoFiscal::Bloco_C()
     TRegistroC001* c001 = bloco.RegistroC001New();
     // First, so the step shown while the documents are written stays that of their query.
     DocumentosSemItens();
-    // The lists are read twice rather than held whole: a big month has hundreds of thousands of
-    // documents, and what the walk of their children needs is the position of each key.
+    // The lists are not held in memory: a big month has hundreds of thousands of documents, and what
+    // the walk of their children needs is the position of each key.
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
     TListaDocumentos listaEntradas = LeListaDocumentos(entradas, false);
     TConsulta& saidas = FDm.RegistroC100S_CadCds;
@@ -447,7 +448,7 @@ void TGeracaoFiscal::Bloco_C()
 
     // Entry pass: the children of every entry read once for the period, walked beside the list.
     auto abre = [&](TConsulta& consulta, const TListaDocumentos& lista, bool saida) {
-        AbrePeriodo(consulta, true);
+        AbrePeriodo(consulta, TLeitura::Sequencial);
         return TLinhasDocumento(*this, consulta, lista, saida);
     };
     std::optional<TLinhasDocumento> c110, c113, c120, c170, c190;
@@ -466,9 +467,7 @@ void TGeracaoFiscal::Bloco_C()
     std::optional<TCamposC190> camposC190;
     if (c190)
         camposC190.emplace(c190->Linha());
-    // The second reading of the lists, one row at a time (an empty list is not read again).
-    if (nEntradas > 0)
-        AbreMedindo(entradas, true);
+    // The second pass over the lists, one row at a time.
     {
         const TConsulta& q = entradas;
         const TCamposC100 campos(q);
@@ -567,8 +566,6 @@ void TGeracaoFiscal::Bloco_C()
     const int total = nEntradas + nSaidas;
     // The bar moves past the entries, and one step more when there were any.
     const int baseProgresso = nEntradas + (nEntradas > 0 ? 1 : 0);
-    if (nSaidas > 0)
-        AbreMedindo(saidas, true);
     {
         const TConsulta& q = saidas;
         const TCamposC100 campos(q);

@@ -23,7 +23,7 @@ void TGeracaoFiscal::Bloco_K()
 
     // One row per item moved by a document that moved goods, in item order, read one at a time.
     TConsulta& q = FDm.RegistroK200_CadCds;
-    AbrePeriodo(q, true);
+    AbrePeriodo(q, TLeitura::Sequencial);
     const TCampo item = q.FieldByName("COD_ITEM");
     const TCampo quantidade = q.FieldByName("QUANTIDADE");
     for (; !q.Eof(); Avanca(q)) {

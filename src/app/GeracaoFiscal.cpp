@@ -181,11 +181,11 @@ void TGeracaoFiscal::Avanca(TConsulta& consulta)
     SomaTempo(consulta, std::chrono::steady_clock::now() - inicio);
 }
 
-void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, bool sequencial)
+void TGeracaoFiscal::AbrePeriodo(TConsulta& consulta, TLeitura leitura)
 {
     Etapa("Lendo " + Leitura(consulta));
     Lendo(consulta, [&] { VinculaPeriodo(consulta); });
-    AbreMedindo(consulta, sequencial);
+    AbreMedindo(consulta, leitura);
 }
 
 void TGeracaoFiscal::VinculaPeriodo(TConsulta& consulta)
@@ -226,17 +226,23 @@ void TGeracaoFiscal::Aviso(const std::string& mensagem) const
         FSped.OnError()(mensagem);
 }
 
-void TGeracaoFiscal::AbreMedindo(TConsulta& consulta, bool sequencial)
+void TGeracaoFiscal::AbreMedindo(TConsulta& consulta, TLeitura leitura)
 {
     // The stop is checked before each query (block C also checks it between documents).
     VerificaInterrupcao();
     const auto inicio = std::chrono::steady_clock::now();
     Lendo(consulta, [&] {
-        if (sequencial)
+        switch (leitura) {
+        case TLeitura::Sequencial:
             consulta.OpenSequencial();
-        else {
+            break;
+        case TLeitura::EmArquivo:
+            consulta.OpenEmArquivo();
+            break;
+        case TLeitura::Inteira:
             consulta.Open();
             consulta.First();
+            break;
         }
     });
     SomaTempo(consulta, std::chrono::steady_clock::now() - inicio);

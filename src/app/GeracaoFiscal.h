@@ -111,9 +111,11 @@ private:
     void CarregaContas();
     std::string ContaNatureza(const TCampo& natureza);
     std::string ContaItemPdv(TConsulta& consulta, int64_t item);
-    // Reopens a query with the period bound to every parameter, start and end alternating; a
-    // sequential one holds one row at a time.
-    void AbrePeriodo(TConsulta& consulta, bool sequencial = false);
+    // How a query's rows are held: all of them, one at a time read once, or in a temporary file
+    // (one row in memory, read again from the start as often as needed).
+    enum class TLeitura { Inteira, Sequencial, EmArquivo };
+    // Reopens a query with the period bound to every parameter, start and end alternating.
+    void AbrePeriodo(TConsulta& consulta, TLeitura leitura = TLeitura::Inteira);
     // Closes a query and binds the period as AbrePeriodo does, without running it.
     void VinculaPeriodo(TConsulta& consulta);
     // Reopens a query with one date in every parameter.
@@ -121,7 +123,7 @@ private:
     // A soft message through the writer's OnError handler, when there is one.
     void Aviso(const std::string& mensagem) const;
     // Runs the query, adding the time it takes to the time spent in queries.
-    void AbreMedindo(TConsulta& consulta, bool sequencial = false);
+    void AbreMedindo(TConsulta& consulta, TLeitura leitura = TLeitura::Inteira);
     void SomaTempo(const TConsulta& consulta, std::chrono::nanoseconds tempo);
     // The next row of a query read one row at a time: its fetch counts as the query's time.
     void Avanca(TConsulta& consulta);

@@ -1,5 +1,5 @@
 #pragma once
-// A document list of block C read twice instead of held: a first reading keeps only the key of
+// A document list of block C passed over twice instead of held: a first pass keeps only the key of
 // each row, in order (the position by which the whole-period queries of the documents' children
 // are walked); the second reads the rows one at a time and asks each one's position here.
 #include <cstdint>
@@ -17,9 +17,9 @@ public:
     // The first position of a key in the list, -1 when the list does not have it.
     int Posicao(int64_t chave) const;
 
-    // Second reading: the position of its next row, -1 for a row the first reading did not have
-    // there (the ERP changed the period between the readings): it is passed over, as are the rows
-    // the first reading had and the second no longer finds.
+    // Second pass: the position of its next row, -1 for a row the first pass did not have there
+    // (were the two passes ever given different rows): it is passed over, as are the rows the
+    // first pass had and the second no longer finds.
     int Proxima(int64_t chave);
 
 private:

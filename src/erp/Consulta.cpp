@@ -1,5 +1,7 @@
 #include "Consulta.h"
 
+#include <stdexcept>
+
 #include "ErroFirebird.h"
 
 namespace {
@@ -31,6 +33,8 @@ TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::
 void TConsulta::Close()
 {
     FCursor.reset();
+    FArquivo.reset();
+    FTotal = 0;
     FSequencial = false;
     FLidas = 0;
     FTabela.Limpa();
@@ -134,6 +138,59 @@ void TConsulta::OpenSequencial()
     LeProxima();
 }
 
+void TConsulta::OpenEmArquivo()
+{
+    if (FAtiva)
+        return;
+    // An anonymous file: the system removes it when it is closed, also if the program stops.
+    std::unique_ptr<std::FILE, TFechaArquivo> arquivo(std::tmpfile());
+    if (!arquivo)
+        FalhaNaConsulta("não foi possível criar o arquivo temporário das linhas");
+    OpenSequencial();
+    int total = 0;
+    try {
+        for (; !Eof(); Next(), ++total)
+            FTabela.GravaLinha(arquivo.get(), 0);
+        if (std::fflush(arquivo.get()) != 0)
+            throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
+    } catch (const EErroBanco&) {
+        Close();
+        throw;
+    } catch (const std::runtime_error& erro) {
+        Close();
+        FalhaNaConsulta(erro.what());
+    }
+    FCursor.reset();
+    FSequencial = false;
+    FArquivo = std::move(arquivo);
+    FTotal = total;
+    First();
+}
+
+void TConsulta::First()
+{
+    if (!FArquivo) {
+        FLinha = 0;
+        return;
+    }
+    std::rewind(FArquivo.get());
+    FLidas = 0;
+    LeDoArquivo();
+}
+
+void TConsulta::LeDoArquivo()
+{
+    FTabela.EsvaziaLinhas();
+    FLinha = 0;
+    try {
+        FTabela.LeLinha(FArquivo.get());
+    } catch (const std::runtime_error& erro) {
+        Close();
+        FalhaNaConsulta(erro.what());
+    }
+    AplicaLargurasFixas();
+}
+
 void TConsulta::LeProxima()
 {
     try {
@@ -165,6 +222,13 @@ void TConsulta::AplicaLargurasFixas()
 
 void TConsulta::Next()
 {
+    if (FArquivo) {
+        if (!Eof()) {
+            ++FLidas;
+            LeDoArquivo();
+        }
+        return;
+    }
     if (FSequencial) {
         if (FCursor) {
             ++FLidas;

@@ -6,6 +6,8 @@
 #include "Date.h"
 #include "TabelaMemoria.h"
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,12 +75,15 @@ public:
     // Runs the query holding one row at a time, for results read once from start to end (a whole
     // month of lines): Next fetches the following row, First and RecordCount do not apply.
     void OpenSequencial();
+    // Runs the query once and keeps its rows in a temporary file instead of memory (the engine's
+    // cursor is closed at once): First, Next and RecordCount work as after Open, one row held.
+    void OpenEmArquivo();
 
-    void First() { FLinha = 0; }
+    void First();
     void Next();
     bool Eof() const { return FLinha >= FTabela.Linhas(); }
-    int RecordCount() const { return FTabela.Linhas(); }
-    int RecNo() const { return FSequencial ? FLidas + 1 : FLinha + 1; }
+    int RecordCount() const { return FArquivo ? FTotal : FTabela.Linhas(); }
+    int RecNo() const { return FSequencial || FArquivo ? FLidas + 1 : FLinha + 1; }
 
     TCampo FieldByName(std::string_view nome) const;
     // Columns in result order, for code that walks every field of a row.
@@ -92,6 +97,7 @@ private:
     void AplicaLargurasFixas();
     void DefineParametros(TComandoPreparado& comando);
     void LeProxima();
+    void LeDoArquivo();
     [[noreturn]] void FalhaNaConsulta(const std::string& mensagem) const;
     [[noreturn]] void FalhaNoBanco(const fb::FbException& erro) const;
 
@@ -106,4 +112,9 @@ private:
     fb::TCursor FCursor;
     bool FSequencial = false;
     int FLidas = 0;
+    struct TFechaArquivo {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, TFechaArquivo> FArquivo; // OpenEmArquivo: the rows, removed when closed
+    int FTotal = 0;
 };

@@ -61,6 +61,74 @@ void TTabelaMemoria::EsvaziaLinhas()
     FLinhas = 0;
 }
 
+namespace {
+
+template <typename T>
+void Grava(std::FILE* arquivo, const T& valor)
+{
+    if (std::fwrite(&valor, sizeof valor, 1, arquivo) != 1)
+        throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
+}
+
+template <typename T>
+bool Le(std::FILE* arquivo, T& valor)
+{
+    return std::fread(&valor, sizeof valor, 1, arquivo) == 1;
+}
+
+} // namespace
+
+void TTabelaMemoria::GravaLinha(std::FILE* arquivo, int linha) const
+{
+    for (const auto& c : FColunas) {
+        const char nulo = c.Nulos[linha];
+        Grava(arquivo, nulo);
+        if (nulo)
+            continue;
+        if (c.Tipo == TTipoCampo::Texto) {
+            const std::string& texto = c.Textos[linha];
+            Grava(arquivo, static_cast<uint32_t>(texto.size()));
+            if (!texto.empty() && std::fwrite(texto.data(), texto.size(), 1, arquivo) != 1)
+                throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
+        } else
+            Grava(arquivo, c.Numeros[linha]);
+    }
+}
+
+bool TTabelaMemoria::LeLinha(std::FILE* arquivo)
+{
+    for (size_t i = 0; i < FColunas.size(); ++i) {
+        auto& c = FColunas[i];
+        char nulo = 0;
+        if (!Le(arquivo, nulo)) {
+            if (i == 0)
+                return false;
+            throw std::runtime_error("arquivo temporário das linhas incompleto");
+        }
+        c.Nulos.push_back(nulo);
+        bool lido = true;
+        if (c.Tipo == TTipoCampo::Texto) {
+            std::string texto;
+            if (!nulo) {
+                uint32_t tamanho = 0;
+                lido = Le(arquivo, tamanho);
+                texto.resize(tamanho);
+                lido = lido && (tamanho == 0 || std::fread(texto.data(), tamanho, 1, arquivo) == 1);
+            }
+            c.Textos.push_back(std::move(texto));
+        } else {
+            int64_t numero = 0;
+            if (!nulo)
+                lido = Le(arquivo, numero);
+            c.Numeros.push_back(numero);
+        }
+        if (!lido)
+            throw std::runtime_error("arquivo temporário das linhas incompleto");
+    }
+    ++FLinhas;
+    return true;
+}
+
 int TTabelaMemoria::IndiceDe(std::string_view nome) const
 {
     for (size_t i = 0; i < FColunas.size(); ++i)

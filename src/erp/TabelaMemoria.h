@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "Date.h"
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     const std::vector<TColunaMemoria>& Colunas() const { return FColunas; }
     // -1 when no column has that name (names compared without regard to case).
     int IndiceDe(std::string_view nome) const;
+
+    // A row written to a file and read back (appended), so a result too large to hold can wait on
+    // disk between two readings. LeLinha: false at the file's end.
+    void GravaLinha(std::FILE* arquivo, int linha) const;
+    bool LeLinha(std::FILE* arquivo);
 
     bool IsNull(int coluna, int linha) const;
     std::string AsString(int coluna, int linha) const;

@@ -122,6 +122,44 @@ TEST_F(ConsultaTest, LeituraSequencialTrazUmaLinhaPorVezComAsLargurasDeclaradas)
     EXPECT_EQ(q.RecordCount(), 2);
 }
 
+// Every type and null goes to the file and comes back as Open would give it, read twice.
+TEST_F(ConsultaTest, LeituraEmArquivoDevolveAsLinhasComoAbertaEmMemoria)
+{
+    const std::string sql = "select * from tipos order by id";
+    auto memoria = Abre(sql);
+    TConsulta q(dm->MyDB, "Tipos_CadCds", sql, {{"STATUS", 4}});
+    q.OpenEmArquivo();
+    ASSERT_EQ(q.RecordCount(), 3);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        q.First();
+        memoria.First();
+        std::vector<int> posicoes;
+        for (; !q.Eof(); q.Next(), memoria.Next()) {
+            posicoes.push_back(q.RecNo());
+            for (int c = 0; c < q.FieldCount(); ++c) {
+                SCOPED_TRACE(q.Fields(c).FieldName());
+                EXPECT_EQ(q.Fields(c).IsNull(), memoria.Fields(c).IsNull());
+                const std::string esperado = c == 1 && !memoria.Fields(c).IsNull() ? memoria.Fields(c).AsString() + " "
+                                                                                  : memoria.Fields(c).AsString();
+                EXPECT_EQ(q.Fields(c).AsString(), esperado);
+            }
+        }
+        EXPECT_EQ(posicoes, (std::vector<int>{1, 2, 3}));
+        EXPECT_TRUE(memoria.Eof());
+        q.Next();
+        EXPECT_TRUE(q.Eof());
+    }
+    q.Close();
+    q.OpenEmArquivo();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+
+    TConsulta vazia(dm->MyDB, "Tipos_CadCds", "select id from tipos where id > 9");
+    vazia.OpenEmArquivo();
+    EXPECT_TRUE(vazia.Eof());
+    EXPECT_EQ(vazia.RecordCount(), 0);
+}
+
 TEST_F(ConsultaTest, ParametrosPorPosicaoEReaberturaSemNovaPreparacao)
 {
     TConsulta q(dm->MyDB, "Tipos_CadCds", "select id from tipos where dia between ? and ? and id >= ? order by id");
