@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ErroFirebird.h"
+#include "Plataforma.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void TConsulta::OpenEmArquivo()
     if (FAtiva)
         return;
     // An anonymous file: the system removes it when it is closed, also if the program stops.
-    std::unique_ptr<std::FILE, TFechaArquivo> arquivo(std::tmpfile());
+    std::unique_ptr<std::FILE, TFechaArquivo> arquivo(ArquivoTemporarioAnonimo());
     if (!arquivo)
         FalhaNaConsulta("não foi possível criar o arquivo temporário das linhas");
     OpenSequencial();

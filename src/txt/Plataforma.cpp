@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #ifdef _WIN32
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
@@ -153,6 +154,21 @@ void SincronizaPasta(const std::string& pasta)
     ::close(d);
 #else
     (void)pasta;
+#endif
+}
+
+std::FILE* ArquivoTemporarioAnonimo()
+{
+#ifdef _WIN32
+    // Under the user's temporary folder, deleted on close (tmpfile may aim at the drive's root).
+    wchar_t pasta[MAX_PATH + 1];
+    wchar_t nome[MAX_PATH + 1];
+    if (GetTempPathW(MAX_PATH + 1, pasta) == 0 || GetTempFileNameW(pasta, L"zsp", 0, nome) == 0)
+        return nullptr;
+    std::FILE* arquivo = nullptr;
+    return _wfopen_s(&arquivo, nome, L"w+bD") == 0 ? arquivo : nullptr;
+#else
+    return std::tmpfile();
 #endif
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Platform specifics kept in one place: the executable's folder, the path separator, and the few
 // file operations the safe writing of an output file needs (write, flush to disk, rename over).
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -38,6 +39,9 @@ private:
 std::error_code SubstituiArquivo(const std::string& de, const std::string& para);
 // The folder's entries (a rename just made) reach the disk; ignored where there is no such thing.
 void SincronizaPasta(const std::string& pasta);
+// A temporary file with no name, open for reading and writing, removed by the system when it is
+// closed or the process ends; null when it cannot be made.
+std::FILE* ArquivoTemporarioAnonimo();
 // This process's id, and whether a process of that id is running.
 long IdProcesso();
 bool ProcessoAtivo(long id);
