@@ -35,7 +35,7 @@ from ent_contador ec
 
 namespace {
 
-// The period's documents as block C reads them: ENTRADAS (2 date parameters) and SAIDAS (10).
+// The period's documents as block C reads them: ENTRADAS (2 date parameters) and SAIDAS (8).
 std::string Documentos(bool entradas, bool saidas)
 {
     std::string sql = "WITH ";

@@ -27,7 +27,7 @@ public:
 
     // Block C
     TConsulta RegistroC100E_CadCds;     // 0: start, 1: end
-    TConsulta RegistroC100S_CadCds;     // 0-9: start, end, five times
+    TConsulta RegistroC100S_CadCds;     // 0-7: start, end, four times
     // The queries below read the whole period (start, end alternating, as many times as they have
     // parameters), in the order of the document lists, each row naming its document.
     TConsulta RegistroC110_CadCds;
