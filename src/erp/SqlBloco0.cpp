@@ -35,7 +35,17 @@ from ent_contador ec
 
 namespace {
 
-// The period's documents as block C reads them: ENTRADAS (2 date parameters) and SAIDAS (8).
+// The exit documents of one table (ORIGEM 1 to 4) as SAIDAS<origem>, 2 date parameters: Firebird
+// runs a WITH query once for every reference, so a statement that walks the tables one by one
+// names each table's documents alone instead of filtering all of them four times.
+std::string SaidasDaOrigem(int origem)
+{
+    return "SAIDAS" + std::to_string(origem) + " AS (" + std::string(SqlBlocoC::IdentificacaoSaida(origem)) +
+           ")";
+}
+
+// The period's documents as block C reads them: ENTRADAS (2 date parameters) and SAIDAS, every exit
+// table's (8).
 std::string Documentos(bool entradas, bool saidas)
 {
     std::string sql = "WITH ";
@@ -43,8 +53,12 @@ std::string Documentos(bool entradas, bool saidas)
         sql += "ENTRADAS AS (" + std::string(SqlBlocoC::IdentificacaoEntrada) + ")";
     if (entradas && saidas)
         sql += ",\n";
-    if (saidas)
-        sql += "SAIDAS AS (" + std::string(SqlBlocoC::IdentificacaoSaida) + ")";
+    if (saidas) {
+        sql += "SAIDAS AS (";
+        for (int origem = 1; origem <= 4; ++origem)
+            sql += (origem > 1 ? "UNION ALL" : "") + std::string(SqlBlocoC::IdentificacaoSaida(origem));
+        sql += ")";
+    }
     return sql;
 }
 
@@ -67,7 +81,10 @@ constexpr TLinhasSaida LinhasSaida[] = {{"EMP_NFSI", "NFSI_", "NFSI_NFS_ID"},
 // Columns ITEM, UNIDADE (as C170 writes it) and NATUREZA (its COD_NAT). 12 date parameters.
 std::string Linhas()
 {
-    std::string sql = Documentos(true, true) + R"sql(,
+    std::string sql = Documentos(true, false);
+    for (int origem = 1; origem <= 4; ++origem)
+        sql += ",\n" + SaidasDaOrigem(origem);
+    sql += R"sql(,
 LINHAS AS (
 SELECT NEI.NFEI_FKPRD_ID AS ITEM, NEI.NFEI_LKUND_FISICA_SIGLA AS UNIDADE, NEI.NFEI_LKNAT_CODIGO AS NATUREZA
 FROM ENTRADAS D
@@ -76,10 +93,9 @@ WHERE D.IND_EMIT = 'T' AND D.COD_MODELO IN ('01', '1B', '55', '65'))sql";
     int origem = 0;
     for (const TLinhasSaida& l : LinhasSaida) {
         const std::string p = std::string("L.") + l.Prefixo;
-        sql += "\nUNION\nSELECT " + p + "FKPRD_ID, " + p + "LKUNDEMB_NOME, " + p + "LKCFOP_NOME\nFROM SAIDAS D\n" +
-               "INNER JOIN " + l.Tabela + " L ON L." + l.Documento + " = D.COD\nWHERE D.ORIGEM = " +
-               std::to_string(++origem) + " AND " + std::string(SaidaComParticipante) +
-               " AND COALESCE(D.IND_EMIT, '') <> 'P'";
+        sql += "\nUNION\nSELECT " + p + "FKPRD_ID, " + p + "LKUNDEMB_NOME, " + p + "LKCFOP_NOME\nFROM SAIDAS" +
+               std::to_string(++origem) + " D\nINNER JOIN " + l.Tabela + " L ON L." + l.Documento + " = D.COD\nWHERE " +
+               std::string(SaidaComParticipante) + " AND COALESCE(D.IND_EMIT, '') <> 'P'";
     }
     return sql + "\n)\n";
 }
@@ -250,12 +266,12 @@ ORDER BY 1 asc
 
 // The texts of the exits block C gives a C110 (regular invoices other than model 65 with a text).
 // Ordered by text key.
-const std::string Registro0450S = Documentos(false, true) + R"sql(
+const std::string Registro0450S = "WITH " + SaidasDaOrigem(1) + R"sql(
 select inf.infadic_id as COD, substring(inf.infadic_infcompl from 1 for 255) as INF_COMPL
-from SAIDAS D
+from SAIDAS1 D
 inner join emp_nfs ns on ns.nfs_id = D.COD
 inner join emp_nfs_inf_adicionais inf on ns.nfs_lk_infadic = inf.infadic_id
-where D.ORIGEM = 1 and )sql" + std::string(SaidaComParticipante) + R"sql(
+where )sql" + std::string(SaidaComParticipante) + R"sql(
   and inf.infadic_infcompl <> ''
 order by 1
 )sql";

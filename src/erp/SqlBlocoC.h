@@ -6,11 +6,12 @@
 
 namespace SqlBlocoC {
 
-// The period's entry invoices (2 date parameters) and exit documents (10 date parameters) block C
-// writes, with what identifies them only (COD, IND_EMIT, COD_PART, COD_MODELO, and for exits ORIGEM
-// and SITUACAO), one row per document, unordered: block 0 selects what it defines from them.
+// The period's entry invoices (2 date parameters) and the exit documents of one exit table (ORIGEM
+// 1 to 4, 2 date parameters) block C writes, with what identifies them only (COD, IND_EMIT,
+// COD_PART, COD_MODELO, and for exits ORIGEM and SITUACAO), one row per document, unordered: block 0
+// selects what it defines from them.
 extern const std::string_view IdentificacaoEntrada;
-extern const std::string_view IdentificacaoSaida;
+std::string_view IdentificacaoSaida(int origem);
 extern const std::string RegistroC100E;
 extern const std::string RegistroC100S;
 extern const std::string_view RegistroC110;
