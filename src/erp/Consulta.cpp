@@ -34,6 +34,7 @@ TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::
 void TConsulta::Close()
 {
     FCursor.reset();
+    FComandoDoCursor = nullptr;
     FArquivo.reset();
     FTotal = 0;
     FSequencial = false;
@@ -122,6 +123,7 @@ void TConsulta::OpenSequencial()
     try {
         DefineParametros(comando);
         FCursor = comando.AbreCursor(FConexao.Transacao(), FTabela);
+        FComandoDoCursor = &comando;
     } catch (const fb::FbException& erro) {
         Close();
         FalhaNoBanco(erro);
@@ -195,7 +197,7 @@ void TConsulta::LeDoArquivo()
 void TConsulta::LeProxima()
 {
     try {
-        if (!Comando().LeProxima(FCursor, FConexao.Anexo(), FConexao.Transacao(), FTabela))
+        if (!FComandoDoCursor->LeProxima(FCursor, FConexao.Anexo(), FConexao.Transacao(), FTabela))
             FCursor.reset();
     } catch (const fb::FbException& erro) {
         Close();

@@ -110,6 +110,8 @@ private:
     bool FAtiva = false;
     int FLinha = 0;
     fb::TCursor FCursor;
+    // The statement of the open cursor, so a row is fetched without looking the statement up.
+    TComandoPreparado* FComandoDoCursor = nullptr;
     bool FSequencial = false;
     int FLidas = 0;
     struct TFechaArquivo {

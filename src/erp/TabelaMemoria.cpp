@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -63,67 +64,72 @@ void TTabelaMemoria::EsvaziaLinhas()
 
 namespace {
 
+// A row on disk: its size, then per column a null flag and, when not null, the value (text: size
+// and bytes). Read and written whole: one call per row.
 template <typename T>
-void Grava(std::FILE* arquivo, const T& valor)
+void Acrescenta(std::string& destino, const T& valor)
 {
-    if (std::fwrite(&valor, sizeof valor, 1, arquivo) != 1)
-        throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
+    destino.append(reinterpret_cast<const char*>(&valor), sizeof valor);
 }
 
 template <typename T>
-bool Le(std::FILE* arquivo, T& valor)
+T Extrai(std::string_view& origem)
 {
-    return std::fread(&valor, sizeof valor, 1, arquivo) == 1;
+    if (origem.size() < sizeof(T))
+        throw std::runtime_error("arquivo temporário das linhas incompleto");
+    T valor;
+    std::memcpy(&valor, origem.data(), sizeof valor);
+    origem.remove_prefix(sizeof valor);
+    return valor;
 }
 
 } // namespace
 
 void TTabelaMemoria::GravaLinha(std::FILE* arquivo, int linha) const
 {
+    std::string registro;
     for (const auto& c : FColunas) {
         const char nulo = c.Nulos[linha];
-        Grava(arquivo, nulo);
+        Acrescenta(registro, nulo);
         if (nulo)
             continue;
         if (c.Tipo == TTipoCampo::Texto) {
             const std::string& texto = c.Textos[linha];
-            Grava(arquivo, static_cast<uint32_t>(texto.size()));
-            if (!texto.empty() && std::fwrite(texto.data(), texto.size(), 1, arquivo) != 1)
-                throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
+            Acrescenta(registro, static_cast<uint32_t>(texto.size()));
+            registro += texto;
         } else
-            Grava(arquivo, c.Numeros[linha]);
+            Acrescenta(registro, c.Numeros[linha]);
     }
+    const auto tamanho = static_cast<uint32_t>(registro.size());
+    if (std::fwrite(&tamanho, sizeof tamanho, 1, arquivo) != 1 ||
+        std::fwrite(registro.data(), registro.size(), 1, arquivo) != 1)
+        throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
 }
 
 bool TTabelaMemoria::LeLinha(std::FILE* arquivo)
 {
-    for (size_t i = 0; i < FColunas.size(); ++i) {
-        auto& c = FColunas[i];
-        char nulo = 0;
-        if (!Le(arquivo, nulo)) {
-            if (i == 0)
-                return false;
-            throw std::runtime_error("arquivo temporário das linhas incompleto");
-        }
+    uint32_t tamanho = 0;
+    if (std::fread(&tamanho, sizeof tamanho, 1, arquivo) != 1)
+        return false;
+    FLeitura.resize(tamanho);
+    if (tamanho > 0 && std::fread(FLeitura.data(), tamanho, 1, arquivo) != 1)
+        throw std::runtime_error("arquivo temporário das linhas incompleto");
+    std::string_view origem(FLeitura);
+    for (auto& c : FColunas) {
+        const char nulo = Extrai<char>(origem);
         c.Nulos.push_back(nulo);
-        bool lido = true;
         if (c.Tipo == TTipoCampo::Texto) {
-            std::string texto;
-            if (!nulo) {
-                uint32_t tamanho = 0;
-                lido = Le(arquivo, tamanho);
-                texto.resize(tamanho);
-                lido = lido && (tamanho == 0 || std::fread(texto.data(), tamanho, 1, arquivo) == 1);
+            if (nulo) {
+                c.Textos.emplace_back();
+                continue;
             }
-            c.Textos.push_back(std::move(texto));
-        } else {
-            int64_t numero = 0;
-            if (!nulo)
-                lido = Le(arquivo, numero);
-            c.Numeros.push_back(numero);
-        }
-        if (!lido)
-            throw std::runtime_error("arquivo temporário das linhas incompleto");
+            const uint32_t n = Extrai<uint32_t>(origem);
+            if (origem.size() < n)
+                throw std::runtime_error("arquivo temporário das linhas incompleto");
+            c.Textos.emplace_back(origem.substr(0, n));
+            origem.remove_prefix(n);
+        } else
+            c.Numeros.push_back(nulo ? 0 : Extrai<int64_t>(origem));
     }
     ++FLinhas;
     return true;

@@ -49,6 +49,7 @@ public:
 private:
     std::vector<TColunaMemoria> FColunas;
     int FLinhas = 0;
+    std::string FLeitura; // LeLinha's buffer, kept for the next row
 };
 
 // Text of a NUMERIC value with its scale, '.' as separator: (12340, -4) gives "1.2340".
