@@ -447,8 +447,13 @@ void TGeracaoFiscal::Bloco_C()
     CarregaContas();
 
     // Entry pass: the children of every entry read once for the period, walked beside the list.
-    auto abre = [&](TConsulta& consulta, const TListaDocumentos& lista, bool saida) {
-        AbrePeriodo(consulta, TLeitura::Sequencial);
+    // Each child query is run to its end into a temporary file, except the item lines, fetched as
+    // they are walked: with one sort left open in the engine, the sorts of a big month stop
+    // competing for its temporary space (the walk took twice the time of the queries at 40,000
+    // entries).
+    auto abre = [&](TConsulta& consulta, const TListaDocumentos& lista, bool saida,
+                    TLeitura leitura = TLeitura::EmArquivo) {
+        AbrePeriodo(consulta, leitura);
         return TLinhasDocumento(*this, consulta, lista, saida);
     };
     std::optional<TLinhasDocumento> c110, c113, c120, c170, c190;
@@ -456,10 +461,11 @@ void TGeracaoFiscal::Bloco_C()
         if (perfilAouB) {
             c110.emplace(abre(FDm.RegistroC110_CadCds, listaEntradas, false));
             c113.emplace(abre(FDm.RegistroC113_CadCds, listaEntradas, false));
-            c170.emplace(abre(FDm.RegistroC170E_CadCds, listaEntradas, false));
         }
         c120.emplace(abre(FDm.RegistroC120_CadCds, listaEntradas, false));
         c190.emplace(abre(FDm.RegistroC190E_CadCds, listaEntradas, false));
+        if (perfilAouB) // last: the others are already in their files
+            c170.emplace(abre(FDm.RegistroC170E_CadCds, listaEntradas, false, TLeitura::Sequencial));
     }
     std::optional<TCamposC170> camposC170;
     if (c170)
@@ -550,9 +556,10 @@ void TGeracaoFiscal::Bloco_C()
         if (perfilAouB) {
             s110.emplace(abre(FDm.RegistroC110Saida_CadCds, listaSaidas, true));
             s113.emplace(abre(FDm.RegistroC113Saida_CadCds, listaSaidas, true));
-            s170.emplace(abre(FDm.RegistroC170S_CadCds, listaSaidas, true));
         }
         s190.emplace(abre(FDm.RegistroC190S_CadCds, listaSaidas, true));
+        if (perfilAouB) // last: the others are already in their files
+            s170.emplace(abre(FDm.RegistroC170S_CadCds, listaSaidas, true, TLeitura::Sequencial));
     }
     std::optional<TCamposC170> camposS170;
     if (s170)
