@@ -203,8 +203,10 @@ TGeracaoFiscal::TConversoesDoPeriodo TGeracaoFiscal::ConversoesDoPeriodo()
     Lendo(q, [&] { VinculaPeriodo(q); });
     AbreMedindo(q);
     TConversoesDoPeriodo conversoes;
+    const TCampo item = q.FieldByName("COD_ITEM"), unidade = q.FieldByName("UNID_CONV"),
+                 fator = q.FieldByName("FAT_CONV");
     for (int i = 0, n = q.RecordCount(); i < n; ++i, q.Next())
-        conversoes[q.FieldByName("COD_ITEM").AsLargeInt()].push_back({Codigo(q, "UNID_CONV"), Texto(q, "FAT_CONV")});
+        conversoes[item.AsLargeInt()].push_back({Codigo(unidade), fator.AsString()});
     q.Close();
     return conversoes;
 }

@@ -287,6 +287,46 @@ private:
     int FPosicao = -1;
 };
 
+// The children of a document list, each a whole-period query walked beside it.
+struct TGeracaoFiscal::TFilhos {
+    std::optional<TLinhasDocumento> C110, C113, C120, C170, C190;
+    std::optional<TCamposC170> CamposC170;
+    std::optional<TCamposC190> CamposC190;
+    // Drops the walks (their rows), before their queries are closed.
+    void Solta()
+    {
+        CamposC170.reset(), CamposC190.reset();
+        C110.reset(), C113.reset(), C120.reset(), C170.reset(), C190.reset();
+    }
+};
+
+// C110, C113 and C170 for profiles A and B, C120 when given (entries). Each query is run to its end
+// into a temporary file, except the item lines, opened last and fetched as they are walked: with one
+// sort left open in the engine, the sorts of a big month stop competing for its temporary space
+// (the walk took twice the time of the queries at 40,000 entries).
+void TGeracaoFiscal::AbreFilhos(TFilhos& filhos, const TListaDocumentos& lista, bool saida, TConsulta& c110,
+                                TConsulta& c113, TConsulta* c120, TConsulta& c170, TConsulta& c190)
+{
+    auto abre = [&](std::optional<TLinhasDocumento>& caminho, TConsulta& consulta,
+                    TLeitura leitura = TLeitura::EmArquivo) {
+        AbrePeriodo(consulta, leitura);
+        caminho.emplace(*this, consulta, lista, saida);
+    };
+    const bool perfilAouB = FOpcoes.Perfil != 2;
+    if (perfilAouB) {
+        abre(filhos.C110, c110);
+        abre(filhos.C113, c113);
+    }
+    if (c120)
+        abre(filhos.C120, *c120);
+    abre(filhos.C190, c190);
+    filhos.CamposC190.emplace(c190);
+    if (perfilAouB) {
+        abre(filhos.C170, c170, TLeitura::Sequencial);
+        filhos.CamposC170.emplace(c170);
+    }
+}
+
 std::string TGeracaoFiscal::ContaNatureza(const TCampo& natureza)
 {
     if (natureza.IsNull())
@@ -326,7 +366,7 @@ void TGeracaoFiscal::CarregaContas()
 // Participant, values and children of a regular exit document; its lines and totals come from
 // its own table only.
 void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TCamposC100& c, int origem, const std::string& documento,
-                                  int posicao, TFilhosSaida& filhos)
+                                  int posicao, TFilhos& filhos)
 {
     TBloco_C& bloco = FSped.Bloco_C();
     const bool perfilAouB = FOpcoes.Perfil != 2;
@@ -447,32 +487,10 @@ void TGeracaoFiscal::Bloco_C()
     CarregaContas();
 
     // Entry pass: the children of every entry read once for the period, walked beside the list.
-    // Each child query is run to its end into a temporary file, except the item lines, fetched as
-    // they are walked: with one sort left open in the engine, the sorts of a big month stop
-    // competing for its temporary space (the walk took twice the time of the queries at 40,000
-    // entries).
-    auto abre = [&](TConsulta& consulta, const TListaDocumentos& lista, bool saida,
-                    TLeitura leitura = TLeitura::EmArquivo) {
-        AbrePeriodo(consulta, leitura);
-        return TLinhasDocumento(*this, consulta, lista, saida);
-    };
-    std::optional<TLinhasDocumento> c110, c113, c120, c170, c190;
-    if (nEntradas > 0) {
-        if (perfilAouB) {
-            c110.emplace(abre(FDm.RegistroC110_CadCds, listaEntradas, false));
-            c113.emplace(abre(FDm.RegistroC113_CadCds, listaEntradas, false));
-        }
-        c120.emplace(abre(FDm.RegistroC120_CadCds, listaEntradas, false));
-        c190.emplace(abre(FDm.RegistroC190E_CadCds, listaEntradas, false));
-        if (perfilAouB) // last: the others are already in their files
-            c170.emplace(abre(FDm.RegistroC170E_CadCds, listaEntradas, false, TLeitura::Sequencial));
-    }
-    std::optional<TCamposC170> camposC170;
-    if (c170)
-        camposC170.emplace(c170->Linha());
-    std::optional<TCamposC190> camposC190;
-    if (c190)
-        camposC190.emplace(c190->Linha());
+    TFilhos filhosEntradas;
+    if (nEntradas > 0)
+        AbreFilhos(filhosEntradas, listaEntradas, false, FDm.RegistroC110_CadCds, FDm.RegistroC113_CadCds,
+                   &FDm.RegistroC120_CadCds, FDm.RegistroC170E_CadCds, FDm.RegistroC190E_CadCds);
     // The second pass over the lists, one row at a time.
     {
         const TConsulta& q = entradas;
@@ -512,18 +530,19 @@ void TGeracaoFiscal::Bloco_C()
             }
             PreencheValores(*r, campos, leitura);
 
-            if (perfilAouB && modelo != "65" && c110->Em(i)) {
-                const TConsulta& t110 = c110->Linha();
+            TFilhos& f = filhosEntradas;
+            if (perfilAouB && modelo != "65" && f.C110->Em(i)) {
+                const TConsulta& t110 = f.C110->Linha();
                 if (!t110.FieldByName("TXT").IsNull() && !Texto(t110, "TXT").empty()) {
                     TRegistroC110* t = bloco.RegistroC110New();
                     t->COD_INF = std::string(Utf8Left(Texto(t110, "COD_INFORMACAO"), 6));
                     t->TXT_COMPL = std::string(Utf8Left(DepoisDe(LimpaTexto(Texto(t110, "TXT"), true), 28), 255));
-                    if (c113->Em(i))
-                        PreencheC113(*bloco.RegistroC113New(), c113->Linha(), propria);
+                    if (f.C113->Em(i))
+                        PreencheC113(*bloco.RegistroC113New(), f.C113->Linha(), propria);
                 }
             }
-            if (c120->Em(i)) {
-                const TConsulta& t120 = c120->Linha();
+            if (f.C120->Em(i)) {
+                const TConsulta& t120 = f.C120->Linha();
                 const int64_t pais = t120.FieldByName("PAIS").AsLargeInt();
                 if (pais > 0 && pais != 105) {
                     TRegistroC120* m = bloco.RegistroC120New();
@@ -536,40 +555,24 @@ void TGeracaoFiscal::Bloco_C()
             }
             if (perfilAouB && emitente == "T") {
                 int k = 0;
-                for (bool ha = c170->Em(i); ha; ha = c170->Proxima(i))
-                    PreencheC170(*bloco.RegistroC170New(), *camposC170, ++k, documento,
-                                 ContaNatureza(camposC170->NAT_ID), aviso);
+                for (bool ha = f.C170->Em(i); ha; ha = f.C170->Proxima(i))
+                    PreencheC170(*bloco.RegistroC170New(), *f.CamposC170, ++k, documento,
+                                 ContaNatureza(f.CamposC170->NAT_ID), aviso);
             }
-            for (bool ha = c190->Em(i); ha; ha = c190->Proxima(i))
-                PreencheC190(*bloco.RegistroC190New(), *camposC190, true, documento, aviso);
+            for (bool ha = f.C190->Em(i); ha; ha = f.C190->Proxima(i))
+                PreencheC190(*bloco.RegistroC190New(), *f.CamposC190, true, documento, aviso);
         }
     }
-    camposC170.reset(), camposC190.reset();
-    c110.reset(), c113.reset(), c120.reset(), c170.reset(), c190.reset();
+    filhosEntradas.Solta();
     for (TConsulta* q : {&entradas, &FDm.RegistroC110_CadCds, &FDm.RegistroC113_CadCds, &FDm.RegistroC120_CadCds,
                          &FDm.RegistroC170E_CadCds, &FDm.RegistroC190E_CadCds})
         q->Close();
 
     // Exit pass.
-    std::optional<TLinhasDocumento> s110, s113, s170, s190;
-    if (nSaidas > 0) {
-        if (perfilAouB) {
-            s110.emplace(abre(FDm.RegistroC110Saida_CadCds, listaSaidas, true));
-            s113.emplace(abre(FDm.RegistroC113Saida_CadCds, listaSaidas, true));
-        }
-        s190.emplace(abre(FDm.RegistroC190S_CadCds, listaSaidas, true));
-        if (perfilAouB) // last: the others are already in their files
-            s170.emplace(abre(FDm.RegistroC170S_CadCds, listaSaidas, true, TLeitura::Sequencial));
-    }
-    std::optional<TCamposC170> camposS170;
-    if (s170)
-        camposS170.emplace(s170->Linha());
-    std::optional<TCamposC190> camposS190;
-    if (s190)
-        camposS190.emplace(s190->Linha());
-    TFilhosSaida filhos{s110 ? &*s110 : nullptr, s113 ? &*s113 : nullptr, s170 ? &*s170 : nullptr,
-                        s190 ? &*s190 : nullptr, camposS170 ? &*camposS170 : nullptr,
-                        camposS190 ? &*camposS190 : nullptr};
+    TFilhos filhos;
+    if (nSaidas > 0)
+        AbreFilhos(filhos, listaSaidas, true, FDm.RegistroC110Saida_CadCds, FDm.RegistroC113Saida_CadCds, nullptr,
+                   FDm.RegistroC170S_CadCds, FDm.RegistroC190S_CadCds);
     const int total = nEntradas + nSaidas;
     // The bar moves past the entries, and one step more when there were any.
     const int baseProgresso = nEntradas + (nEntradas > 0 ? 1 : 0);
@@ -609,7 +612,7 @@ void TGeracaoFiscal::Bloco_C()
     ConcluiC100();
     if (FSped.Gerando())
         FSped.WriteBloco_C(true);
-    s110.reset(), s113.reset(), s170.reset(), s190.reset();
+    filhos.Solta();
     for (TConsulta* q : {&saidas, &FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds,
                          &FDm.RegistroC170S_CadCds, &FDm.RegistroC190S_CadCds})
         q->Close();

@@ -196,18 +196,6 @@ void TGeracaoFiscal::VinculaPeriodo(TConsulta& consulta)
         consulta.Params(i).SetAsDate(i % 2 == 0 ? FInicio : FFim);
 }
 
-void TGeracaoFiscal::AbreDocumento(TConsulta& consulta, int64_t chave)
-{
-    consulta.Close();
-    consulta.FetchParams();
-    for (int i = 0; i < consulta.ParamCount(); ++i)
-        consulta.Params(i).Clear();
-    consulta.Params(0).SetAsDate(FInicio);
-    consulta.Params(1).SetAsDate(FFim);
-    consulta.Params(2).SetAsInteger(chave);
-    AbreMedindo(consulta);
-}
-
 void TGeracaoFiscal::AbreNaData(TConsulta& consulta, TDate data)
 {
     Etapa("Lendo " + Leitura(consulta));

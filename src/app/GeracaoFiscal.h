@@ -86,18 +86,11 @@ private:
     void Registro1400(TConsulta& consulta, const char* item);
     // Warns of the period's documents that have no item lines.
     void DocumentosSemItens();
-    // Reopens a per-document query: 0: start, 1: end of the period, 2: the document's key.
-    void AbreDocumento(TConsulta& consulta, int64_t chave);
     // A whole-period query of block C walked beside its document list.
     class TLinhasDocumento;
-    struct TFilhosSaida {
-        TLinhasDocumento* C110;
-        TLinhasDocumento* C113;
-        TLinhasDocumento* C170;
-        TLinhasDocumento* C190;
-        const TCamposC170* CamposC170;
-        const TCamposC190* CamposC190;
-    };
+    struct TFilhos;
+    void AbreFilhos(TFilhos& filhos, const TListaDocumentos& lista, bool saida, TConsulta& c110, TConsulta& c113,
+                    TConsulta* c120, TConsulta& c170, TConsulta& c190);
     // A new C100; the one before it is complete: it goes to the apurações, and every so many
     // documents what block C holds is written to the file when the file is open.
     efd::TRegistroC100* NovoC100();
@@ -105,7 +98,7 @@ private:
     efd::TRegistroC100* FC100Aberto = nullptr;
     int FC100Escritos = 0;
     void SaidaRegular(efd::TRegistroC100& r, const TCamposC100& campos, int origem, const std::string& documento,
-                      int posicao, TFilhosSaida& filhos);
+                      int posicao, TFilhos& filhos);
     TListaDocumentos LeListaDocumentos(TConsulta& lista, bool saida);
     // The accounts (COD_CTA) of the lines, resolved once per nature, or per item for point-of-sale lines.
     void CarregaContas();
