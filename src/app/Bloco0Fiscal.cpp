@@ -156,11 +156,12 @@ TGeracaoFiscal::TUsoBloco0 TGeracaoFiscal::Registros0200()
 {
     TUsoBloco0 uso;
     const bool inventario = FOpcoes.Inventario;
-    // The C170 lines exist in profiles A and B only; without the inventory they are all the items.
+    // The C170 lines exist in profiles A and B only. Every query also gives the items block K lists,
+    // so that no stock line refers to an item the file does not define.
     const bool comItensC170 = FOpcoes.Perfil != 2;
-    if (!inventario && !comItensC170)
-        return uso;
-    TConsulta& q = inventario ? FDm.Registro0200Inv_CadCds : FDm.Registro0200_CadCds;
+    TConsulta& q = inventario     ? FDm.Registro0200Inv_CadCds
+                   : comItensC170 ? FDm.Registro0200_CadCds
+                                  : FDm.Registro0200Estoque_CadCds;
     AbrePeriodo(q);
     const TConversoesDoPeriodo conversoes = ConversoesDoPeriodo();
     TBloco_0& bloco = FSped.Bloco_0();

@@ -26,6 +26,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro0190_CadCds", "as unidades de medida (registro 0190)"},
     {"Registro0190Inv_CadCds", "as unidades de medida do inventário (registro 0190)"},
     {"Registro0200_CadCds", "os itens e suas conversões de unidade (registros 0200 e 0220)"},
+    {"Registro0200Estoque_CadCds", "os itens do estoque e suas conversões de unidade (registros 0200 e 0220)"},
     {"Registro0200Inv_CadCds", "os itens do inventário e suas conversões de unidade (registros 0200 e 0220)"},
     {"Registro0220_CadCds", "as conversões de unidade dos itens"},
     {"Registro0400_CadCds", "as naturezas da operação (registro 0400)"},

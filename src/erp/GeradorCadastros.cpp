@@ -62,6 +62,7 @@ void TGerador::Tabelas()
         {nat2403, "2403", "COMPRA P/ COMERC. SUJEITA A ST FORA DO ESTADO", 1},
         {nat6404, "6404", "VENDA DE MERCADORIA SUJEITA A ST P/ FORA DO ESTADO", 2},
         {nat2202, "2202", "DEVOLUCAO DE VENDA DE MERCADORIA FORA DO ESTADO", 4},
+        {nat5403, "5403", "VENDA DE MERC. SUJEITA A ST COMO SUBSTITUTO", 2},
     };
     for (const auto& n : naturezas) {
         Grava(cfop.Inteiro(n.id).Texto(n.codigo).Texto(n.nome).Inteiro(n.ccu));
@@ -210,9 +211,23 @@ void TGerador::Itens()
         Grava(fpd.Inteiro(i).Inteiro(i).Inteiro(FSorteio.Um(FFornecedores).Id).Texto(barras));
         FItens.push_back(item);
     }
-    for (const auto& item : FItens)
-        if (item.Ativo)
+    // The last active items of the catalogue sell only over the counter: a retailer's stock that no
+    // invoice with item lines ever names.
+    const int balcao = 3 + FOpcoes.Tamanho / 100;
+    for (auto item = FItens.rbegin(); item != FItens.rend() && static_cast<int>(FItensBalcao.size()) < balcao; ++item)
+        if (item->Ativo && !item->Substituicao) {
+            item->SoBalcao = true;
+            FItensBalcao.push_back(&*item);
+        }
+    for (auto& item : FItens) {
+        item.ComIpi = !item.Substituicao && !item.SoBalcao && item.Id % 4 == 0;
+        if (item.Ativo && !item.SoBalcao)
             FItensAtivos.push_back(&item);
+        if (!item.SoBalcao)
+            FItensCompra.push_back(&item);
+        if (item.Ativo)
+            FItensVarejo.push_back(&item);
+    }
 }
 
 TParticipante TGerador::Entidade(const char* classe, const std::string& nome, const std::string& apelido, std::string documento,

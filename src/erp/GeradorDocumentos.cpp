@@ -6,12 +6,12 @@
 namespace exemplo {
 
 // Item lines of a document: ICMS at the item's rate, or tax substitution for ST goods.
-std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, bool soAtivos)
+std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, const std::vector<const TItem*>& itens)
 {
     std::vector<TLinha> linhas;
     for (int n = 0; n < FOpcoes.ItensPorDocumento; ++n) {
         TLinha l;
-        l.Item = soAtivos ? FSorteio.Um(FItensAtivos) : &FSorteio.Um(FItens);
+        l.Item = FSorteio.Um(itens);
         l.Quantidade = FSorteio.Entre(1, 24);
         l.Preco = entrada ? l.Item->Preco * 6 / 10 : l.Item->Preco;
         l.Total = l.Quantidade * l.Preco;
@@ -39,6 +39,26 @@ std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, bool soA
         linhas.push_back(std::move(l));
     }
     return linhas;
+}
+
+void TGerador::CobraSubstituicaoEIpi(std::vector<TLinha>& linhas)
+{
+    for (TLinha& l : linhas) {
+        if (l.Item->Substituicao && l.Natureza == nat5405 && FSorteio.Chance(400)) {
+            // Sold to a retailer of the state as substitute: own ICMS plus the ST of the next sales.
+            l.Cst = "010";
+            l.BaseIcms = l.Total;
+            l.Icms = Aplica(l.Total, 1800);
+            l.BaseSt = Aplica(l.Total, 14000);
+            l.St = Aplica(l.BaseSt, 1800) - l.Icms;
+            l.Natureza = nat5403;
+            l.Cfop = FCfops[l.Natureza];
+        }
+        if (l.Item->ComIpi) {
+            l.AliquotaIpi = 1000;
+            l.Ipi = Aplica(l.Total, l.AliquotaIpi);
+        }
+    }
 }
 
 std::unique_ptr<TInsercao> TGerador::PreparaRetorno(const char* tabela, const char* prefixo, const char* chave)
@@ -70,8 +90,8 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
             .Texto(l.Cst).Inteiro(l.Natureza).Texto(l.Cfop)
             .Moeda(Centavos(l.BaseIcms)).Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms))
             .Moeda(Centavos(0)).Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St))
-            .Texto("0").Texto("53").Moeda(Centavos(0)).Moeda(Centavos(0)).Moeda(Centavos(0))
-            .Texto("01").Moeda(Centavos(l.Total - l.Desconto)).Moeda(Centavos(165)).Moeda(Centavos(0))
+            .Texto("0").Texto(l.Ipi ? "50" : "53").Moeda(Centavos(l.Ipi ? l.Total : 0)).Moeda(Centavos(l.AliquotaIpi))
+            .Moeda(Centavos(l.Ipi)).Texto("01").Moeda(Centavos(l.Total - l.Desconto)).Moeda(Centavos(165)).Moeda(Centavos(0))
             .Moeda(Centavos(pis)).Moeda(Centavos(pis)).Moeda(Centavos(0))
             .Texto("01").Moeda(Centavos(l.Total - l.Desconto)).Moeda(Centavos(760)).Moeda(Centavos(0))
             .Moeda(Centavos(cofins)).Moeda(Centavos(cofins)).Moeda(Centavos(0)).Inteiro(s.Id);
@@ -130,12 +150,14 @@ void TGerador::Saidas()
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 18 * 3600));
         if (i == 7 || FSorteio.Chance(10)) s.Finalidade = "ENTRADA";
         // The messy sample's first NFC-e goes out with an interstate CFOP.
-        s.Itens = Linhas(false, cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6), true);
+        s.Itens = Linhas(false, cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6), FItensAtivos);
         if (i == 8 || i == 9 || FSorteio.Chance(100)) s.TextoAdicional = i == 8 ? 5 : static_cast<int>(FSorteio.Entre(1, 5));
         const TResposta resposta = SorteiaResposta(i);
         // An NFC-e is a sale to a consumer of the state; the messy sample also issues it to others.
         const bool consumidor = i == 6 || FSorteio.Chance(10);
         const char* modelo = consumidor && (FOpcoes.ComErros || cliente.Uf == 35) ? "65" : "55";
+        if (std::string(modelo) == "55" && pessoaJuridica)
+            CobraSubstituicaoEIpi(s.Itens);
         const int numero = 1000 + s.Id;
         const std::string chave = Chave(35, FEmpresa.Documento, modelo, numero, s.Dia);
         if (resposta.NaLixeira) {
@@ -155,7 +177,7 @@ void TGerador::Saidas()
                                : FSorteio.Chance(50)  ? FAdmCartoes.Id
                                                       : FSorteio.Um(FAdquirentes).Id;
             Grava(titulo.Inteiro(s.Id).Inteiro(s.Id).Inteiro(portador)
-                      .Inteiro(especiesCartao[FSorteio.Entre(0, 6)]).Moeda(Centavos(t.Mercadoria - t.Desconto + t.St))
+                      .Inteiro(especiesCartao[FSorteio.Entre(0, 6)]).Moeda(Centavos(t.Mercadoria - t.Desconto + t.St + t.Ipi))
                       .Data(s.Dia + 30));
         }
     }
@@ -166,7 +188,7 @@ void TGerador::Saidas()
         s.Pedido = 500000 + s.Id;
         s.Cliente = FSorteio.Um(FClientesPJ).Id;
         s.Dia = DataDoDia(Dia());
-        s.Itens = Linhas(false, true, true);
+        s.Itens = Linhas(false, true, FItensAtivos);
         s.Itens.resize(1);
         GravaSaida(*lixo, *lixoItens, s, false);
         Grava(retorno->Inteiro(++FUltimoRetorno).Nulo().Inteiro(s.Pedido).Nulo().Texto("102").Nulo().Nulo().Texto("55")
@@ -190,7 +212,7 @@ void TGerador::Cupons()
         s.Cliente = FSorteio.Chance(800) ? FConsumidor.Id : FSorteio.Um(FClientesPF).Id;
         s.Dia = DataDoDia(Dia());
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 21 * 3600));
-        s.Itens = Linhas(false, true, true);
+        s.Itens = Linhas(false, true, FItensVarejo);
         const TResposta resposta = SorteiaResposta(i);
         const std::string chave = Chave(35, FEmpresa.Documento, "65", s.Id, s.Dia);
         if (resposta.NaLixeira) {
@@ -230,7 +252,7 @@ void TGerador::Entradas()
                                       : devolucao  ? FSorteio.Um(FClientesPJ)
                                                    : FSorteio.Um(FFornecedores);
         const bool dentroDoEstado = emitente.Uf == 35;
-        auto linhas = Linhas(true, dentroDoEstado, false);
+        auto linhas = Linhas(true, dentroDoEstado, FItensCompra);
         for (auto& l : linhas) {
             if (importacao) { l.Natureza = nat3102; l.Icms = 0; l.BaseIcms = 0; }
             if (devolucao) l.Natureza = dentroDoEstado ? nat1202 : nat2202;

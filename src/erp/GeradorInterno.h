@@ -21,7 +21,8 @@ constexpr int IdCidadeEmpresa = 3550308;
 constexpr int IdPaisBrasil = 105;
 // Natures of operation (nat_id) used by the documents.
 enum Natureza {
-    nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405, nat2403, nat6404, nat2202
+    nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405, nat2403, nat6404, nat2202,
+    nat5403
 };
 
 inline Currency Centavos(int64_t centavos)
@@ -65,6 +66,8 @@ struct TItem {
     int64_t AliquotaIcms = 0; // hundredths of a percent
     bool Substituicao = false;
     bool Ativo = true;
+    bool SoBalcao = false; // sold only at the point of sale, never bought in the month: only NFC-e move it
+    bool ComIpi = false;   // an imported good: the company, an importer, charges IPI when it sells it on an NF-e
 };
 
 struct TLinha {
@@ -182,7 +185,7 @@ private:
     void Itens();
 
     // Item lines of a document: ICMS at the item's rate, or tax substitution for ST goods.
-    std::vector<TLinha> Linhas(bool entrada, bool dentroDoEstado, bool soAtivos);
+    std::vector<TLinha> Linhas(bool entrada, bool dentroDoEstado, const std::vector<const TItem*>& itens);
 
     void PreparaSaidas(const char* tabela, const char* tabelaItens, const char* prefixo, const char* prefixoItens,
                        bool comTextoAdicional, std::unique_ptr<TInsercao>& cabecalho, std::unique_ptr<TInsercao>& itens);
@@ -199,6 +202,9 @@ private:
         std::optional<int> TextoAdicional;
     };
 
+    // An NF-e to a company: the company retains the ST of ST goods as substitute on part of the lines
+    // and charges IPI on its imported goods.
+    void CobraSubstituicaoEIpi(std::vector<TLinha>& linhas);
     void GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& s, bool comTextoAdicional);
 
     struct TResposta {
@@ -232,11 +238,14 @@ private:
     int FUltimaEntidade = 0, FUltimoEndereco = 0, FUltimaSaida = 0, FUltimoCupom = 0, FUltimoRetorno = 0,
         FUltimoItemSaida = 0;
     std::vector<std::string> FUnidades;
-    std::string FCfops[nat2202 + 1];
+    std::string FCfops[nat5403 + 1];
     TParticipante FEmpresa, FConsumidor, FCarteira, FAdmCartoes;
     std::vector<TParticipante> FFornecedores, FEstrangeiros, FClientesPJ, FClientesPF, FTransportadoras, FAdquirentes;
     std::vector<TItem> FItens;
-    std::vector<const TItem*> FItensAtivos;
+    std::vector<const TItem*> FItensAtivos;  // sold on invoices and coupons
+    std::vector<const TItem*> FItensCompra;  // bought in the month
+    std::vector<const TItem*> FItensBalcao;  // sold only at the point of sale
+    std::vector<const TItem*> FItensVarejo;  // sold at the point of sale: the active ones and the counter's
     std::vector<int> FSaidasAutorizadas;
     std::vector<TEntradaGerada> FEntradas;
 };

@@ -1,6 +1,7 @@
 #include "SqlBloco0.h"
 
 #include "SqlBlocoC.h"
+#include "SqlEstoque.h"
 
 namespace SqlBloco0 {
 
@@ -170,25 +171,49 @@ from emp_produto_undmedida pu
 ORDER BY 1, pu.und_id
 )sql";
 
-// The items of the C170 lines, once per unit (UNIDADE_C170) and nature (NATUREZA_C170) the lines
-// write them with, so that one reading of the lines gives the items, units and natures they use.
-// The supplier bar code is looked up once per row.
-const std::string Registro0200 = LinhasComItens + R"sql(
-SELECT L.ITEM as COD_ITEM, P.PRD_NOMECOMP as DESCRICAO, PU.UND_APELIDO as UNI_INVENTARIO,
+namespace {
+
+// An item's columns as block 0 reads them, for items named by X.ITEM: the supplier bar code is looked
+// up once per row.
+std::string ColunasItem(std::string_view unidades, std::string_view naturezas)
+{
+    return R"sql(
+SELECT X.ITEM as COD_ITEM, P.PRD_NOMECOMP as DESCRICAO, PU.UND_APELIDO as UNI_INVENTARIO,
        P.PRD_CLASSIFICACAO_ITEM as TIPO_ITEM, P.PRD_NCM as COD_NCM, P.PRD_TABELA_TIPI as EX_IPI,
        P.PRD_GENERO_ITEM as COD_GENERO, P.PRD_COD_LST_SPED as COD_LST, IC.ICM_ALQT as ALIQUOTA_ICMS,
-       (SELECT FIRST 1 PF.FPD_CODBARRA FROM EMP_PRODUTO_FORNECEDOR PF WHERE PF.FPD_FKPRD_ID = L.ITEM) as COD_BARRA,
-       P.PRD_CEST_COD as CEST, L.UNIDADE as UNIDADE_C170, L.NATUREZA as NATUREZA_C170
-FROM LINHAS L
-LEFT JOIN EMP_PRODUTO P ON P.PRD_ID = L.ITEM
+       (SELECT FIRST 1 PF.FPD_CODBARRA FROM EMP_PRODUTO_FORNECEDOR PF WHERE PF.FPD_FKPRD_ID = X.ITEM) as COD_BARRA,
+       P.PRD_CEST_COD as CEST, )sql" + std::string(unidades) + " as UNIDADE_C170, " + std::string(naturezas) +
+           R"sql( as NATUREZA_C170
+)sql";
+}
+
+// The items block K lists, with an item's columns; joined to the item's rows by the caller.
+std::string ItensEstoque()
+{
+    return ColunasItem("CAST(NULL AS VARCHAR(60))", "CAST(NULL AS VARCHAR(60))") + "FROM (" +
+           std::string(SqlEstoque::ItensMovidos) + ") X" + R"sql(
+LEFT JOIN EMP_PRODUTO P ON P.PRD_ID = X.ITEM
 LEFT JOIN EMP_PRODUTO_UNDMEDIDA PU ON P.PRD_FKUND1_ID = PU.UND_ID
 LEFT JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
-ORDER BY 1
 )sql";
+}
+} // namespace
 
-// Every active item with a fiscal class and the inactive items entered in the period (for the
-// inventory), and the items of the C170 lines with their units and natures as in Registro0200.
-// Ordered by item.
+// The items of the C170 lines, once per unit (UNIDADE_C170) and nature (NATUREZA_C170) the lines
+// write them with, so that one reading of the lines gives the items, units and natures they use, and
+// the items block K lists (without a unit or nature of their own).
+const std::string Registro0200 = LinhasComItens + ColunasItem("X.UNIDADE", "X.NATUREZA") + R"sql(FROM LINHAS X
+LEFT JOIN EMP_PRODUTO P ON P.PRD_ID = X.ITEM
+LEFT JOIN EMP_PRODUTO_UNDMEDIDA PU ON P.PRD_FKUND1_ID = PU.UND_ID
+LEFT JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
+UNION ALL)sql" + ItensEstoque() + "ORDER BY 1\n";
+
+// Only the items block K lists (a profile without C170 lines and without the inventory).
+const std::string Registro0200Estoque = ItensEstoque() + "ORDER BY 1\n";
+
+// Every item the inventory lists and the inactive items entered in the period, the items of the
+// C170 lines with their units and natures as in Registro0200, and the items block K lists. Ordered
+// by item.
 const std::string Registro0200Inv = LinhasComItens + R"sql(
 select distinct q.prd_id as COD_ITEM, q.prd_nomecomp as DESCRICAO, q1.und_apelido as UNIDADE,
        q1.und_nome as UNIDADE_NOME, q.prd_classificacao_item as TIPO_ITEM, q.prd_ncm as COD_NCM,
@@ -196,11 +221,7 @@ select distinct q.prd_id as COD_ITEM, q.prd_nomecomp as DESCRICAO, q1.und_apelid
        i.icm_alqt as ALIQUOTA_ICMS,
        (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = q.prd_id) as COD_BARRA,
        q.prd_cest_cod as CEST, cast(null as varchar(60)) as UNIDADE_C170, cast(null as varchar(60)) as NATUREZA_C170
-from emp_produto q
-inner join emp_produto_undmedida q1 on q.prd_fkund1_id = q1.und_id
-inner join emp_icms i on q.prd_fkicm_id = i.icm_id
-inner join emp_produto_classfiscal clf on q.prd_fkclf_id = clf.clf_id
-where q.prd_fksit_id = 1
+)sql" + std::string(SqlEstoque::ItensInventario) + R"sql(
 union all
 select distinct p.prd_id, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
        p.prd_tabela_tipi, p.prd_genero_item, p.prd_cod_lst_sped, ic.icm_alqt,
@@ -214,12 +235,14 @@ inner join emp_produto_undmedida pu on nei.nfei_lkund_base_sigla = pu.und_apelid
 where cast(ne.nfe_dtmovimento as date) between ? and ?
   and p.prd_fksit_id = 2
 union all
-select L.ITEM, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
+select X.ITEM, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_item, p.prd_ncm,
        p.prd_tabela_tipi, p.prd_genero_item, p.prd_cod_lst_sped, ic.icm_alqt,
-       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = L.ITEM),
-       p.prd_cest_cod, L.UNIDADE, L.NATUREZA
-from LINHAS L
-left join emp_produto p on p.prd_id = L.ITEM
+       (select first 1 pf.fpd_codbarra from emp_produto_fornecedor pf where pf.fpd_fkprd_id = X.ITEM),
+       p.prd_cest_cod, X.UNIDADE, X.NATUREZA
+from (select L.ITEM, L.UNIDADE, L.NATUREZA from LINHAS L
+      union all
+      select K.ITEM, null, null from ()sql" + std::string(SqlEstoque::ItensMovidos) + R"sql() K) X
+left join emp_produto p on p.prd_id = X.ITEM
 left join emp_produto_undmedida pu on p.prd_fkund1_id = pu.und_id
 left join emp_icms ic on p.prd_fkicm_id = ic.icm_id
 order by 1

@@ -16,6 +16,7 @@ extern const std::string Registro0150;
 extern const std::string_view Registro0190;
 extern const std::string Registro0200;
 extern const std::string Registro0200Inv;
+extern const std::string Registro0200Estoque;
 extern const std::string_view Registro0220;
 extern const std::string_view Registro0400;
 extern const std::string Registro0450;

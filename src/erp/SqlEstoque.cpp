@@ -1,5 +1,7 @@
 #include "SqlEstoque.h"
 
+#include <string>
+
 namespace SqlEstoque {
 
 // The last entry line of an item is the highest line number up to the date; its values count only
@@ -8,7 +10,17 @@ namespace SqlEstoque {
 // to the items would be read once per item). An exit without a purpose code is still an exit. The
 // ICMS keeps six decimals (price times rate, divided last). An item's class may name natures of
 // several cost centres across the states: the lowest account.
-const std::string_view RegistroH010 = R"sql(
+// The items the inventory lists: every active item with a fiscal class whose class names its tax
+// situation. Block 0 defines the same items, so every H010 has its 0200.
+const std::string_view ItensInventario = R"sql(
+  FROM EMP_PRODUTO Q
+  LEFT JOIN EMP_PRODUTO_UNDMEDIDA Q1 ON Q.PRD_FKUND1_ID = Q1.UND_ID
+  LEFT JOIN EMP_ICMS I ON Q.PRD_FKICM_ID = I.ICM_ID
+  INNER JOIN EMP_PRODUTO_CLASSFISCAL CLF ON Q.PRD_FKCLF_ID = CLF.CLF_ID
+  INNER JOIN EMP_CST C ON CLF.CLF_FKCST_ID = C.CST_ID
+  WHERE Q.PRD_FKSIT_ID = 1)sql";
+
+const std::string RegistroH010 = R"sql(
 SELECT X.PRD_ID AS COD_ITEM, X.UNIDADE, X.CST_ICMS, X.PRD_PCOVENDA_EMB1 AS BC_ICMS,
        CAST(X.PRD_PCOVENDA_EMB1 * X.ICM_ALQT / 100 AS NUMERIC(18,6)) AS VLR_ICMS,
        (SELECT FIRST 1 DISTINCT D.CCU_CTACONTABIL FROM PARAM_UF PU
@@ -39,12 +51,7 @@ FROM (
          (SELECT SUM(NSI.NFSI_PRD_QTD_MOV) FROM EMP_NFSI NSI INNER JOIN EMP_NFS NS ON NS.NFS_ID = NSI.NFSI_NFS_ID
           WHERE NSI.NFSI_FKPRD_ID = Q.PRD_ID AND CAST(NS.NFS_PED_DTEMISSAO AS DATE) <= ?
             AND COALESCE(NS.NFS_NF_FINALIDADE, '') <> '5' AND NS.NFS_FINALIDADE <> 'ENTRADA') AS SAIDAS
-  FROM EMP_PRODUTO Q
-  LEFT JOIN EMP_PRODUTO_UNDMEDIDA Q1 ON Q.PRD_FKUND1_ID = Q1.UND_ID
-  LEFT JOIN EMP_ICMS I ON Q.PRD_FKICM_ID = I.ICM_ID
-  INNER JOIN EMP_PRODUTO_CLASSFISCAL CLF ON Q.PRD_FKCLF_ID = CLF.CLF_ID
-  INNER JOIN EMP_CST C ON CLF.CLF_FKCST_ID = C.CST_ID
-  WHERE Q.PRD_FKSIT_ID = 1
+)sql" + std::string(ItensInventario) + R"sql(
 ) X
 LEFT JOIN EMP_ENTRADAI UL ON UL.NFEI_ID = X.LINHA
 LEFT JOIN EMP_ENTRADA UN ON UN.NFE_ID = UL.NFEI_NFE_ID
@@ -53,9 +60,9 @@ ORDER BY 1 ASC
 
 // Every active item with ICMS moved in the period by a document that moved goods: an answer of the
 // authority that did not authorise, denied or was cancelled moved nothing. Only the item ids are made
-// unique (a narrow sort), then the item's columns are joined.
-const std::string_view RegistroK200 = R"sql(
-SELECT P.PRD_ID AS COD_ITEM, COALESCE(P.PRD_ESTOQUE_ATUAL, 0) AS QUANTIDADE
+// unique (a narrow sort). Block 0 defines the same items, so every K200 has its 0200.
+const std::string_view ItensMovidos = R"sql(
+SELECT P.PRD_ID AS ITEM
 FROM (SELECT NEI.NFEI_FKPRD_ID AS ITEM
       FROM EMP_ENTRADA NE
       INNER JOIN EMP_ENTRADAI NEI ON NEI.NFEI_NFE_ID = NE.NFE_ID
@@ -83,6 +90,12 @@ FROM (SELECT NEI.NFEI_FKPRD_ID AS ITEM
 INNER JOIN EMP_PRODUTO P ON P.PRD_ID = M.ITEM
 INNER JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
 WHERE P.PRD_FKSIT_ID = 1
+)sql";
+
+const std::string RegistroK200 = R"sql(
+SELECT P.PRD_ID AS COD_ITEM, COALESCE(P.PRD_ESTOQUE_ATUAL, 0) AS QUANTIDADE
+FROM ()sql" + std::string(ItensMovidos) + R"sql() K
+INNER JOIN EMP_PRODUTO P ON P.PRD_ID = K.ITEM
 ORDER BY 1
 )sql";
 

@@ -23,6 +23,8 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro0190_CadCds(Consulta(dm, "Registro0190_CadCds", SqlBloco0::Registro0190))
     , Registro0200_CadCds(Consulta(dm, "Registro0200_CadCds", SqlBloco0::Registro0200,
                                    {{"UNI_INVENTARIO", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3}, {"COD_GENERO", 2}}))
+    , Registro0200Estoque_CadCds(Consulta(dm, "Registro0200Estoque_CadCds", SqlBloco0::Registro0200Estoque,
+                                          {{"UNI_INVENTARIO", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3}, {"COD_GENERO", 2}}))
     , Registro0200Inv_CadCds(Consulta(dm, "Registro0200Inv_CadCds", SqlBloco0::Registro0200Inv,
                                       {{"UNIDADE", 2}, {"TIPO_ITEM", 2}, {"EX_IPI", 3}, {"COD_GENERO", 2}}))
     , Registro0220_CadCds(Consulta(dm, "Registro0220_CadCds", SqlBloco0::Registro0220))

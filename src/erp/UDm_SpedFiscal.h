@@ -19,6 +19,7 @@ public:
     TConsulta Registro0150_CadCds;
     TConsulta Registro0190_CadCds;
     TConsulta Registro0200_CadCds;
+    TConsulta Registro0200Estoque_CadCds;
     TConsulta Registro0200Inv_CadCds;
     TConsulta Registro0220_CadCds;
     TConsulta Registro0400_CadCds;
