@@ -303,4 +303,10 @@ void TBloco_0::WriteRegistro0001()
         EscreveFilhos<D0001>(*this, *FRegistro0001);
 }
 
+void TBloco_0::UmDeCada()
+{
+    UmDeCadaFilho<D0001>(*FRegistro0001);
+    FRegistro0001->IND_MOV = imComDados;
+}
+
 } // namespace efd

@@ -19,6 +19,7 @@ public:
 
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistro0000& Registro0000() { return *FRegistro0000; }
     TRegistro0001& Registro0001() { return *FRegistro0001; }

@@ -206,7 +206,7 @@ using TRegistro1700List = TRegistroList<TRegistro1700>;
 struct TRegistro1800 {
     Currency VL_CARGA, VL_PASS, VL_FAT;
     double IND_RAT = 0;
-    Currency VL_ICMS_ANT, VL_BC_ICMS, VL_ICMS_APUR, VL_BC_ICMS_APUR;
+    Currency VL_ICMS_ANT, VL_BC_ICMS, VL_ICMS_APUR, VL_BC_ICMS_APUR, VL_DIF;
 };
 using TRegistro1800List = TRegistroList<TRegistro1800>;
 

@@ -226,7 +226,7 @@ constexpr TDescritorRegistro<TRegistro1700> D1700{"1700", C1700, F1700};
 constexpr TCampoRegistro<TRegistro1800> C1800[] = {
     Campo(&TRegistro1800::VL_CARGA), Campo(&TRegistro1800::VL_PASS), Campo(&TRegistro1800::VL_FAT),
     Campo(&TRegistro1800::IND_RAT), Campo(&TRegistro1800::VL_ICMS_ANT), Campo(&TRegistro1800::VL_BC_ICMS),
-    Campo(&TRegistro1800::VL_ICMS_APUR), Campo(&TRegistro1800::VL_BC_ICMS_APUR),
+    Campo(&TRegistro1800::VL_ICMS_APUR), Campo(&TRegistro1800::VL_BC_ICMS_APUR), Campo(&TRegistro1800::VL_DIF),
 };
 constexpr TDescritorRegistro<TRegistro1800> D1800{"1800", C1800};
 
@@ -423,5 +423,11 @@ TRegistro1926* TBloco_1::Registro1926New() { return NovoFilho(Ultimo1920(), &TRe
 TRegistro1975* TBloco_1::Registro1975New() { return NovoFilho(Ultimo1970(), &TRegistro1970::Registro1975, "1975"); }
 
 void TBloco_1::WriteRegistrosFilhos() { EscreveFilhos<D1001>(*this, *F001); }
+
+void TBloco_1::UmDeCada()
+{
+    UmDeCadaFilho<D1001>(*F001);
+    F001->IND_MOV = imComDados;
+}
 
 } // namespace efd

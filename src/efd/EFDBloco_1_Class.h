@@ -11,6 +11,7 @@ public:
     ~TBloco_1() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistro1001& Registro1001() { return *F001; }
     TRegistro1990& Registro1990() { return *F990; }

@@ -140,4 +140,10 @@ void TBloco_B::WriteRegistroX001()
         WriteRegistrosFilhos();
 }
 
+void TBloco_B::UmDeCada()
+{
+    UmDeCadaFilho<DB001>(*F001);
+    F001->IND_MOV = imComDados;
+}
+
 } // namespace efd

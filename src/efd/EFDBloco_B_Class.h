@@ -11,6 +11,7 @@ public:
     ~TBloco_B() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroB001& RegistroB001() { return *F001; }
     TRegistroB990& RegistroB990() { return *F990; }

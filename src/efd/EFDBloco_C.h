@@ -387,6 +387,7 @@ struct TRegistroC350 {
     TDate DT_DOC;
     std::string CNPJ_CPF;
     Currency VL_MERC, VL_DOC, VL_DESC, VL_PIS, VL_COFINS;
+    std::string COD_CTA;
     TRegistroC370List RegistroC370;
     TRegistroC390List RegistroC390;
 };

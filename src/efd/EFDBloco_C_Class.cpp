@@ -390,7 +390,7 @@ constexpr TCampoRegistro<TRegistroC350> CC350[] = {
     Campo(&TRegistroC350::SER), Campo(&TRegistroC350::SUB_SER), Campo(&TRegistroC350::NUM_DOC),
     Campo(&TRegistroC350::DT_DOC), Campo(&TRegistroC350::CNPJ_CPF), Campo(&TRegistroC350::VL_MERC),
     Campo(&TRegistroC350::VL_DOC), Campo(&TRegistroC350::VL_DESC), Campo(&TRegistroC350::VL_PIS),
-    Campo(&TRegistroC350::VL_COFINS),
+    Campo(&TRegistroC350::VL_COFINS), Campo(&TRegistroC350::COD_CTA),
 };
 constexpr TFilhoRegistro<TRegistroC350> FC350[] = {
     Filho<&TRegistroC350::RegistroC370, DC370>(), Filho<&TRegistroC350::RegistroC390, DC390>(),
@@ -1045,5 +1045,11 @@ TRegistroC890* TBloco_C::RegistroC890New() { return NovoFilho(UltimoC860(), &TRe
 TRegistroC895* TBloco_C::RegistroC895New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC895, "C895"); }
 
 TRegistroC897* TBloco_C::RegistroC897New() { return NovoFilho(UltimoC895(), &TRegistroC895::RegistroC897, "C897"); }
+
+void TBloco_C::UmDeCada()
+{
+    UmDeCadaFilho<DC001>(*F001);
+    F001->IND_MOV = imComDados;
+}
 
 } // namespace efd

@@ -29,6 +29,7 @@ public:
     ~TBloco_C() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroC001& RegistroC001() { return *F001; }
     TRegistroC990& RegistroC990() { return *F990; }

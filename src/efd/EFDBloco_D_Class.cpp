@@ -416,7 +416,7 @@ constexpr TDescritorRegistro<TRegistroD735> DD735{"D735", CD735, FD735};
 constexpr TCampoRegistro<TRegistroD700> CD700[] = {
     Campo(&TRegistroD700::IND_OPER), Campo(&TRegistroD700::IND_EMIT), Campo(&TRegistroD700::COD_PART),
     Campo(&TRegistroD700::COD_MOD), Campo(&TRegistroD700::COD_SIT), Campo(&TRegistroD700::SER),
-    Campo(&TRegistroD700::SER), Campo(&TRegistroD700::NUM_DOC), Campo(&TRegistroD700::DT_DOC),
+    Campo(&TRegistroD700::NUM_DOC), Campo(&TRegistroD700::DT_DOC),
     Campo(&TRegistroD700::DT_E_S), Campo(&TRegistroD700::VL_DOC), Campo(&TRegistroD700::VL_DESC),
     Campo(&TRegistroD700::VL_SERV), Campo(&TRegistroD700::VL_SERV_NT), Campo(&TRegistroD700::VL_TERC),
     Campo(&TRegistroD700::VL_DA), Campo(&TRegistroD700::VL_BC_ICMS), Campo(&TRegistroD700::VL_ICMS),
@@ -610,5 +610,11 @@ const TWriteHooks* TBloco_D::HooksDoRegistro(std::string_view reg) const
 }
 
 void TBloco_D::WriteRegistrosFilhos() { EscreveFilhos<DD001>(*this, *F001); }
+
+void TBloco_D::UmDeCada()
+{
+    UmDeCadaFilho<DD001>(*F001);
+    F001->IND_MOV = imComDados;
+}
 
 } // namespace efd

@@ -11,6 +11,7 @@ public:
     ~TBloco_D() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroD001& RegistroD001() { return *F001; }
     TRegistroD990& RegistroD990() { return *F990; }

@@ -11,6 +11,7 @@ public:
     ~TBloco_E() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroE001& RegistroE001() { return *F001; }
     TRegistroE990& RegistroE990() { return *F990; }

@@ -81,4 +81,10 @@ TRegistroH030* TBloco_H::RegistroH030New()
 
 void TBloco_H::WriteRegistrosFilhos() { EscreveFilhos<DH001>(*this, *F001); }
 
+void TBloco_H::UmDeCada()
+{
+    UmDeCadaFilho<DH001>(*F001);
+    F001->IND_MOV = imComDados;
+}
+
 } // namespace efd

@@ -11,6 +11,7 @@ public:
     ~TBloco_H() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroH001& RegistroH001() { return *F001; }
     TRegistroH990& RegistroH990() { return *F990; }

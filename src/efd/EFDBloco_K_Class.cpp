@@ -272,4 +272,10 @@ void TBloco_K::WriteRegistrosFilhos()
     EscreveFilhos<DK001>(*this, *F001);
 }
 
+void TBloco_K::UmDeCada()
+{
+    UmDeCadaFilho<DK001>(*F001);
+    F001->IND_MOV = imComDados;
+}
+
 } // namespace efd

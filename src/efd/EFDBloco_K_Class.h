@@ -13,6 +13,7 @@ public:
     ~TBloco_K() override;
     void MontaRegistros() override;
     void DescartaRegistros() override;
+    void UmDeCada() override;
 
     TRegistroK001& RegistroK001() { return *F001; }
     TRegistroK990& RegistroK990() { return *F990; }

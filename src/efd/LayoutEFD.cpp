@@ -266,7 +266,7 @@ constexpr TCampoLayout RB420[] = {
 };
 constexpr TCampoLayout RB440[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
-    {"IND_OPER", 'N', 0, false, 2, "O", "O", 0, 0},
+    {"IND_OPER", 'N', 1, false, -1, "O", "O", 0, 0},
     {"COD_PART", 'C', 0, false, -1, "O", "O", 0, 0},
     {"VL_CONT_RT", 'N', 0, false, 2, "O", "O", 0, 0},
     {"VL_BC_ISS_RT", 'N', 0, false, 2, "O", "O", 0, 0},
@@ -781,6 +781,7 @@ constexpr TCampoLayout RC350[] = {
     {"VL_DESC", 'N', 0, false, 2, "NA", "OC", 0, 0},
     {"VL_PIS", 'N', 0, false, 2, "NA", "OC", 0, 0},
     {"VL_COFINS", 'N', 0, false, 2, "NA", "OC", 0, 0},
+    {"COD_CTA", 'C', 0, false, -1, "NA", "OC", 0, 0},
 };
 constexpr TCampoLayout RC370[] = {
     {"REG", 'C', 4, false, -1, "NA", "O", 0, 0},
@@ -1772,7 +1773,7 @@ constexpr TCampoLayout RD700[] = {
     {"NUM_DOC_REF", 'N', 9, false, -1, "OC", "OC", 0, 0},
     {"MES_DOC_REF", 'N', 6, true, -1, "OC", "OC", 0, 0},
     {"COD_MUN_DEST", 'N', 7, true, -1, "N", "O", 0, 0},
-    {"DED", 'N', 0, false, 2, "OC", "OC", 0, 0},
+    {"DED", 'N', 0, false, 2, "OC", "OC", 19, 0},
 };
 constexpr TCampoLayout RD730[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -1821,7 +1822,7 @@ constexpr TCampoLayout RD750[] = {
     {"VL_ICMS", 'N', 0, false, 2, "-", "O", 0, 0},
     {"VL_PIS", 'N', 0, false, 2, "-", "OC", 0, 0},
     {"VL_COFINS", 'N', 0, false, 2, "-", "OC", 0, 0},
-    {"DED", 'N', 0, false, 2, "-", "OC", 0, 0},
+    {"DED", 'N', 0, false, 2, "-", "OC", 19, 0},
 };
 constexpr TCampoLayout RD760[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2201,7 +2202,7 @@ constexpr TCampoLayout RK001[] = {
 };
 constexpr TCampoLayout RK010[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
-    {"IND_TP_LEIAUTE012", 'C', 1, true, -1, "O", "O", 0, 0},
+    {"IND_TP_LEIAUTE", 'C', 1, true, -1, "O", "O", 0, 0},
 };
 constexpr TCampoLayout RK100[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2421,7 +2422,7 @@ constexpr TCampoLayout R1250[] = {
 };
 constexpr TCampoLayout R1255[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
-    {"COD_MOT_REST_COMPL", 'C', 5, true, 2, "O", "O", 0, 0},
+    {"COD_MOT_REST_COMPL", 'C', 5, true, -1, "O", "O", 0, 0},
     {"VL_CREDITO_ICMS_OP_MOT", 'N', 0, false, 2, "O", "O", 0, 0},
     {"VL_ICMS_ST_REST_MOT", 'N', 0, false, 2, "O", "O", 0, 0},
     {"VL_FCP_ST_REST_MOT", 'N', 0, false, 2, "O", "O", 0, 0},
@@ -2510,9 +2511,9 @@ constexpr TCampoLayout R1391[] = {
     {"COD_ITEM", 'C', 60, false, -1, "O", "O", 0, 0},
     {"TP_RESIDUO", 'N', 2, true, -1, "O", "O", 0, 0},
     {"QTD_RESIDUO", 'N', 0, false, 2, "O", "O", 0, 0},
-    {"QTD_RESIDUO_DDG", 'N', 0, false, 2, "O", "O", 0, 0},
-    {"QTD_RESIDUO_WDG", 'N', 0, false, 2, "O", "O", 0, 0},
-    {"QTD_RESIDUO_CANA", 'N', 0, false, 2, "O", "O", 0, 0},
+    {"QTD_RESIDUO_DDG", 'N', 0, false, 2, "O", "O", 18, 0},
+    {"QTD_RESIDUO_WDG", 'N', 0, false, 2, "O", "O", 18, 0},
+    {"QTD_RESIDUO_CANA", 'N', 0, false, 2, "O", "O", 18, 0},
 };
 constexpr TCampoLayout R1400[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2611,6 +2612,7 @@ constexpr TCampoLayout R1800[] = {
     {"VL_BC_ICMS", 'N', 0, false, 2, "O", "O", 0, 0},
     {"VL_ICMS_APUR", 'N', 0, false, 2, "O", "O", 0, 0},
     {"VL_BC_ICMS_APUR", 'N', 0, false, 2, "O", "O", 0, 0},
+    {"VL_DIF", 'N', 0, false, 2, "O", "O", 0, 0},
 };
 constexpr TCampoLayout R1900[] = {
     {"REG", 'C', 4, false, -1, "O", "O", 0, 0},
@@ -2913,14 +2915,14 @@ constexpr TRegistroLayout Tabela[] = {
     {"D695", RD695, "D001"},
     {"D696", RD696, "D695"},
     {"D697", RD697, "D696"},
-    {"D700", RD700, "D001"},
-    {"D730", RD730, "D700"},
-    {"D731", RD731, "D730"},
-    {"D735", RD735, "D700"},
-    {"D737", RD737, "D735"},
-    {"D750", RD750, "D001"},
-    {"D760", RD760, "D750"},
-    {"D761", RD761, "D760"},
+    {"D700", RD700, "D001", 17},
+    {"D730", RD730, "D700", 17},
+    {"D731", RD731, "D730", 17},
+    {"D735", RD735, "D700", 17},
+    {"D737", RD737, "D735", 17},
+    {"D750", RD750, "D001", 17},
+    {"D760", RD760, "D750", 17},
+    {"D761", RD761, "D760", 17},
     {"D990", RD990},
     {"E001", RE001},
     {"E100", RE100, "E001", 0, 0, 0, true},
@@ -2949,11 +2951,11 @@ constexpr TRegistroLayout Tabela[] = {
     {"E531", RE531, "E530"},
     {"E990", RE990},
     {"G001", RG001, "", 0, 0, 20110101},
-    {"G110", RG110},
-    {"G125", RG125},
-    {"G126", RG126},
-    {"G130", RG130},
-    {"G140", RG140},
+    {"G110", RG110, "G001"},
+    {"G125", RG125, "G110"},
+    {"G126", RG126, "G125"},
+    {"G130", RG130, "G125"},
+    {"G140", RG140, "G130"},
     {"G990", RG990},
     {"H001", RH001},
     {"H005", RH005, "H001"},

@@ -28,6 +28,9 @@ public:
     virtual void WriteRegistroX001();
     // Counts its own line, then writes the block's line count.
     void WriteRegistroX990(const TWriteHooks* hooks = nullptr);
+    // One register of every kind the block holds below its opening register, each with one of each
+    // of its children, and the block marked as having data: the whole layout, for a test to write.
+    virtual void UmDeCada() {}
 
 protected:
     // The registers below X001, in layout order.

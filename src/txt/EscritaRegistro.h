@@ -181,6 +181,7 @@ template <class T>
 struct TFilhoRegistro {
     void (*Escreve)(TSPED&, T&) = nullptr;
     void (*Esvazia)(T&) = nullptr; // root lists of a block written in instalments
+    void (*UmDeCada)(T&) = nullptr;  // adds one child holding one of each of its own children
 };
 
 template <class T>
@@ -365,6 +366,15 @@ void EsvaziaFilhos(T& r)
             f.Esvazia(r);
 }
 
+// One register of every kind below r, each with its own children: the whole layout below it, as a
+// test of every register's writing fills it.
+template <const auto& D, class T>
+void UmDeCadaFilho(T& r)
+{
+    for (const TFilhoRegistro<T>& f : D.Filhos)
+        f.UmDeCada(r);
+}
+
 // The child list `Lista` of a parent class, described by D.
 template <auto Lista, const auto& D>
 constexpr TFilhoRegistro<ClasseDe<Lista>> Filho()
@@ -374,5 +384,15 @@ constexpr TFilhoRegistro<ClasseDe<Lista>> Filho()
     f.Escreve = [](TSPED& b, P& p) { EscreveLista<D>(b, p.*Lista); };
     if constexpr (requires(P& p) { (p.*Lista).Clear(); })
         f.Esvazia = [](P& p) { (p.*Lista).Clear(); };
+    f.UmDeCada = [](P& p) {
+        auto& lista = p.*Lista;
+        if constexpr (requires { lista.get(); }) {
+            if (!lista)
+                lista = std::make_unique<typename std::remove_reference_t<decltype(lista)>::element_type>();
+            UmDeCadaFilho<D>(*lista);
+        } else {
+            UmDeCadaFilho<D>(*lista.New());
+        }
+    };
     return f;
 }

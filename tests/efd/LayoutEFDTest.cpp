@@ -68,5 +68,19 @@ TEST(LayoutEFD, WritingRulesFitThePublishedFields)
     EXPECT_FALSE(ProcuraLayout(efd::LayoutEFD(), "0300")->Escrito(3, 20100601));
     EXPECT_TRUE(ProcuraLayout(efd::LayoutEFD(), "0300")->Escrito(3, 20100701));
     EXPECT_FALSE(ProcuraLayout(efd::LayoutEFD(), "K001")->Escrito(9, 20151201));
+    // As the guide dates them: the electronic communication invoices from layout 017, their
+    // deductions from 019, the residues of ethanol plants from 018.
+    for (const char* reg : {"D700", "D730", "D731", "D735", "D737", "D750", "D760", "D761"}) {
+        EXPECT_FALSE(ProcuraLayout(efd::LayoutEFD(), reg)->Escrito(16, 20220101)) << reg;
+        EXPECT_TRUE(ProcuraLayout(efd::LayoutEFD(), reg)->Escrito(17, 20230101)) << reg;
+    }
+    for (const char* reg : {"D700", "D750"}) {
+        EXPECT_FALSE(campo(reg, "DED")->Existe(18)) << reg;
+        EXPECT_TRUE(campo(reg, "DED")->Existe(19)) << reg;
+    }
+    for (const char* nome : {"QTD_RESIDUO_DDG", "QTD_RESIDUO_WDG", "QTD_RESIDUO_CANA"}) {
+        EXPECT_FALSE(campo("1391", nome)->Existe(17)) << nome;
+        EXPECT_TRUE(campo("1391", nome)->Existe(18)) << nome;
+    }
 }
 } // namespace
