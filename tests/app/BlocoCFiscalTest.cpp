@@ -340,3 +340,57 @@ TEST(BlocoCFiscal, UnknownPaymentCodeStopsNamingTheDocument)
         EXPECT_NE(m.find("IND_PGTO"), std::string::npos) << m;
     }
 }
+
+// An invoice whose lines carry ST and IPI of their own: each C170 holds its line's values, never the
+// document's total repeated on every line, and the document's C190 and C100 add them up.
+TEST(BlocoCFiscal, ExitItemsCarryTheirOwnStAndIpi)
+{
+    TBaseExemplo base("st_ipi_itens");
+    const std::string documento =
+        "(select min(ns.nfs_id) from emp_nfs ns inner join emp_nfs_retorno r on r.nfsr_fknfs_id = ns.nfs_id "
+        "where r.nfsr_nf_modelo = '55' and r.nfsr_recibo_codstatus = '100' and r.nfsr_cancela_codstatus is null "
+        "and ns.nfs_finalidade = 'NORMAL' and (select count(*) from emp_nfsi i where i.nfsi_nfs_id = ns.nfs_id) > 1)";
+    base.Altera({"update emp_nfsi set nfsi_cst_icms_sped = '000', nfsi_icms_base_calculo = 100, nfsi_icms_per_alq = 18, "
+                 "nfsi_icms_vlr_alq = 18, nfsi_icms_sub_base_calculo = 140, nfsi_icms_sub_alq = 18, "
+                 "nfsi_icms_sub_vlr = 7.2 + nfsi_prd_numero_ordem, nfsi_cst_ipi_sped = '50', "
+                 "nfsi_ipi_base_calculo = 100, nfsi_ipi_per_alq = 10, nfsi_ipi_vlr_alq = 10 + nfsi_prd_numero_ordem "
+                 "where nfsi_nfs_id = " + documento,
+                 "update emp_nfsi set nfsi_cst_icms_sped = '010' where nfsi_nfs_id = " + documento,
+                 "update emp_nfs ns set nfs_icms_sub_vlr = (select sum(nfsi_icms_sub_vlr) from emp_nfsi where nfsi_nfs_id = ns.nfs_id), "
+                 "nfs_ipi_vlr = (select sum(nfsi_ipi_vlr_alq) from emp_nfsi where nfsi_nfs_id = ns.nfs_id) "
+                 "where nfs_id = " + documento});
+    TDm dm(base.Pasta());
+    TConsulta numero(dm.MyDB, "numero", "select trim(nfsr_nf_numero) from emp_nfs_retorno where nfsr_fknfs_id = " + documento);
+    numero.Open();
+    const std::string numDoc = numero.Fields(0).AsString();
+    numero.Close();
+    const Execucao e = Gera(base);
+    const auto docs = Documentos(e);
+    const auto doc = std::find_if(docs.begin(), docs.end(), [&](const TDocumento& d) {
+        return d.c100.at(1) == "1" && d.c100.at(4) == "55" && d.c100.at(7) == numDoc;
+    });
+    ASSERT_NE(doc, docs.end());
+    Currency st, ipi;
+    int linhas = 0;
+    for (const auto& f : doc->filhos) {
+        if (f.at(0) != "C170")
+            continue;
+        ++linhas;
+        const int numero = std::stoi(f.at(1));
+        EXPECT_EQ(Valor(f.at(17)), Currency::FromString(std::to_string(7 + numero) + ",20")) << "VL_ICMS_ST";
+        EXPECT_EQ(Valor(f.at(23)), Currency(10 + numero)) << "VL_IPI";
+        st += Valor(f.at(17));
+        ipi += Valor(f.at(23));
+    }
+    EXPECT_GT(linhas, 1);
+    EXPECT_EQ(Valor(doc->c100.at(23)), st) << "C100 VL_ICMS_ST";
+    EXPECT_EQ(Valor(doc->c100.at(24)), ipi) << "C100 VL_IPI";
+    Currency stC190, ipiC190;
+    for (const auto& f : doc->filhos)
+        if (f.at(0) == "C190") {
+            stC190 += Valor(f.at(8));
+            ipiC190 += Valor(f.at(10));
+        }
+    EXPECT_EQ(stC190, st);
+    EXPECT_EQ(ipiC190, ipi);
+}

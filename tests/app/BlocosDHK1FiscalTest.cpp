@@ -182,6 +182,37 @@ TEST(BlocoKFiscal, OneK200PerMovedItemOfBlock0AtThePeriodsEnd)
     }
 }
 
+// An item sold only through NFC-e (written without item lines) still holds stock: block 0 defines
+// it, with its unit, and block K lists it.
+TEST(BlocoKFiscal, ItemMovedOnlyByNfceIsDefinedAndListed)
+{
+    TBaseExemplo base("so_nfce");
+    const int64_t item = Numero(base, "select max(p.prd_id) + 1 from emp_produto p");
+    base.Altera({"insert into emp_produto (prd_id, prd_nomecomp, prd_fksit_id, prd_fkund1_id, prd_fkicm_id, prd_fkclf_id, "
+                 "prd_ncm, prd_estoque_atual) select " + std::to_string(item) + ", 'BALA DE GOMA AVULSA', 1, prd_fkund1_id, "
+                 "prd_fkicm_id, prd_fkclf_id, prd_ncm, 12 from emp_produto where prd_id = 1",
+                 "update emp_pdvi set pdvi_fkprd_id = " + std::to_string(item) + " where pdvi_id = "
+                 "(select min(i.pdvi_id) from emp_pdvi i inner join emp_pdv_retorno r on r.pdvr_fkpdv_id = i.pdvi_pdv_id "
+                 "where r.pdvr_recibo_codstatus = '100' and r.pdvr_cancela_codstatus is null)"});
+    const std::string codigo = std::to_string(item);
+    for (const TOpcoesFiscal& o : {TOpcoesFiscal{}, [] { TOpcoesFiscal c; c.Perfil = 2; return c; }()}) {
+        SCOPED_TRACE("perfil " + std::to_string(o.Perfil));
+        const Execucao e = Gera(base, o);
+        const auto k200 = Registros(e, "K200");
+        EXPECT_NE(std::find(k200.begin(), k200.end(), "|K200|31032024|" + codigo + "|12,000|0||"), k200.end());
+        const auto itens = Registros(e, "0200");
+        const auto definido = std::find_if(itens.begin(), itens.end(),
+                                           [&](const std::string& l) { return Campos(l).at(1) == codigo; });
+        ASSERT_NE(definido, itens.end());
+        EXPECT_EQ(Campos(*definido).at(2), "BALA DE GOMA AVULSA");
+        const std::string unidade = Campos(*definido).at(5);
+        const auto unidades = Registros(e, "0190");
+        EXPECT_TRUE(std::any_of(unidades.begin(), unidades.end(),
+                                [&](const std::string& l) { return Campos(l).at(1) == unidade; }))
+            << unidade;
+    }
+}
+
 TEST(Bloco1Fiscal, CardHoldersAndMunicipalityValues)
 {
     TBaseExemplo base("bloco1");
