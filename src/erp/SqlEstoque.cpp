@@ -10,14 +10,15 @@ namespace SqlEstoque {
 // to the items would be read once per item). An exit without a purpose code is still an exit. The
 // ICMS keeps six decimals (price times rate, divided last). An item's class may name natures of
 // several cost centres across the states: the lowest account.
-// The items the inventory lists: every active item with a fiscal class whose class names its tax
-// situation. Block 0 defines the same items, so every H010 has its 0200.
+// The items the inventory lists: every active item with a fiscal class (a class without its tax
+// situation leaves only H020's code empty). Block 0 defines the same items, so every H010 has its
+// 0200.
 const std::string_view ItensInventario = R"sql(
   FROM EMP_PRODUTO Q
   LEFT JOIN EMP_PRODUTO_UNDMEDIDA Q1 ON Q.PRD_FKUND1_ID = Q1.UND_ID
   LEFT JOIN EMP_ICMS I ON Q.PRD_FKICM_ID = I.ICM_ID
   INNER JOIN EMP_PRODUTO_CLASSFISCAL CLF ON Q.PRD_FKCLF_ID = CLF.CLF_ID
-  INNER JOIN EMP_CST C ON CLF.CLF_FKCST_ID = C.CST_ID
+  LEFT JOIN EMP_CST C ON CLF.CLF_FKCST_ID = C.CST_ID
   WHERE Q.PRD_FKSIT_ID = 1)sql";
 
 const std::string RegistroH010 = R"sql(

@@ -1,3 +1,4 @@
+#include <set>
 #include <algorithm>
 #include <map>
 
@@ -92,9 +93,21 @@ TEST(Bloco0Fiscal, ItemsBarCodesAndProfileC)
     EXPECT_EQ(Campos(e.linhas.at(0))[13], "C");
     EXPECT_TRUE(Registros(e, "0400").empty());
     EXPECT_TRUE(Registros(e, "0450").empty());
-    // Profile C writes no C170, so no item, and no unit, is used.
-    EXPECT_TRUE(Registros(e, "0200").empty());
-    EXPECT_TRUE(Registros(e, "0190").empty());
+    // Profile C writes no C170: its items are those block K lists, with their units and conversions.
+    std::set<std::string> itens0200, itensK200, unidades0190, unidades0200;
+    for (const auto& l : Registros(e, "0200")) {
+        itens0200.insert(Campos(l).at(1));
+        unidades0200.insert(Campos(l).at(5));
+    }
+    for (const auto& l : Registros(e, "0220"))
+        unidades0200.insert(Campos(l).at(1));
+    for (const auto& l : Registros(e, "K200"))
+        itensK200.insert(Campos(l).at(2));
+    for (const auto& l : Registros(e, "0190"))
+        unidades0190.insert(Campos(l).at(1));
+    EXPECT_FALSE(itensK200.empty());
+    EXPECT_EQ(itens0200, itensK200);
+    EXPECT_EQ(unidades0190, unidades0200);
 }
 
 // An item's conversions to one unit are taken in the order of their texts: one without a factor

@@ -246,10 +246,11 @@ TEST(Bloco1Fiscal, CardHoldersAndMunicipalityValues)
     const Execucao e = Gera(base, o);
     EXPECT_EQ(Registros(e, "1010"), std::vector<std::string>{"|1010|N|N|N|N|S|N|S|N|N|N|N|N|N|"});
     EXPECT_EQ(Registros(e, "1601"), std::vector<std::string>{"|1601|" + portador("CIELO S.A.") + "||125,50|0,00|0,00|"});
-    // Entries carry ST and IPI; the sample's exits none, so no 1400 for them.
+    // Entries and the invoices sold to companies carry ST and IPI: one 1400 each.
     const auto r1400 = Registros(e, "1400");
-    ASSERT_EQ(r1400.size(), 1u);
+    ASSERT_EQ(r1400.size(), 2u);
     EXPECT_TRUE(r1400[0].starts_with("|1400|BAE05|3550308|")) << r1400[0];
+    EXPECT_TRUE(r1400[1].starts_with("|1400|BAS05|3550308|")) << r1400[1];
 
     // The item boxes count by their tick, also with "Gerar registro 1400" unticked.
     o.Registro1400 = false;

@@ -208,8 +208,9 @@ TEST_F(Bloco0Test, ItensUnidadesENaturezasSaoOsDasLinhasC170)
         linhas.push_back(itens.FieldByName("COD_ITEM").AsString() + " " +
                          std::string(TrimBrancos(itens.FieldByName("UNI_INVENTARIO").AsString())) + " " +
                          itens.FieldByName("UNIDADE_C170").AsString() + " " + itens.FieldByName("NATUREZA_C170").AsString());
-    // Item, its unit, and the unit and nature its C170 lines write.
-    EXPECT_EQ(linhas, (std::vector<std::string>{"10 UN CX 1102", "11 KG CX 1102", "11 KG PC 5102"}));
+    // Item, its unit, and the unit and nature its C170 lines write; the items moved in the period
+    // once more, without a line's unit or nature, for block K.
+    EXPECT_EQ(linhas, (std::vector<std::string>{"10 UN CX 1102", "10 UN  ", "11 KG CX 1102", "11 KG PC 5102", "11 KG  "}));
 }
 
 TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscalQueNenhumaLinhaUsa)
@@ -225,10 +226,10 @@ TEST_F(Bloco0Test, InventarioDeixaForaItemSemClasseFiscalQueNenhumaLinhaUsa)
     EXPECT_EQ(Coluna(q, "UNIDADE"), (std::vector<std::string>{"UN", "UN"}));
 
     Entrada(2, 2);
-    LinhaDeEntrada(2, 2, 11, "KG"); // the item without a fiscal class on a C170 line
+    LinhaDeEntrada(2, 2, 11, "KG"); // the item without a fiscal class on a C170 line, and moved
     escrita.Confirma();
     AbreNoPeriodo(q);
-    EXPECT_EQ(Coluna(q, "COD_ITEM"), (std::vector<std::string>{"10", "11", "12"}));
+    EXPECT_EQ(Coluna(q, "COD_ITEM"), (std::vector<std::string>{"10", "11", "11", "12"}));
 }
 
 TEST_F(Bloco0Test, MensagemDaEntradaChegaCortadaEm255)
