@@ -40,11 +40,11 @@ constexpr TCampoRegistro<TRegistro1601> C1601[] = {
 };
 constexpr TDescritorRegistro<TRegistro1601> D1601{"1601", C1601, {}};
 
-// 1960, 1970 and 1980 are Pernambuco's own registers, from layout 013.
+// 1960, 1970 and 1980 are Pernambuco's own registers (from layout 013, as their layout rows say).
 bool EscrevePernambuco(const TSPED& b)
 {
     const TBloco_0* b0 = static_cast<const TBlocoEFD&>(b).Bloco_0();
-    return b.VersaoLeiaute() >= CodigoLeiaute(vlVersao112) && b0 && b0->Registro0000().UF == "PE";
+    return b0 && b0->Registro0000().UF == "PE";
 }
 
 constexpr TCampoRegistro<TRegistro1110> C1110[] = {

@@ -1,5 +1,5 @@
 // Every register of the layout written: one of each kind below every block's opening register, in
-// each layout the program offers, with a period of that layout's year. A register whose description
+// every layout, with a period that layout served. A register whose description
 // does not fit its layout, or a layout row gated to the wrong layout, shows up here.
 #include <gtest/gtest.h>
 
@@ -19,11 +19,20 @@ namespace {
 
 struct TCaso {
     TVersaoLeiauteSPEDFiscal Versao;
-    int Ano;
+    int Ano, Mes;
 };
-constexpr TCaso Casos[] = {
-    {vlVersao115, 2022}, {vlVersao116, 2023}, {vlVersao117, 2024}, {vlVersao118, 2025}, {vlVersao119, 2026},
-};
+// Every layout code from 002 with the first month it served (two in 2012).
+std::vector<TCaso> Casos()
+{
+    std::vector<TCaso> casos;
+    for (int codigo = 2; codigo <= 20; ++codigo) {
+        const auto versao = static_cast<TVersaoLeiauteSPEDFiscal>(codigo - 1);
+        casos.push_back(codigo <= 5 ? TCaso{versao, 2007 + codigo, 1}
+                        : codigo == 6 ? TCaso{versao, 2012, 7}
+                                      : TCaso{versao, 2006 + codigo, 1});
+    }
+    return casos;
+}
 
 int CamposEscritos(const TRegistroLayout& r, int versao, int inicio)
 {
@@ -33,10 +42,18 @@ int CamposEscritos(const TRegistroLayout& r, int versao, int inicio)
     return n;
 }
 
-// Written in this layout and period, and so is every register above it.
+// Written in this layout and period, and so is every register above it (a block's closing register
+// is written with its opening one).
 bool EscritoComPais(const TRegistroLayout& r, int versao, int inicio)
 {
-    for (const TRegistroLayout* p = &r; p; p = p->Pai.empty() ? nullptr : ProcuraLayout(LayoutEFD(), p->Pai))
+    const auto pai = [](const TRegistroLayout* p) -> const TRegistroLayout* {
+        if (!p->Pai.empty())
+            return ProcuraLayout(LayoutEFD(), p->Pai);
+        if (p->REG.ends_with("990"))
+            return ProcuraLayout(LayoutEFD(), std::string(1, p->Bloco()) + "001");
+        return nullptr;
+    };
+    for (const TRegistroLayout* p = &r; p; p = pai(p))
         if (!p->Escrito(versao, inicio))
             return false;
     return true;
@@ -47,7 +64,7 @@ bool EscritoComPais(const TRegistroLayout& r, int versao, int inicio)
 std::map<std::string, int> EscreveTodos(const std::filesystem::path& pasta, const TCaso& caso, const char* uf)
 {
     const int versao = CodigoLeiaute(caso.Versao);
-    const TDate inicio = TDate::Encode(caso.Ano, 1, 1), fim = TDate::Encode(caso.Ano, 1, 31);
+    const TDate inicio = TDate::Encode(caso.Ano, caso.Mes, 1), fim = inicio.EndOfMonth();
     TSPEDFiscal s;
     s.SetPath(pasta.string());
     s.SetArquivo("todos.txt");
@@ -73,7 +90,7 @@ std::map<std::string, int> EscreveTodos(const std::filesystem::path& pasta, cons
     EXPECT_NO_THROW(s.SaveFileTXT());
     const auto linhas = LeLinhas(pasta / "todos.txt");
     ConfereTotais(linhas);
-    const int inicioNumerico = DataNumerica(caso.Ano, 1, 1);
+    const int inicioNumerico = DataNumerica(caso.Ano, caso.Mes, 1);
     for (const std::string& linha : linhas) {
         const std::string reg = linha.substr(1, 4);
         ++escritos[reg];
@@ -91,7 +108,7 @@ std::map<std::string, int> EscreveTodos(const std::filesystem::path& pasta, cons
 TEST(TodosRegistros, EveryRegisterIsWrittenInEveryLayoutItExistsIn)
 {
     const auto pasta = PastaTemporaria("todos_registros");
-    for (const TCaso& caso : Casos) {
+    for (const TCaso& caso : Casos()) {
         const int versao = CodigoLeiaute(caso.Versao);
         SCOPED_TRACE("leiaute " + std::to_string(versao));
         // Block B is the Federal District's, registers 1960 to 1980 Pernambuco's: between the two
@@ -101,7 +118,7 @@ TEST(TodosRegistros, EveryRegisterIsWrittenInEveryLayoutItExistsIn)
             for (const auto& [reg, linhas] : EscreveTodos(pasta, caso, uf))
                 escritos.insert(reg);
         for (const TRegistroLayout& r : LayoutEFD()) {
-            if (EscritoComPais(r, versao, DataNumerica(caso.Ano, 1, 1))) {
+            if (EscritoComPais(r, versao, DataNumerica(caso.Ano, caso.Mes, 1))) {
                 EXPECT_TRUE(escritos.contains(std::string(r.REG))) << r.REG;
             } else {
                 EXPECT_FALSE(escritos.contains(std::string(r.REG))) << r.REG;
