@@ -15,6 +15,8 @@ namespace app_teste {
 struct Execucao {
     std::vector<std::string> linhas;
     std::vector<std::string> avisos;
+    // Every finding of the run: the reading's, then the check's.
+    std::vector<verificacao::TProblema> problemas;
 };
 
 inline std::vector<std::string> Campos(const std::string& linha)
@@ -49,6 +51,7 @@ inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
     sped.SetOnError([&](const std::string& m) { e.avisos.push_back(m); });
     TGeracaoFiscal geracao(consultas, sped);
     EXPECT_TRUE(geracao.Executa(opcoes, [] { return true; }));
+    e.problemas = geracao.Problemas();
     std::ifstream f(base.Pasta() + "/" + sped.Arquivo(), std::ios::binary);
     std::string l;
     while (std::getline(f, l)) {
