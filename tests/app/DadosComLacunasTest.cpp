@@ -33,14 +33,6 @@ std::string Achados(const Execucao& e)
         s += verificacao::DescreveProblema(p) + "\n";
     return s;
 }
-
-std::string Conteudo(const std::string& arquivo)
-{
-    std::ifstream f(arquivo, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 } // namespace
 
 // Gaps the document queries once dropped in silence: the documents are now all in the file.
@@ -106,17 +98,9 @@ TEST(DadosComLacunas, ReadingWarningsAreFindingsOfTheRun)
 {
     TBaseExemplo base("achados");
     base.Altera({"delete from emp_entradai where nfei_nfe_id = " + PrimeiraEntrada});
-    TDm dm(base.Pasta());
-    TDm_SpedFiscal consultas(dm);
-    efd::TSPEDFiscal sped;
-    sped.SetPath(base.Pasta());
-    TGeracaoFiscal geracao(consultas, sped);
-    TOpcoesFiscal o;
-    o.DtInicial = "01/03/2024";
-    o.DtFinal = "31/03/2024";
-    o.PastaConfiguracao = base.Pasta();
-    ASSERT_TRUE(geracao.Executa(o, [] { return true; }));
-    const auto& p = geracao.Problemas();
+    Rodada rodada(base);
+    ASSERT_TRUE(rodada.Executa());
+    const auto& p = rodada.geracao.Problemas();
     EXPECT_TRUE(std::ranges::any_of(p, [](const verificacao::TProblema& x) {
         return x.Nivel == verificacao::TNivel::Aviso && x.Texto.find("documento sem itens no ERP") != std::string::npos;
     }));
@@ -155,20 +139,12 @@ TEST(DadosComLacunas, ARunReadsOneSnapshot)
                              "values (99001, 'FOR', 'FORNECEDOR NOVO', '11222333000181')",
                              "update emp_entrada set nfe_dtmovimento = nfe_dtmovimento - 400, "
                              "nfe_fkemitente_id = 99001 where nfe_id = " + PrimeiraEntrada});
-    TDm dm(base.Pasta());
-    TDm_SpedFiscal consultas(dm);
-    efd::TSPEDFiscal sped;
-    sped.SetPath(base.Pasta());
-    TGeracaoFiscal geracao(consultas, sped, &erp);
-    TOpcoesFiscal o;
-    o.DtInicial = "01/03/2024";
-    o.DtFinal = "31/03/2024";
-    o.Versao = IndiceVersaoDoPeriodo(TDate::FromText(o.DtFinal));
-    o.PastaConfiguracao = base.Pasta();
-    ASSERT_TRUE(geracao.Executa(o, [] { return true; }));
-    const std::string arquivo = Conteudo(base.Pasta() + "/" + sped.Arquivo());
+    Rodada rodada(base, &erp);
+    rodada.opcoes.Versao = IndiceVersaoDoPeriodo(TDate::FromText(rodada.opcoes.DtFinal));
+    ASSERT_TRUE(rodada.Executa());
+    const std::string arquivo = Conteudo(base.Pasta() + "/" + rodada.sped.Arquivo());
     EXPECT_EQ(arquivo.find("|99001|"), std::string::npos) << "the new participant in no block";
-    for (const auto& p : geracao.Problemas())
+    for (const auto& p : rodada.geracao.Problemas())
         EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << verificacao::DescreveProblema(p);
     size_t c100 = 0;
     for (size_t i = arquivo.find("\n|C100|"); i != std::string::npos; i = arquivo.find("\n|C100|", i + 1))
@@ -186,17 +162,9 @@ TEST(DadosComLacunas, ATotalBeyondRangeStopsNamingTheDocument)
                  "(select min(nfei_id) from emp_entradai where nfei_nfe_id in "
                  "(select first 2 nfe_id from emp_entrada where nfe_emissor_documento = 'T' order by nfe_id) "
                  "group by nfei_nfe_id)"});
-    TDm dm(base.Pasta());
-    TDm_SpedFiscal consultas(dm);
-    efd::TSPEDFiscal sped;
-    sped.SetPath(base.Pasta());
-    TGeracaoFiscal geracao(consultas, sped);
-    TOpcoesFiscal o;
-    o.DtInicial = "01/03/2024";
-    o.DtFinal = "31/03/2024";
-    o.PastaConfiguracao = base.Pasta();
+    Rodada rodada(base);
     try {
-        geracao.Executa(o, [] { return true; });
+        rodada.Executa();
         ADD_FAILURE() << "the run went on with a sum beyond range";
     } catch (const std::runtime_error& e) {
         const std::string m = e.what();

@@ -25,6 +25,20 @@
 namespace {
 // Made before the application, as the program's main does.
 TSinaisEncerramento* Sinais = nullptr;
+
+// The window on a sample database, shown, with March 2024 as its period.
+struct JanelaDoMes {
+    explicit JanelaDoMes(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), w(consultas)
+    {
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.show();
+        w.findChild<QLineEdit*>("edtDtInicial")->setText("01/03/2024");
+        w.findChild<QLineEdit*>("edtDtFinal")->setText("31/03/2024");
+    }
+    TDm dm;
+    TDm_SpedFiscal consultas;
+    TF_ZelvarSPEDFiscal w;
+};
 } // namespace
 
 class JanelaFiscalTest : public QObject {
@@ -183,13 +197,8 @@ private slots:
     {
         TBaseExemplo base("janela_leitura");
         base.Altera({"delete from emp_entradai where nfei_nfe_id = (select min(nfe_id) from emp_entrada)"});
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
-        w.show();
-        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
-        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+        JanelaDoMes janela(base);
+        TF_ZelvarSPEDFiscal& w = janela.w;
         w.Avisa = [](QWidget*, const QString&) {};
         w.Confirma = [](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
