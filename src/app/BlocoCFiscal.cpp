@@ -1,5 +1,6 @@
 // Block C of the EFD ICMS/IPI run: entry invoices and exit documents with their texts, referenced
 // documents, import data, items and totals by tax code.
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -237,6 +238,11 @@ void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada, const st
     r.COD_OBS.clear();
 }
 
+// The tables of the documents by ORIGEM (0 the entries), as messages name them.
+constexpr const char* TabelasDocumentos[] = {"notas de entrada (EMP_ENTRADA)", "notas de saída (EMP_NFS)",
+                                             "notas de saída (EMP_NFSLX)", "cupons (EMP_PDV)",
+                                             "cupons (EMP_PDVLX)"};
+
 // Where each document stands in its list: entries by key, exits by key and table.
 int64_t ChaveDocumento(int64_t doc, int64_t origem) { return doc * 8 + origem; }
 } // namespace
@@ -408,17 +414,63 @@ void TGeracaoFiscal::SaidaRegular(TRegistroC100& r, const TCamposC100& c, int or
 }
 
 // The document queries join the lines: a document without any would be missing from the file
-// without a word.
-void TGeracaoFiscal::DocumentosSemItens()
+// without a word. Returns how many each table has.
+TGeracaoFiscal::TPorTabela TGeracaoFiscal::DocumentosSemItens()
 {
+    TPorTabela relatados{};
     TConsulta& q = FDm.DocumentosSemItens_CadCds;
     AbrePeriodo(q);
     const TCampo modelo = q.FieldByName("COD_MODELO"), tipo = q.FieldByName("TIPO"),
-                 numero = q.FieldByName("NUM_DOC"), serie = q.FieldByName("SERIE"), cod = q.FieldByName("COD");
-    for (; !q.Eof(); q.Next())
-        if (ModeloAceito(Codigo(modelo)))
-            Aviso(Documento(Codigo(tipo) == "E" ? "Nota de entrada" : "Documento de saída", numero, serie, cod) +
-                  ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
+                 numero = q.FieldByName("NUM_DOC"), serie = q.FieldByName("SERIE"), cod = q.FieldByName("COD"),
+                 origem = q.FieldByName("ORIGEM");
+    for (; !q.Eof(); q.Next()) {
+        ++relatados.at(origem.AsInteger());
+        Aviso(Documento(Codigo(tipo) == "E" ? "Nota de entrada" : "Documento de saída", numero, serie, cod) +
+              (ModeloAceito(Codigo(modelo)) ? "" : " (modelo " + Codigo(modelo) + ")") +
+              ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
+    }
+    q.Close();
+    return relatados;
+}
+
+// A document of the list that block C cannot write, or does not write, is told: never left out
+// without a word. Whether it is written.
+bool TGeracaoFiscal::Escrevivel(const std::string& documento, const std::string& modelo, bool semParticipante,
+                                const char* participante)
+{
+    if (modelo.empty()) {
+        Erro(documento + ": modelo do documento não informado no ERP; não foi incluído no arquivo (registro C100).");
+        return false;
+    }
+    if (!ModeloAceito(modelo)) {
+        Aviso(documento + ": modelo " + modelo + " não é escrito no bloco C; não foi incluído no arquivo.");
+        return false;
+    }
+    // An NFC-e names no participant; every other document of the file needs its 0150.
+    if (semParticipante && modelo != "65") {
+        Erro(documento + ": " + participante + " não cadastrado no ERP (tabela ENT); não foi incluído no arquivo "
+                                               "(registro C100).");
+        return false;
+    }
+    return true;
+}
+
+// The period's documents counted table by table against those written or reported: a document the
+// queries lost on the way (a gap the joins did not foresee) is an error, not a silent omission.
+void TGeracaoFiscal::ConfereDocumentos(const TPorTabela& tratados)
+{
+    TConsulta& q = FDm.DocumentosDoPeriodo_CadCds;
+    AbrePeriodo(q);
+    const TCampo origem = q.FieldByName("ORIGEM"), quantidade = q.FieldByName("QUANTIDADE");
+    for (; !q.Eof(); q.Next()) {
+        const int o = origem.AsInteger();
+        const int64_t periodo = quantidade.AsLargeInt();
+        if (periodo != tratados.at(o))
+            Erro("Documentos do período em " + std::string(TabelasDocumentos[o]) + ": " + std::to_string(periodo) +
+                 " no ERP, " + std::to_string(tratados.at(o)) +
+                 " escritos no arquivo ou relatados; confira a data de movimento, o modelo e o participante "
+                 "dos demais.");
+    }
     q.Close();
 }
 
@@ -429,9 +481,17 @@ void TGeracaoFiscal::ConcluiC100()
 {
     if (!FC100Aberto)
         return;
-    FApuracaoICMS.AdicionaC100(*FC100Aberto);
-    if (FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial)
-        FConsolidacaoIPI.AdicionaC100(*FC100Aberto);
+    try {
+        FApuracaoICMS.AdicionaC100(*FC100Aberto);
+        if (FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial)
+            FConsolidacaoIPI.AdicionaC100(*FC100Aberto);
+    } catch (const ECurrencyOverflow& e) {
+        const TRegistroC100& r = *FC100Aberto;
+        throw std::runtime_error("Documento " + r.NUM_DOC + " (modelo " + r.COD_MOD + ", série " + r.SER +
+                                 "): a soma do seu ICMS (VL_ICMS) ou IPI (VL_IPI) aos totais da apuração (E110, "
+                                 "E520) passa do limite que o programa comporta; confira os valores no ERP (" +
+                                 e.what() + ").");
+    }
     FC100Aberto = nullptr;
 }
 
@@ -468,7 +528,7 @@ void TGeracaoFiscal::Bloco_C()
     TBloco_C& bloco = FSped.Bloco_C();
     TRegistroC001* c001 = bloco.RegistroC001New();
     // First, so the step shown while the documents are written stays that of their query.
-    DocumentosSemItens();
+    TPorTabela tratados = DocumentosSemItens();
     // The lists are not held in memory: a big month has hundreds of thousands of documents, and what
     // the walk of their children needs is the position of each key.
     TConsulta& entradas = FDm.RegistroC100E_CadCds;
@@ -479,6 +539,7 @@ void TGeracaoFiscal::Bloco_C()
     const int nSaidas = listaSaidas.Documentos();
     if (nEntradas == 0 && nSaidas == 0) {
         c001->IND_MOV = imSemDados;
+        ConfereDocumentos(tratados);
         return;
     }
     c001->IND_MOV = imComDados;
@@ -500,10 +561,11 @@ void TGeracaoFiscal::Bloco_C()
             const int i = listaEntradas.Proxima(ChaveDocumento(campos.COD.AsLargeInt(), 0));
             if (i < 0)
                 continue;
+            ++tratados[0];
             const std::string modelo = Codigo(campos.COD_MODELO);
-            if (!ModeloAceito(modelo))
-                continue;
             const std::string documento = Documento(campos, "Nota de entrada");
+            if (!Escrevivel(documento, modelo, campos.COD_PART.IsNull(), "emitente"))
+                continue;
             const std::string emitente = Codigo(campos.IND_EMIT);
             const bool propria = emitente == "P";
             TRegistroC100* r = NovoC100();
@@ -585,9 +647,12 @@ void TGeracaoFiscal::Bloco_C()
             if (i < 0)
                 continue;
             const int posicao = i + 1;
+            ++tratados.at(origem.AsInteger());
             const std::string modelo = Codigo(campos.COD_MODELO);
-            if (ModeloAceito(modelo)) {
-                const std::string documento = Documento(campos, "Documento de saída");
+            const std::string documento = Documento(campos, "Documento de saída");
+            // Cancelled, denied and voided documents are written without their participant.
+            const bool semParticipante = Codigo(situacao) == "00" && campos.COD_PART.IsNull();
+            if (Escrevivel(documento, modelo, semParticipante, "destinatário")) {
                 TRegistroC100* r = NovoC100();
                 r->IND_OPER = tpSaidaPrestacao;
                 r->IND_EMIT = edEmissaoPropria;
@@ -616,4 +681,5 @@ void TGeracaoFiscal::Bloco_C()
     for (TConsulta* q : {&saidas, &FDm.RegistroC110Saida_CadCds, &FDm.RegistroC113Saida_CadCds,
                          &FDm.RegistroC170S_CadCds, &FDm.RegistroC190S_CadCds})
         q->Close();
+    ConfereDocumentos(tratados);
 }

@@ -2,6 +2,7 @@
 // in block C, and for IPI taxpayers the IPI apuração (E500, E510, E520) from their items. The
 // validator refuses a file without E100 and E110, so block E always has data.
 #include <cstdio>
+#include <stdexcept>
 
 #include "ApuracaoICMS.h"
 #include "ArquivoApuracao.h"
@@ -38,15 +39,31 @@ void TGeracaoFiscal::Bloco_E()
     TApuracaoICMS icms = FApuracaoICMS;
     const TConsolidacaoIPI& ipi = FConsolidacaoIPI;
     const bool contribuinteIPI = FSped.Bloco_0().Registro0000().IND_ATIV == atIndustrial;
+    // A total the money type cannot hold stops the run naming what was being added.
+    auto alemDoLimite = [](const std::string& oque, const ECurrencyOverflow& e) {
+        return std::runtime_error(oque + " passa do limite que o programa comporta; confira os valores no ERP (" +
+                                  e.what() + ").");
+    };
     for (const auto& transporte : FSped.Bloco_D().RegistroD001().RegistroD100)
-        for (const auto& analitico : transporte->RegistroD190)
-            icms.Adiciona(transporte->COD_SIT, analitico->CFOP, analitico->VL_ICMS);
+        for (const auto& analitico : transporte->RegistroD190) {
+            try {
+                icms.Adiciona(transporte->COD_SIT, analitico->CFOP, analitico->VL_ICMS);
+            } catch (const ECurrencyOverflow& e) {
+                throw alemDoLimite("CT-e " + transporte->NUM_DOC + " (série " + transporte->SER +
+                                       "): a soma do seu ICMS (VL_ICMS do D190) ao total da apuração (E110)",
+                                   e);
+            }
+        }
 
     TRegistroE100* e100 = bloco.RegistroE100New();
     e100->DT_INI = FInicio;
     e100->DT_FIN = FFim;
     TRegistroE110* e110 = bloco.RegistroE110New();
-    icms.Preenche(*e110, config.VL_SLD_CREDOR_ANT);
+    try {
+        icms.Preenche(*e110, config.VL_SLD_CREDOR_ANT);
+    } catch (const ECurrencyOverflow& e) {
+        throw alemDoLimite("Apuração do ICMS (E110): o saldo dos débitos, créditos e do saldo credor anterior", e);
+    }
     if (const Currency devido = ValorObrigacoesE116(*e110); devido > Currency()) {
         TRegistroE116* e116 = bloco.RegistroE116New();
         e116->COD_OR = "000"; // ICMS to pay of the own operations
@@ -79,7 +96,11 @@ void TGeracaoFiscal::Bloco_E()
         e510->VL_BC_IPI = valores.VL_BC_IPI;
         e510->VL_IPI = valores.VL_IPI;
     }
-    ipi.PreencheE520(*bloco.RegistroE520New(), config.VL_SD_ANT_IPI);
+    try {
+        ipi.PreencheE520(*bloco.RegistroE520New(), config.VL_SD_ANT_IPI);
+    } catch (const ECurrencyOverflow& e) {
+        throw alemDoLimite("Apuração do IPI (E520): o saldo dos débitos, créditos e do saldo credor anterior", e);
+    }
     if (ipi.DocumentosSemItens() > 0)
         Aviso("Apuração do IPI (E510/E520): " + std::to_string(ipi.DocumentosSemItens()) +
               " documento(s) com IPI sem itens (C170) ficaram fora da consolidação por CFOP e CST_IPI; "

@@ -105,26 +105,54 @@ void TGeracaoFiscal::Bloco_H()
         return c < Currency() ? Currency() : c;
     };
 
-    // First pass: the inventory total.
+    // First pass: the inventory total, and what the user must know of each item: a stock below zero
+    // (held in no quantity), a recorded stock other than the computed one (the log; below zero too).
     TRegistroH005* h005 = bloco.RegistroH005New();
     h005->DT_INV = data;
     if (comMotivo)
         h005->MOT_INV = Motivos[FOpcoes.MotivoInventario];
+    std::ofstream log;
     std::string anterior;
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
         std::string item = codItem.AsString();
         if (item == anterior)
             continue;
         anterior = std::move(item);
-        if (valor)
-            h005->VL_INV += ValorItem(quantidade(), valor->AsCurrency());
+        const Currency estoque = calculado.AsCurrency();
+        const Currency registrado = gravado.AsCurrency();
+        if (estoque < Currency())
+            Aviso("Inventário: item " + anterior + " com estoque calculado negativo (" + Quantidade(estoque) +
+                  "); escrito com quantidade 0 e valor 0,00 (registro H010).");
+        if (registrado != estoque) {
+            if (!log.is_open()) {
+                const std::string arquivo = ArquivoLogInventario();
+                std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+                log.open(arquivo, std::ios::app | std::ios::binary);
+                if (!log)
+                    throw std::runtime_error("Não foi possível gravar o log do inventário \"" + arquivo + "\".");
+            }
+            log << "[ " << Agora() << " ] : Codigo do Item: " << anterior
+                << " | Estoque Calculada: " << Quantidade(estoque) << " | Estoque Gravado: " << Quantidade(registrado)
+                << "\r\n";
+        }
+        try {
+            if (valor)
+                h005->VL_INV += ValorItem(quantidade(), valor->AsCurrency());
+        } catch (const ECurrencyOverflow& e) {
+            throw std::runtime_error("Inventário: o valor do item " + anterior + " somado ao total (VL_INV do "
+                                     "registro H005) passa do limite que o programa comporta (" + e.what() + ").");
+        }
     }
-    if (h005->VL_INV <= Currency())
+    if (log.is_open() && !log.flush())
+        throw std::runtime_error("Não foi possível gravar o log do inventário \"" + ArquivoLogInventario() + "\".");
+    if (h005->VL_INV <= Currency()) {
+        if (q.RecordCount() > 0)
+            Aviso("Inventário: o valor total dos itens é zero; nenhum item foi escrito (registro H010).");
         return;
+    }
 
     // Second pass: the items, over the rows already held (the query reads every item's movements).
     q.First();
-    std::ofstream log;
     anterior.clear();
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
         const std::string item = codItem.AsString();
@@ -134,19 +162,6 @@ void TGeracaoFiscal::Bloco_H()
         TRegistroH010* h010 = bloco.RegistroH010New();
         h010->COD_ITEM = item;
         h010->UNID = Codigo(unidade);
-        const Currency estoque = calculado.AsCurrency();
-        const Currency registrado = gravado.AsCurrency();
-        if (estoque >= Currency() && registrado != estoque) {
-            if (!log.is_open()) {
-                const std::string arquivo = ArquivoLogInventario();
-                std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
-                log.open(arquivo, std::ios::app | std::ios::binary);
-                if (!log)
-                    throw std::runtime_error("Não foi possível gravar o log do inventário \"" + arquivo + "\".");
-            }
-            log << "[ " << Agora() << " ] : Codigo do Item: " << item << " | Estoque Calculada: " << Quantidade(estoque)
-                << " | Estoque Gravado: " << Quantidade(registrado) << "\r\n";
-        }
         const Currency qtd = quantidade();
         h010->QTD = qtd.ToDouble();
         if (valor) {
@@ -163,6 +178,4 @@ void TGeracaoFiscal::Bloco_H()
             h020->VL_ICMS = icms.AsCurrency();
         }
     }
-    if (log.is_open() && !log.flush())
-        throw std::runtime_error("Não foi possível gravar o log do inventário \"" + ArquivoLogInventario() + "\".");
 }

@@ -54,6 +54,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro1400S_CadCds", "os valores das saídas por município (registro 1400)"},
     {"Registro1601_CadCds", "os recebimentos por cartão (registro 1601)"},
     {"DocumentosSemItens_CadCds", "os documentos sem itens"},
+    {"DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
 };
 
 std::string Leitura(const TConsulta& consulta)
@@ -111,21 +112,60 @@ std::string TGeracaoFiscal::NomeArquivo(TDate inicio, TDate fim)
     return "ZelvarSpedFiscal (" + formata(inicio) + " - " + formata(fim) + ").txt";
 }
 
+namespace {
+verificacao::TProblema AchadoDaLeitura(verificacao::TNivel nivel, const std::string& texto)
+{
+    verificacao::TProblema p;
+    p.Nivel = nivel;
+    p.Regra = "leitura";
+    p.Texto = texto;
+    return p;
+}
+
+// While a run lasts, the writer's soft messages also go to the run's findings; the caller's own
+// handler (the command line's, a test's) still gets them.
+class TAvisosNaLista {
+public:
+    TAvisosNaLista(efd::TSPEDFiscal& sped, std::vector<verificacao::TProblema>& lista)
+        : FSped(sped), FAnterior(sped.OnError())
+    {
+        FSped.SetOnError([&lista, anterior = FAnterior](const std::string& m) {
+            lista.push_back(AchadoDaLeitura(verificacao::TNivel::Aviso, m));
+            if (anterior)
+                anterior(m);
+        });
+    }
+    ~TAvisosNaLista() { FSped.SetOnError(FAnterior); }
+    TAvisosNaLista(const TAvisosNaLista&) = delete;
+    TAvisosNaLista& operator=(const TAvisosNaLista&) = delete;
+
+private:
+    efd::TSPEDFiscal& FSped;
+    TErrorEvent FAnterior;
+};
+} // namespace
+
 bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma)
 {
     FOpcoes = opcoes;
     FProblemas.clear();
+    FAchados.clear();
+    const TAvisosNaLista avisos(FSped, FAchados);
     // Registers of a declined or failed run must not leak into this one.
     FSped.CancelaGeracao();
     // The file covers one month: a wrong period stops here, before the database is opened.
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
     if (FOpcoes.Inventario)
         DataInventario(FOpcoes);
-    if (!periodo.Aviso.empty() && FProgresso)
-        FProgresso->Aviso(periodo.Aviso);
+    if (!periodo.Aviso.empty()) {
+        Aviso(periodo.Aviso);
+        if (FProgresso)
+            FProgresso->Aviso(periodo.Aviso);
+    }
     // A folder the file cannot be written to is told now, not after minutes of reading.
     VerificaPastaGravavel(FSped.Path());
     try {
+        FDm.Conexao.NovaLeitura();
         Bloco_0();
         // Block C is written while it is read, right after blocks 0 and B, into the file being built
         // (under its temporary name until the answer and the check): the month never sits in memory
@@ -150,7 +190,9 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         // the previous file as it was and no new one.
         FSped.SaveFileTXT([this](const std::string& escrito) {
             Etapa("Validando o arquivo");
-            FProblemas = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            FProblemas = FAchados;
+            const auto verificados = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            FProblemas.insert(FProblemas.end(), verificados.begin(), verificados.end());
             VerificaInterrupcao();
         });
         return true;
@@ -213,6 +255,11 @@ void TGeracaoFiscal::Aviso(const std::string& mensagem) const
 {
     if (FSped.OnError())
         FSped.OnError()(mensagem);
+}
+
+void TGeracaoFiscal::Erro(const std::string& mensagem)
+{
+    FAchados.push_back(AchadoDaLeitura(verificacao::TNivel::Erro, mensagem));
 }
 
 void TGeracaoFiscal::AbreMedindo(TConsulta& consulta, TLeitura leitura)

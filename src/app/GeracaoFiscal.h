@@ -1,6 +1,7 @@
 #pragma once
 // One EFD ICMS/IPI run: the block population steps in their fixed order, the file name, the
 // confirmation and the save. Reads no widget: options in, progress out.
+#include <array>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -34,8 +35,12 @@ public:
     // anything, and EGeracaoInterrompida when the progress interface says the user asked to stop. A
     // run that does not end well leaves the previous file of the period as it was, and no new one.
     bool Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma);
-    // What the check of the last written file found (empty when no file was written).
+    // Every finding of the last written file, in one list: what the reading of the database found
+    // (documents left out, nulls, the writer's checks of block 0...), then what the check of the
+    // written file found. Empty when no file was written.
     const std::vector<verificacao::TProblema>& Problemas() const { return FProblemas; }
+    // The reading's findings so far (the steps run one by one).
+    const std::vector<verificacao::TProblema>& AchadosDaLeitura() const { return FAchados; }
 
     // The file name of a period: "ZelvarSpedFiscal (dd.mm.yyyy - dd.mm.yyyy).txt".
     static std::string NomeArquivo(TDate inicio, TDate fim);
@@ -84,8 +89,13 @@ private:
     void Registros0400(const std::set<std::string>& usadas);
     void Registros0450();
     void Registro1400(TConsulta& consulta, const char* item);
-    // Warns of the period's documents that have no item lines.
-    void DocumentosSemItens();
+    // Documents of the period by table (ORIGEM: 0 entries, 1 to 4 the exit tables).
+    using TPorTabela = std::array<int64_t, 5>;
+    // Warns of the period's documents that have no item lines; how many each table has.
+    TPorTabela DocumentosSemItens();
+    bool Escrevivel(const std::string& documento, const std::string& modelo, bool semParticipante,
+                    const char* participante);
+    void ConfereDocumentos(const TPorTabela& tratados);
     // A whole-period query of block C walked beside its document list.
     class TLinhasDocumento;
     struct TFilhos;
@@ -113,8 +123,11 @@ private:
     void VinculaPeriodo(TConsulta& consulta);
     // Reopens a query with one date in every parameter.
     void AbreNaData(TConsulta& consulta, TDate data);
-    // A soft message through the writer's OnError handler, when there is one.
+    // A finding of the reading: a warning goes through the writer's OnError handler (which the run
+    // points at its list of findings); an error is something the file will miss, told with the
+    // document and the reason.
     void Aviso(const std::string& mensagem) const;
+    void Erro(const std::string& mensagem);
     // Runs the query, adding the time it takes to the time spent in queries.
     void AbreMedindo(TConsulta& consulta, TLeitura leitura = TLeitura::Inteira);
     void SomaTempo(const TConsulta& consulta, std::chrono::nanoseconds tempo);
@@ -135,6 +148,8 @@ private:
     std::chrono::nanoseconds FTempoConsultas{0};
     std::map<std::string, std::chrono::nanoseconds> FTempoPorConsulta;
     std::vector<verificacao::TProblema> FProblemas;
+    // The reading's findings of the run under way.
+    std::vector<verificacao::TProblema> FAchados;
     // The apurações of block E, fed by block C one document at a time as it is written.
     efd::TApuracaoICMS FApuracaoICMS;
     efd::TConsolidacaoIPI FConsolidacaoIPI;

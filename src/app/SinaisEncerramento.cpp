@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 #include "Conexao.h"
@@ -16,6 +17,8 @@ sigset_t Sinais()
     sigemptyset(&s);
     sigaddset(&s, SIGINT);
     sigaddset(&s, SIGTERM);
+    // A closed terminal ends a run the way SIGTERM does.
+    sigaddset(&s, SIGHUP);
     return s;
 }
 } // namespace
@@ -31,6 +34,7 @@ TSinaisEncerramento::TSinaisEncerramento()
 
 TSinaisEncerramento::~TSinaisEncerramento()
 {
+    FRelogio = {};
     FVigia.request_stop();
     if (FVigia.joinable())
         FVigia.join();
@@ -44,6 +48,29 @@ void TSinaisEncerramento::AoReceber(std::function<void()> acao)
     FAcao = std::move(acao);
 }
 
+void TSinaisEncerramento::AoDesistir(std::chrono::milliseconds prazo, std::function<void()> acao)
+{
+    FRelogio = std::jthread([this, prazo, acao = std::move(acao)](std::stop_token parada) {
+        Relogio(parada, prazo, acao);
+    });
+}
+
+void TSinaisEncerramento::Relogio(std::stop_token parada, std::chrono::milliseconds prazo,
+                                  std::function<void()> acao)
+{
+    using Tempo = std::chrono::steady_clock;
+    while (!parada.stop_requested()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (FSinal.load() == 0)
+            continue;
+        const Tempo::time_point recebido{Tempo::duration(FRecebido.load())};
+        if (Tempo::now() - recebido >= prazo) {
+            acao();
+            return;
+        }
+    }
+}
+
 void TSinaisEncerramento::Vigia(std::stop_token parada)
 {
     const sigset_t sinais = Sinais();
@@ -53,6 +80,7 @@ void TSinaisEncerramento::Vigia(std::stop_token parada)
         const int sinal = sigtimedwait(&sinais, nullptr, &espera);
         if (sinal <= 0 || FSinal.load() != 0)
             continue;
+        FRecebido.store(std::chrono::steady_clock::now().time_since_epoch().count());
         FSinal.store(sinal);
         const char aviso = 1;
         [[maybe_unused]] const auto escritos = write(FPipe[1], &aviso, 1);

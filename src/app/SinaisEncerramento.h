@@ -1,9 +1,10 @@
 #pragma once
-// SIGINT and SIGTERM turned into a request to stop. The database engine installs its own handlers
+// SIGINT, SIGTERM and SIGHUP turned into a request to stop. The database engine installs its own handlers
 // for both (they would only shut the connection down), so the signals are blocked in every thread
 // and taken by one watching thread instead: it records the signal, runs the stop action and makes
 // a descriptor readable for an event loop or a blocking read to notice.
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -21,21 +22,31 @@ public:
     TSinaisEncerramento(const TSinaisEncerramento&) = delete;
     TSinaisEncerramento& operator=(const TSinaisEncerramento&) = delete;
 
-    // The first signal received (SIGINT or SIGTERM), 0 while none came.
+    // The first signal received (SIGINT, SIGTERM or SIGHUP), 0 while none came.
     int Sinal() const { return FSinal.load(); }
     // Readable once a signal came.
     int Descritor() const { return FPipe[0]; }
     // Run on the watching thread when the first signal comes (say, cancelling a running query).
     void AoReceber(std::function<void()> acao);
+    // Run on the watching thread when the owner is still there `prazo` after the first signal: a
+    // run stuck in a call that ignores the stop (a database server that no longer answers) is given
+    // up instead of waited for.
+    void AoDesistir(std::chrono::milliseconds prazo, std::function<void()> acao);
 
 private:
     void Vigia(std::stop_token parada);
+    // Its own thread: the stop action itself (cancelling on a server that no longer answers) may be
+    // what hangs.
+    void Relogio(std::stop_token parada, std::chrono::milliseconds prazo, std::function<void()> acao);
 
     std::atomic<int> FSinal{0};
     int FPipe[2] = {-1, -1};
     std::mutex FTravaAcao;
     std::function<void()> FAcao;
+    // When the first signal came, as steady clock ticks.
+    std::atomic<std::chrono::steady_clock::rep> FRecebido{0};
     std::jthread FVigia;
+    std::jthread FRelogio;
 };
 
 // While it lives, a signal also cancels the query running on the connection, so a run inside a

@@ -473,7 +473,10 @@ void TF_ZelvarSPEDFiscal::MostraValidacao(const std::vector<verificacao::TProble
         for (const auto& p : problemas) {
             if (p.Nivel != g.Nivel || ++quantos > Limite)
                 continue;
-            new QTreeWidgetItem(grupo, {p.Linha > 0 ? QString::number(p.Linha) : QString("arquivo"),
+            const QString onde = p.Linha > 0 ? QString::number(p.Linha)
+                                 : p.Regra == "leitura" ? QString("leitura")
+                                                        : QString("arquivo");
+            new QTreeWidgetItem(grupo, {onde,
                                         QString::fromStdString(p.Registro), QString::fromStdString(p.Documento),
                                         QString::fromStdString(p.Texto)});
         }

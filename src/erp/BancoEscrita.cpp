@@ -12,6 +12,7 @@ fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(bool criando)
     fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
     dpb->insertInt(status.get(), isc_dpb_sql_dialect, Dialeto);
     dpb->insertString(status.get(), isc_dpb_lc_ctype, "UTF8");
+    dpb->insertTag(status.get(), isc_dpb_utf8_filename);
     dpb->insertString(status.get(), isc_dpb_user_name, "SYSDBA");
     if (criando) {
         dpb->insertString(status.get(), isc_dpb_set_db_charset, "UTF8");
@@ -40,6 +41,7 @@ TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo)
     ComMensagem("Erro ao criar o banco " + arquivo, [&] {
         fb::TStatus status;
         auto dpb = ParametrosDeAnexo(true);
+        fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         banco.FAnexo.reset(provedor->createDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
                                                     dpb->getBuffer(status.get())));
@@ -55,6 +57,7 @@ TBancoEscrita TBancoEscrita::Abre(const std::string& arquivo)
     ComMensagem("Erro ao abrir o banco " + arquivo, [&] {
         fb::TStatus status;
         auto dpb = ParametrosDeAnexo(false);
+        fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         banco.FAnexo.reset(provedor->attachDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
                                                     dpb->getBuffer(status.get())));

@@ -88,12 +88,15 @@ void TConexao::Anexa()
         fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
         dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(Params.SQLDialect()));
         dpb->insertString(status.get(), isc_dpb_lc_ctype, "UTF8");
+        // The path is UTF-8 text ("/.../São/Cópia.fdb"), not in the system's code page.
+        dpb->insertTag(status.get(), isc_dpb_utf8_filename);
         if (const auto usuario = Params.UserName(); !usuario.empty())
             dpb->insertString(status.get(), isc_dpb_user_name, usuario.c_str());
         if (const auto senha = Params.Password(); !senha.empty())
             dpb->insertString(status.get(), isc_dpb_password, senha.c_str());
         if (const auto papel = Params.Role(); !papel.empty())
             dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
+        fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.
         fb::IAttachment* anexo = provedor->attachDatabase(status.get(), banco.c_str(),
@@ -101,7 +104,21 @@ void TConexao::Anexa()
         const std::lock_guard trava(FTravaAnexo);
         FAnexo.reset(anexo);
     } catch (const fb::FbException& erro) {
-        throw SemSenha(TraduzErroFb(erro, banco));
+        throw SemSenha(TraduzErroAnexo(erro, banco));
+    }
+}
+
+void TConexao::NovaLeitura()
+{
+    FInstantaneo = true;
+    if (!Connected())
+        return;
+    FTransacao.reset();
+    try {
+        IniciaTransacao();
+    } catch (...) {
+        Close();
+        throw;
     }
 }
 
@@ -109,7 +126,7 @@ void TConexao::IniciaTransacao()
 {
     // The program only reads: a read-only transaction makes that a guarantee of the engine.
     std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_read};
-    if (Params.ReadCommitted()) {
+    if (!FInstantaneo && Params.ReadCommitted()) {
         tpb.push_back(isc_tpb_read_committed);
         tpb.push_back(isc_tpb_rec_version);
     } else {

@@ -32,6 +32,12 @@ public:
     bool Connected() const { return static_cast<bool>(FAnexo); }
     void Open();
     void Close();
+    // From here on every read sees the database as it is now: one read-only snapshot, whatever the
+    // settings file's isolation level (the ERP's writers are never blocked by it), taken now or by
+    // the first query when the connection is not open yet. A generation run starts with it, so a
+    // document and its participant committed meanwhile reach no block or all; the next run takes a
+    // new one.
+    void NovaLeitura();
 
     // The statement prepared once for this SQL text (connecting first when needed).
     TComandoPreparado& Comando(const std::string& sql);
@@ -52,6 +58,7 @@ private:
     void IniciaTransacao();
 
     bool FParametrosCarregados = false;
+    bool FInstantaneo = false; // one snapshot (NovaLeitura) rather than the settings' isolation
     // Guards FAnexo against Interrompe, which another thread may call.
     mutable std::mutex FTravaAnexo;
     fb::TAnexo FAnexo;

@@ -38,6 +38,12 @@ struct TTraducao {
 constexpr const char* NumeroGrande =
     "Um número do banco de dados passa do limite do campo que deveria recebê-lo. Confira no ZelvarEmpresarial os "
     "valores e quantidades do período e tente de novo.";
+// The embedded engine opens the database file for writing even to read it.
+constexpr const char* SomenteLeitura =
+    "O banco de dados \"%b\" não pode ser gravado (arquivo ou pasta somente leitura, ou sem permissão de gravação "
+    "para este usuário), e o Firebird embutido precisa gravar no arquivo mesmo só para lê-lo. Dê permissão de "
+    "gravação no arquivo, use uma cópia dele numa pasta sua, ou acesse-o por um servidor Firebird "
+    "(servidor:caminho em Database, no arquivo dbxconnections.ini).";
 constexpr const char* Bloqueio = "Os dados estão bloqueados por outro usuário. Tente de novo em instantes.";
 
 constexpr TTraducao Traducoes[] = {
@@ -48,9 +54,9 @@ constexpr TTraducao Traducoes[] = {
      "ligado e acessível e se o endereço em Database (arquivo dbxconnections.ini) está correto."},
     {isc_io_error, ENOENT,
      "O banco de dados \"%b\" não foi encontrado. Confira o caminho em Database, no arquivo dbxconnections.ini."},
-    {isc_io_error, EACCES,
-     "Sem permissão para abrir o banco de dados \"%b\": o arquivo precisa poder ser lido e gravado pelo usuário "
-     "que o abre (num servidor, o usuário do serviço Firebird)."},
+    {isc_io_error, EACCES, SomenteLeitura},
+    {isc_io_error, EROFS, SomenteLeitura},
+    {isc_io_error, EPERM, SomenteLeitura},
     {isc_lock_dir_access, 0,
      "Sem permissão na pasta de travas do Firebird. Execute o programa com um usuário que possa gravar nela."},
     {isc_already_opened, 0,
@@ -110,6 +116,15 @@ std::string ServidorDoBanco(const std::string& banco)
     if (doisPontos == std::string::npos || doisPontos < 2)
         return {};
     return banco.substr(0, doisPontos);
+}
+
+EErroBanco TraduzErroAnexo(const fb::FbException& erro, const std::string& banco)
+{
+    // Refused on attaching, "no permission for read-write access" is the file, not the user's rights.
+    for (intptr_t codigo : LeCodigos(erro).Codigos)
+        if (codigo == isc_no_priv)
+            return EErroBanco(Preenche(SomenteLeitura, banco), fb::TextoDoErro(erro));
+    return TraduzErroFb(erro, banco);
 }
 
 EErroBanco TraduzErroFb(const fb::FbException& erro, const std::string& banco)

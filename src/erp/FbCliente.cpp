@@ -1,11 +1,26 @@
 #include "FbCliente.h"
 
+#include <clocale>
+#include <cstring>
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+
 namespace fb {
 
 IMaster* Master()
 {
     static IMaster* const master = fb_get_master_interface();
     return master;
+}
+
+void NomesDeArquivoUtf8()
+{
+#ifndef _WIN32
+    const char* conjunto = nl_langinfo(CODESET);
+    if (conjunto && std::strcmp(conjunto, "UTF-8") != 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
 }
 
 IUtil* Util()

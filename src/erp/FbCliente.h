@@ -12,6 +12,11 @@ using namespace Firebird;
 IMaster* Master();
 IUtil* Util();
 
+// Before attaching or creating: the engine turns the UTF-8 file name ("/.../São/Cópia.fdb") into the
+// system's character set for the file system, which it takes from LC_CTYPE; a program that never chose
+// its locale runs in "C" (ASCII) and the name cannot be converted. Every text here is UTF-8.
+void NomesDeArquivoUtf8();
+
 // A status vector that throws FbException on error and is disposed of with its owner.
 class TStatus {
 public:

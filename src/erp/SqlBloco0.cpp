@@ -128,7 +128,7 @@ where cast(ret.nfsr_data_autorizacao as date) between ? and ?
   and ret.nfsr_recibo_codstatus is not null
   and trim(leading '0' from trim(ret.nfsr_recibo_codstatus)) <> ''
   and ns.nfs_lkbalanco_id is null
-  and ns.nfs_finalidade <> 'ENTRADA'
+  and ns.nfs_finalidade is distinct from 'ENTRADA'
 )
 SELECT e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as COD_PAIS,
        e.ent_cnpjcpf as CNPJ, e.ent_cnpjcpf as CPF, doc.entdj_insce as INSCRICAO_ESTADUAL, c.cid_id as COD_MUN,
@@ -137,10 +137,10 @@ SELECT e.ent_id as COD_PART, e.ent_nome as NOME, p.pais_codigo_internacional as 
 from PARTICIPANTES X
 inner join ent e on e.ent_id = X.COD_PART
 left join ent_doc doc on e.ent_id = doc.entd_fkent_id
-inner join ent_end en on e.ent_id = en.ente_fkent_id and en.ente_tipo = 1
-inner join cid c on en.ente_fkcid_id = c.cid_id
-inner join uf u on c.cid_fkuf_id = u.uf_id
-inner join pais p on u.uf_fkpais_id = p.pais_id
+left join ent_end en on e.ent_id = en.ente_fkent_id and en.ente_tipo = 1
+left join cid c on en.ente_fkcid_id = c.cid_id
+left join uf u on c.cid_fkuf_id = u.uf_id
+left join pais p on u.uf_fkpais_id = p.pais_id
 UNION
 SELECT e.ent_id, e.ent_nome, p.pais_codigo_internacional, e.ent_cnpjcpf, e.ent_cnpjcpf, '',
        c.cid_id, e.ent_suframa_id, en.ente_end, en.ente_no, en.ente_compl, en.ente_bai

@@ -29,5 +29,6 @@ extern const std::string_view ContaItemPdvLx;
 // The period's documents that have no line in their item table (10 date parameters): the document
 // queries above join the lines, so these never reach the file and are told to the user instead.
 extern const std::string_view DocumentosSemItens;
+extern const std::string_view DocumentosDoPeriodo;
 
 } // namespace SqlBlocoC

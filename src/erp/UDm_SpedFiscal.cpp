@@ -16,7 +16,8 @@ TConsulta Consulta(TDm& dm, const char* nome, std::string_view sql, std::vector<
 } // namespace
 
 TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
-    : Registro0000_CadCds(Consulta(dm, "Registro0000_CadCds", SqlBloco0::Registro0000))
+    : Conexao(dm.MyDB)
+    , Registro0000_CadCds(Consulta(dm, "Registro0000_CadCds", SqlBloco0::Registro0000))
     , Registro0005_CadCds(Consulta(dm, "Registro0005_CadCds", SqlBloco0::Registro0005))
     , Registro0100_CadCds(Consulta(dm, "Registro0100_CadCds", SqlBloco0::Registro0100))
     , Registro0150_CadCds(Consulta(dm, "Registro0150_CadCds", SqlBloco0::Registro0150))
@@ -59,5 +60,6 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro1400S_CadCds(Consulta(dm, "Registro1400S_CadCds", SqlBloco1::Registro1400S))
     , Registro1601_CadCds(Consulta(dm, "Registro1601_CadCds", SqlBloco1::Registro1601))
     , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
+    , DocumentosDoPeriodo_CadCds(Consulta(dm, "DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
 {
 }

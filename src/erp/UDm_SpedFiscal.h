@@ -10,6 +10,9 @@ public:
     TDm_SpedFiscal(const TDm_SpedFiscal&) = delete;
     TDm_SpedFiscal& operator=(const TDm_SpedFiscal&) = delete;
 
+    // The connection every query below reads through.
+    TConexao& Conexao;
+
     // Block 0
     TConsulta Registro0000_CadCds;    // no parameters
     TConsulta Registro0005_CadCds;    // no parameters
@@ -57,4 +60,5 @@ public:
     TConsulta Registro1400S_CadCds;     // 0: start, 1: end
     TConsulta Registro1601_CadCds;      // 0: start, 1: end
     TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
+    TConsulta DocumentosDoPeriodo_CadCds; // 0-9: start, end, five times
 };

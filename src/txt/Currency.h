@@ -2,8 +2,15 @@
 // Money: a fixed-point amount with four decimal places held in a 64-bit count of ten-thousandths.
 #include <compare>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+// An amount beyond what the money type holds (about 922 trillion).
+class ECurrencyOverflow : public std::overflow_error {
+public:
+    ECurrencyOverflow() : std::overflow_error("valor além do limite que o programa comporta") {}
+};
 
 class Currency {
 public:
@@ -26,13 +33,31 @@ public:
     // Plain text with '.' and four decimals: "-12.3400".
     std::string ToString() const;
 
-    constexpr Currency operator-() const { return FromRaw(-FRaw); }
-    constexpr Currency& operator+=(Currency o) { FRaw += o.FRaw; return *this; }
-    constexpr Currency& operator-=(Currency o) { FRaw -= o.FRaw; return *this; }
+    // A sum or difference beyond the range throws ECurrencyOverflow instead of wrapping into a
+    // wrong amount (a total of a big month written as a negative one).
+    constexpr Currency operator-() const { return FromRaw(Negado(FRaw)); }
+    constexpr Currency& operator+=(Currency o)
+    {
+        if (__builtin_add_overflow(FRaw, o.FRaw, &FRaw))
+            throw ECurrencyOverflow();
+        return *this;
+    }
+    constexpr Currency& operator-=(Currency o)
+    {
+        if (__builtin_sub_overflow(FRaw, o.FRaw, &FRaw))
+            throw ECurrencyOverflow();
+        return *this;
+    }
     friend constexpr Currency operator+(Currency a, Currency b) { return a += b; }
     friend constexpr Currency operator-(Currency a, Currency b) { return a -= b; }
     friend constexpr auto operator<=>(Currency, Currency) = default;
 
 private:
+    static constexpr int64_t Negado(int64_t v)
+    {
+        if (v == INT64_MIN)
+            throw ECurrencyOverflow();
+        return -v;
+    }
     int64_t FRaw = 0;
 };

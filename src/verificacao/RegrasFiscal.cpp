@@ -39,6 +39,10 @@ constexpr TRegra RegraSituacaoModelo{"doc.situacao_modelo", TNivel::Erro, "COD_S
 constexpr TRegra RegraDataDoc{"doc.data", TNivel::Erro, "DT_DOC posterior ao fim do período"};
 // Five years back: older documents are no longer booked, so the date is more likely a typing slip.
 constexpr int AnosDataAntiga = 5;
+// A date before 1900 is the ERP's empty date (30/12/1899) or a typing slip, not a date of the document;
+// like a day that does not exist, the validator cannot read it.
+constexpr TRegra RegraDataIlegivel{"doc.data_ilegivel", TNivel::Erro,
+                                   "Data ilegível: anterior a 01/01/1900 ou inexistente"};
 constexpr TRegra RegraDataAntiga{"doc.data_antiga", TNivel::Aviso, "DT_DOC mais de 5 anos antes do início do período"};
 constexpr TRegra RegraDataES{"doc.data_es", TNivel::Erro,
                              "Data de entrada ou saída fora do intervalo entre DT_DOC e o fim do período"};
@@ -106,6 +110,11 @@ constexpr TRegra RegraRecolher{"e110.recolher", TNivel::Erro,
                                "VL_ICMS_RECOLHER diferente de VL_SLD_APURADO menos VL_TOT_DED"};
 constexpr TRegra RegraCredor{"e110.credor", TNivel::Erro,
                              "VL_SLD_CREDOR_TRANSPORTAR diferente do saldo credor da apuração"};
+// The revenue code and due date come from the apuração settings, not the ERP: without them the run
+// writes E116 empty there on purpose and reminds the user to complete it before delivery.
+constexpr TRegra RegraE116ACompletar{"e116.completar", TNivel::Aviso,
+                                     "E116 a completar antes da entrega do arquivo (COD_REC e DT_VCTO vêm de "
+                                     "[APURACAO] em zelvar-sped.ini)"};
 constexpr TRegra RegraE116{"e116.soma", TNivel::Erro, "Soma de VL_OR dos E116 diferente de VL_ICMS_RECOLHER + DEB_ESP"};
 constexpr TRegra RegraInventario{"h005.soma", TNivel::Erro, "VL_INV diferente da soma de VL_ITEM dos H010"};
 constexpr TRegra RegraPropriedade{"h010.cod_part", TNivel::Erro, "IND_PROP 1 ou 2 exige COD_PART"};
@@ -232,6 +241,8 @@ public:
     void Conclui(TRelato& r) override;
     bool Dispensa(const TLinhaLida& l, std::string_view campo) const override
     {
+        if (l.REG == "E116")
+            return campo == "COD_REC" || campo == "DT_VCTO";
         if (l.REG != "C100" && l.REG != "D100")
             return false;
         return Cancelado(l["COD_SIT"]) || (campo == "COD_PART" && l["COD_MOD"] == "65");
@@ -445,8 +456,12 @@ void TRegrasFiscal::Linha(const TLinhaLida& l, TRelato& r)
     FE520 += reg == "E520";
     if (reg == "E110")
         E110(l, r);
-    else if (reg == "E116" && FApuracao.Linha)
-        FApuracao.SomaE116 += ValorOuZero(l["VL_OR"]);
+    else if (reg == "E116") {
+        if (FApuracao.Linha)
+            FApuracao.SomaE116 += ValorOuZero(l["VL_OR"]);
+        if (l["COD_REC"].empty() || l["DT_VCTO"].empty())
+            Reporta(r, RegraE116ACompletar, l);
+    }
     else if (reg == "H005")
         FInventario = {l.Numero, *l.Documento, ValorOuZero(l["VL_INV"]), Currency()};
     else if (reg == "H010") {
@@ -501,6 +516,8 @@ void TRegrasFiscal::AbreDocumento(const TLinhaLida& l, TRelato& r, const TRegraD
         Chave(l, r, regra);
     if (!d.Cancelado) {
         const auto dtDoc = LeData(l["DT_DOC"]);
+        if (!dtDoc && !l["DT_DOC"].empty())
+            Reporta(r, RegraDataIlegivel, l, "DT_DOC " + DataTexto(l["DT_DOC"]));
         if (dtDoc && FFim && *dtDoc > FFim)
             Reporta(r, RegraDataDoc, l, "DT_DOC " + DataTexto(l["DT_DOC"]));
         // Dates as yyyymmdd: five years back is 50000 less.
@@ -510,7 +527,9 @@ void TRegrasFiscal::AbreDocumento(const TLinhaLida& l, TRelato& r, const TRegraD
         if (es.empty()) {
             if (d.Operacao == '0')
                 Reporta(r, RegraDataEntrada, l, std::string(regra.CampoData));
-        } else if (const auto data = LeData(es); data && ((dtDoc && *data < *dtDoc) || (FFim && *data > FFim))) {
+        } else if (const auto data = LeData(es); !data) {
+            Reporta(r, RegraDataIlegivel, l, std::string(regra.CampoData) + " " + DataTexto(es));
+        } else if ((dtDoc && *data < *dtDoc) || (FFim && *data > FFim)) {
             Reporta(r, RegraDataES, l, std::string(regra.CampoData) + " " + DataTexto(es));
         }
         if (!Positivo(l["NUM_DOC"]))

@@ -7,7 +7,11 @@ namespace verificacao {
 std::string DescreveProblema(const TProblema& p)
 {
     std::string s = p.Nivel == TNivel::Erro ? "erro" : "aviso";
-    s += p.Linha > 0 ? " na linha " + std::to_string(p.Linha) : " no arquivo";
+    // What the run found while reading the database belongs to no line of the file.
+    if (p.Regra == "leitura")
+        s += " na leitura do banco";
+    else
+        s += p.Linha > 0 ? " na linha " + std::to_string(p.Linha) : " no arquivo";
     if (!p.Registro.empty())
         s += ", registro " + p.Registro;
     if (!p.Documento.empty())

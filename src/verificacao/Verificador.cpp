@@ -24,7 +24,8 @@ constexpr TRegra RegraDecimais{"campo.decimais", TNivel::Erro,
 constexpr TRegra RegraTamanho{"campo.tamanho", TNivel::Erro, "Campo maior que o tamanho do leiaute"};
 constexpr TRegra RegraTamanhoExato{"campo.tamanho_exato", TNivel::Erro,
                                    "Campo com tamanho diferente do tamanho fixo do leiaute"};
-constexpr TRegra RegraObrigatorio{"campo.obrigatorio", TNivel::Aviso, "Campo obrigatório não preenchido"};
+// The validator refuses a line with an empty required field.
+constexpr TRegra RegraObrigatorio{"campo.obrigatorio", TNivel::Erro, "Campo obrigatório não preenchido"};
 constexpr TRegra RegraOrdemBloco{"bloco.ordem", TNivel::Erro, "Bloco fora da ordem do leiaute ou repetido"};
 constexpr TRegra RegraAbertura{"bloco.abertura", TNivel::Erro,
                                "O bloco deve começar pelo seu registro de abertura (X001; 0000 no bloco 0)"};

@@ -2,6 +2,7 @@
 // CT-e kept and skipped, the inventory with its log, the stock of moved items and the card totals;
 // and the sample month's whole file, with and without the inventory, against its own totals and
 // the validator's rules.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -130,13 +131,19 @@ TEST(BlocoHFiscal, InventoryBelowZeroDriftedStockInactiveItemAndLog)
     std::vector<std::string> linhas;
     for (std::string l; std::getline(log, l);)
         linhas.push_back(l);
-    ASSERT_EQ(linhas.size(), 1u) << "only the drifted item; an item below zero is not logged";
+    // The item below zero is logged too (it once was left out), and warned of with its computed stock.
+    ASSERT_EQ(linhas.size(), 2u) << "the item below zero and the drifted item";
+    EXPECT_NE(linhas[0].find("Codigo do Item: " + std::to_string(negativo) + " | Estoque Calculada: -"),
+              std::string::npos) << linhas[0];
+    EXPECT_TRUE(std::ranges::any_of(e.avisos, [&](const std::string& a) {
+        return a.find("item " + std::to_string(negativo) + " com estoque calculado negativo (-") != std::string::npos;
+    }));
     std::string calculado = itens[std::to_string(divergente)].at(3);
     calculado = calculado.substr(0, calculado.find(','));
     const std::regex forma(R"(\[ \d\d/\d\d/\d{4} \d\d:\d\d:\d\d \] : Codigo do Item: )" + std::to_string(divergente) +
                            R"( \| Estoque Calculada: )" + calculado + R"( \| Estoque Gravado: )" +
                            std::to_string(std::stoi(calculado) + 2) + "\r");
-    EXPECT_TRUE(std::regex_match(linhas[0], forma)) << linhas[0];
+    EXPECT_TRUE(std::regex_match(linhas[1], forma)) << linhas[1];
 }
 
 TEST(BlocoHFiscal, InventoryDateMissingOrInvalidStopsBeforeTheRun)

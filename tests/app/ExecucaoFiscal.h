@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace app_teste {
 struct Execucao {
     std::vector<std::string> linhas;
     std::vector<std::string> avisos;
+    // Every finding of the run: the reading's, then the check's.
+    std::vector<verificacao::TProblema> problemas;
 };
 
 inline std::vector<std::string> Campos(const std::string& linha)
@@ -29,11 +32,40 @@ inline std::vector<std::string> Campos(const std::string& linha)
     return c;
 }
 
-inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
+// A file's bytes.
+inline std::string Conteudo(const std::string& arquivo)
 {
-    if (opcoes.DtInicial.empty()) {
+    std::ifstream f(arquivo, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The objects of one run on a sample database, kept to look at after it (its findings, its file).
+struct Rodada {
+    explicit Rodada(const TBaseExemplo& base, IProgressoGeracao* progresso = nullptr)
+        : dm(base.Pasta()), consultas(dm), geracao(consultas, sped, progresso)
+    {
+        sped.SetPath(base.Pasta());
         opcoes.DtInicial = "01/03/2024";
         opcoes.DtFinal = "31/03/2024";
+        opcoes.PastaConfiguracao = base.Pasta();
+        opcoes.PastaLog = base.Pasta();
+    }
+    bool Executa() { return geracao.Executa(opcoes, [] { return true; }); }
+    TDm dm;
+    TDm_SpedFiscal consultas;
+    efd::TSPEDFiscal sped;
+    TGeracaoFiscal geracao;
+    TOpcoesFiscal opcoes;
+};
+
+inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
+{
+    Rodada r(base);
+    if (opcoes.DtInicial.empty()) {
+        opcoes.DtInicial = r.opcoes.DtInicial;
+        opcoes.DtFinal = r.opcoes.DtFinal;
     }
     // The apuração settings of the sample's own folder, never those beside the test program.
     if (opcoes.PastaConfiguracao.empty())
@@ -41,15 +73,12 @@ inline Execucao Gera(const TBaseExemplo& base, TOpcoesFiscal opcoes = {})
     // The inventory log too.
     if (opcoes.PastaLog.empty())
         opcoes.PastaLog = base.Pasta();
-    TDm dm(base.Pasta());
-    TDm_SpedFiscal consultas(dm);
-    efd::TSPEDFiscal sped;
-    sped.SetPath(base.Pasta());
+    r.opcoes = opcoes;
     Execucao e;
-    sped.SetOnError([&](const std::string& m) { e.avisos.push_back(m); });
-    TGeracaoFiscal geracao(consultas, sped);
-    EXPECT_TRUE(geracao.Executa(opcoes, [] { return true; }));
-    std::ifstream f(base.Pasta() + "/" + sped.Arquivo(), std::ios::binary);
+    r.sped.SetOnError([&](const std::string& m) { e.avisos.push_back(m); });
+    EXPECT_TRUE(r.Executa());
+    e.problemas = r.geracao.Problemas();
+    std::ifstream f(base.Pasta() + "/" + r.sped.Arquivo(), std::ios::binary);
     std::string l;
     while (std::getline(f, l)) {
         l.pop_back(); // CR

@@ -37,13 +37,7 @@ int ArquivosTxt(const TBaseExemplo& base)
     return n;
 }
 
-std::string Conteudo(const std::string& arquivo)
-{
-    std::ifstream f(arquivo, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using app_teste::Conteudo;
 
 struct Execucao {
     explicit Execucao(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), geracao(consultas, sped, &progresso)

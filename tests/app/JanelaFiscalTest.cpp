@@ -25,6 +25,20 @@
 namespace {
 // Made before the application, as the program's main does.
 TSinaisEncerramento* Sinais = nullptr;
+
+// The window on a sample database, shown, with March 2024 as its period.
+struct JanelaDoMes {
+    explicit JanelaDoMes(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), w(consultas)
+    {
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.show();
+        w.findChild<QLineEdit*>("edtDtInicial")->setText("01/03/2024");
+        w.findChild<QLineEdit*>("edtDtFinal")->setText("31/03/2024");
+    }
+    TDm dm;
+    TDm_SpedFiscal consultas;
+    TF_ZelvarSPEDFiscal w;
+};
 } // namespace
 
 class JanelaFiscalTest : public QObject {
@@ -160,8 +174,12 @@ private slots:
         QVERIFY(!problemas.empty());
         QCOMPARE(validacao->topLevelItemCount(), 2);
         QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (0)"));
-        QCOMPARE(validacao->topLevelItem(1)->text(0), QString("Avisos (%1)").arg(long(problemas.size())));
-        QCOMPARE(validacao->topLevelItem(1)->child(0)->text(3), QString::fromStdString(problemas[0].Texto));
+        // The check's warnings, after those of the reading (one list of findings).
+        QTreeWidgetItem* avisosLista = validacao->topLevelItem(1);
+        const int daLeitura = avisosLista->childCount() - int(problemas.size());
+        QVERIFY(daLeitura >= 0);
+        QCOMPARE(avisosLista->text(0), QString("Avisos (%1)").arg(avisosLista->childCount()));
+        QCOMPARE(avisosLista->child(daLeitura)->text(3), QString::fromStdString(problemas[0].Texto));
 
         // The second run starts from an empty writer: the same file again.
         const auto tamanho = std::filesystem::file_size(arquivo);
@@ -171,6 +189,27 @@ private slots:
         w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
+    }
+
+    // What the reading finds (a document left out for want of items) is listed in the window, as the
+    // command line prints it: the window once installed no handler and lost it.
+    void readingWarningsAreListed()
+    {
+        TBaseExemplo base("janela_leitura");
+        base.Altera({"delete from emp_entradai where nfei_nfe_id = (select min(nfe_id) from emp_entrada)"});
+        JanelaDoMes janela(base);
+        TF_ZelvarSPEDFiscal& w = janela.w;
+        w.Avisa = [](QWidget*, const QString&) {};
+        w.Confirma = [](QWidget*) { return true; };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        auto* validacao = Controle<QTreeWidget>(w, "lstValidacao");
+        QCOMPARE(validacao->topLevelItemCount(), 2);
+        QTreeWidgetItem* avisosLista = validacao->topLevelItem(1);
+        bool listado = false;
+        for (int i = 0; i < avisosLista->childCount(); ++i)
+            listado = listado || (avisosLista->child(i)->text(0) == "leitura" &&
+                                  avisosLista->child(i)->text(3).contains("documento sem itens no ERP"));
+        QVERIFY(listado);
     }
 
     void cancelShownDuringARunStopsItWithoutFile()

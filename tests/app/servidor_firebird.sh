@@ -30,9 +30,12 @@ raiz=$(mktemp -d /tmp/zelvar-servidor.XXXXXX)
 pid=""
 para_servidor() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -TERM "$pid"
-        for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-        kill -KILL "$pid" 2>/dev/null
+        # The server itself too: killed, runuser would leave it running with the port open.
+        local todos="$pid $(pgrep -P "$pid" | tr '\n' ' ')"
+        kill -CONT $todos 2>/dev/null
+        kill -TERM $todos 2>/dev/null
+        for _ in $(seq 1 100); do kill -0 $todos 2>/dev/null || break; sleep 0.05; done
+        kill -KILL $todos 2>/dev/null
         wait "$pid" 2>/dev/null
     fi
     pid=""
@@ -126,6 +129,29 @@ confere "senha errada: mensagem" grep -qF "O banco de dados recusou o usuário o
 confere "senha errada: texto do servidor como detalhe" grep -qF "Detalhe: Your user name and password are not defined" "$raiz/cli.err"
 confere "senha errada: senha fora das mensagens" semSenha "$raiz/cli.out" "$raiz/cli.err"
 confere "senha errada: nenhum arquivo" [ -z "$(ls -A "$raiz/saida")" ]
+
+# A server that no longer answers (stopped): a SIGTERM is honoured all the same, within seconds,
+# leaving no file behind.
+rm -f "$raiz/saida/"*
+"$bin/zelvar-erp-ini" --banco "$banco" --pasta "$raiz" --usuario "$usuario" --senha "$senha" >/dev/null
+# The server runs under runuser: stop the server process itself, beside its parent.
+parados="$pid $(pgrep -P "$pid" | tr '\n' ' ')"
+kill -STOP $parados
+"$bin/zelvar-sped-cli" fiscal --inicio 01/03/2025 --fim 31/03/2025 --sim --config "$raiz/dbxconnections.ini" \
+    --saida "$raiz/saida" >"$raiz/cli.out" 2>"$raiz/cli.err" &
+cli=$!
+for _ in $(seq 1 100); do grep -qF "Lendo" "$raiz/cli.err" && break; sleep 0.05; done
+sleep 1
+kill -TERM "$cli"
+for _ in $(seq 1 300); do kill -0 "$cli" 2>/dev/null || break; sleep 0.1; done
+kill -KILL "$cli" 2>/dev/null
+wait "$cli"
+codigo=$?
+kill -CONT $parados
+confere "servidor parado: SIGTERM atendido, código $codigo" [ "$codigo" -eq 143 ]
+confere "servidor parado: mensagem" grep -qx "Geração interrompida" "$raiz/cli.err"
+confere "servidor parado: nenhum arquivo" [ -z "$(ls -A "$raiz/saida")" ]
+[ "$codigo" -eq 143 ] || cat "$raiz/cli.err"
 
 para_servidor
 gera "$banco" "$senha"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command-line tool stopped by SIGTERM or SIGINT mid-run ends cleanly: "Geração interrompida",
-# exit 143 or 130, no file left. A period the file cannot cover ends with exit 1 and no file.
+# The command-line tool stopped by SIGTERM, SIGINT or SIGHUP mid-run ends cleanly: "Geração
+# interrompida", exit 143, 130 or 129, no file left. A closed output is a failed write, not a death
+# that leaves the temporary file. A period the file cannot cover ends with exit 1 and no file.
 #   sinais_cli.sh BIN_DIR
 set -uo pipefail
 bin=$1
@@ -46,6 +47,19 @@ interrompe() { # sinal, momento, código esperado
 interrompe TERM "Lendo os participantes (registro 0150)..." 143
 interrompe INT "Lendo as notas de saída e os cupons (registro C100)..." 130
 interrompe TERM "Bloco C..." 143
+# A closed terminal.
+interrompe HUP "Bloco C..." 129
+
+# Standard error closed once block C started (its temporary file exists): the writes fail, the run
+# goes on, and no temporary file stays.
+rm -f "$dir/saida/"*
+"$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --config "$dir/dbxconnections.ini" \
+    --saida "$dir/saida" 2>&1 >"$dir/saida.txt" | grep -q -m1 -F "Bloco C..."
+codigo=${PIPESTATUS[0]}
+confere "saída de erros fechada: código $codigo, esperado 0" [ "$codigo" -eq 0 ]
+confere "saída de erros fechada: nenhum arquivo temporário" [ -z "$(find "$dir/saida" -name '*.tmp')" ]
+confere "saída de erros fechada: arquivo gravado" [ -f "$dir/saida/ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt" ]
+rm -f "$dir/saida/"*
 
 # A period over two months is refused before anything is read.
 "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 30/04/2024 --sim --config "$dir/dbxconnections.ini" \

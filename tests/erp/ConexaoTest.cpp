@@ -1,9 +1,12 @@
 // Connection settings: where they come from, what wins, and what never leaks into a message.
+#include "ArquivoConexoes.h"
 #include "BancoEscrita.h"
 #include "BancoTemporario.h"
 #include "Consulta.h"
 #include "ErroBanco.h"
 #include "UDM.h"
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,3 +98,51 @@ TEST_F(ConexaoTest, AConexaoSoLe)
 }
 
 } // namespace
+
+// A path with accented letters reaches the engine as the path it is ("Cannot transliterate" once).
+TEST_F(ConexaoTest, UmCaminhoComAcentosAbreOBanco)
+{
+    const std::filesystem::path pastaAcentuada = std::filesystem::path(pasta.Caminho()) / "São";
+    std::filesystem::create_directories(pastaAcentuada);
+    const std::string acentuado = (pastaAcentuada / "Cópia.fdb").string();
+    std::filesystem::copy_file(banco, acentuado);
+    GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + acentuado + "\nUser_Name=SYSDBA\n");
+    TDm dm(pasta.Caminho());
+    TConsulta consulta(dm.MyDB, "Teste", SqlUsuario);
+    EXPECT_EQ(MensagemAoAbrir(consulta), "(nenhum erro)");
+}
+
+// A database file that cannot be written: the embedded engine needs to write it, and the message says
+// so and what to do, instead of asking for read permission.
+TEST_F(ConexaoTest, UmBancoSomenteLeituraDizQueOMotorPrecisaGravar)
+{
+    // Root writes any file whatever its mode: the immutable attribute stands for a read-only mount.
+    if (std::system(("chattr +i '" + banco + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i não disponível aqui";
+    GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\nUser_Name=SYSDBA\n");
+    std::string mensagem;
+    {
+        TDm dm(pasta.Caminho());
+        TConsulta consulta(dm.MyDB, "Teste", SqlUsuario);
+        mensagem = MensagemAoAbrir(consulta);
+    }
+    [[maybe_unused]] const int desfeito = std::system(("chattr -i '" + banco + "'").c_str());
+    EXPECT_NE(mensagem.find("não pode ser gravado"), std::string::npos) << mensagem;
+    EXPECT_NE(mensagem.find("servidor Firebird"), std::string::npos) << mensagem;
+    EXPECT_EQ(mensagem.find("acesso de leitura"), std::string::npos) << mensagem;
+}
+
+// The settings file holds the password: its owner's alone, also when an older file was open to all.
+TEST_F(ConexaoTest, OArquivoDeConexoesSoODonoLe)
+{
+    const std::string arquivo = pasta.Arquivo("dbxconnections.ini");
+    GravaTexto(arquivo, "velho");
+    std::filesystem::permissions(arquivo, std::filesystem::perms::all);
+    EscreveArquivoConexoes(pasta.Caminho(), banco, "SYSDBA", "segredo");
+    EXPECT_EQ(std::filesystem::status(arquivo).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::remove(arquivo);
+    EscreveArquivoConexoes(pasta.Caminho(), banco, "SYSDBA", "segredo");
+    EXPECT_EQ(std::filesystem::status(arquivo).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}

@@ -25,3 +25,17 @@ TEST(Currency, ScaledNumericsAndDoubles)
     a += Currency(5);
     EXPECT_EQ(a - Currency::FromString("0.1"), Currency(15));
 }
+
+// A sum beyond the range stops instead of wrapping into a wrong amount of the other sign.
+TEST(Currency, SumsBeyondTheRangeThrowInsteadOfWrapping)
+{
+    const Currency maior = Currency::FromRaw(INT64_MAX);
+    const Currency menor = Currency::FromRaw(INT64_MIN);
+    Currency total = Currency::FromString("600000000000000");
+    EXPECT_THROW(total += Currency::FromString("600000000000000"), ECurrencyOverflow);
+    EXPECT_THROW((void)(maior + Currency::FromRaw(1)), ECurrencyOverflow);
+    EXPECT_THROW((void)(menor - Currency::FromRaw(1)), ECurrencyOverflow);
+    EXPECT_THROW((void)(-menor), ECurrencyOverflow);
+    EXPECT_EQ(maior - maior, Currency());
+    EXPECT_EQ(menor + maior, Currency::FromRaw(-1));
+}

@@ -128,6 +128,11 @@ const Caso Casos[] = {
     // Dates, number, analytical records.
     {"dataDocumento", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "01042025"); }, "doc.data", TNivel::Erro, "C100"},
     {"dataAntiga", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "28022020"); }, "doc.data_antiga", TNivel::Aviso, "C100"},
+    // The ERP's empty date (30/12/1899) is no date of the document: an error, not an old document.
+    {"dataIlegivel", [](TLinhas& l) { Troca(l, "C100", "DT_DOC", "30121899"); }, "doc.data_ilegivel", TNivel::Erro,
+     "C100"},
+    {"dataEntradaIlegivel", [](TLinhas& l) { Troca(l, "C100", "DT_E_S", "30121899"); }, "doc.data_ilegivel",
+     TNivel::Erro, "C100"},
     {"dataEntrada", [](TLinhas& l) { Troca(l, "C100", "DT_E_S", "09032025"); }, "doc.data_es", TNivel::Erro, "C100"},
     {"dataEntradaAusente", [](TLinhas& l) { Troca(l, "C100", "DT_E_S", ""); }, "doc.data_entrada", TNivel::Erro, "C100"},
     {"numeroZero", [](TLinhas& l) { Troca(l, "C100", "NUM_DOC", "0"); }, "doc.num_doc", TNivel::Erro, "C100"},
@@ -191,6 +196,8 @@ const Caso Casos[] = {
     {"credor", [](TLinhas& l) { Troca(l, "E110", "VL_SLD_CREDOR_TRANSPORTAR", "1,00"); }, "e110.credor", TNivel::Erro,
      "E110"},
     {"e116", [](TLinhas& l) { Troca(l, "E116", "VL_OR", "17,00"); }, "e116.soma", TNivel::Erro, "E110"},
+    // Without the apuração settings the run writes E116 to be completed, and says so.
+    {"e116Completar", [](TLinhas& l) { Troca(l, "E116", "COD_REC", ""); }, "e116.completar", TNivel::Aviso, "E116"},
 };
 INSTANTIATE_TEST_SUITE_P(Casos, RegraFiscal, testing::ValuesIn(Casos),
                          [](const auto& info) { return std::string(info.param.nome); });

@@ -77,7 +77,10 @@ const CasoFormato CasosFormato[] = {
     {"decimais", [](TLinhas& l) { Troca(l, "C100", "VL_DOC", "100,0"); }, "campo.decimais", TNivel::Erro, "C100"},
     {"tamanho", [](TLinhas& l) { Troca(l, "C100", "SER", "1234"); }, "campo.tamanho", TNivel::Erro, "C100"},
     {"exato", [](TLinhas& l) { Troca(l, "0000", "UF", "S"); }, "campo.tamanho_exato", TNivel::Erro, "0000"},
-    {"obrigatorio", [](TLinhas& l) { Troca(l, "0150", "NOME", ""); }, "campo.obrigatorio", TNivel::Aviso, "0150"},
+    // The validator refuses an empty required field: an error, not a warning (a NULL nature of
+    // operation or item unit once gave a refused file with "0 erros").
+    {"obrigatorio", [](TLinhas& l) { Troca(l, "0150", "NOME", ""); }, "campo.obrigatorio", TNivel::Erro, "0150"},
+    {"obrigatorioTotais", [](TLinhas& l) { Troca(l, "C190", "VL_OPR", ""); }, "campo.obrigatorio", TNivel::Erro, "C190"},
     {"primeira", [](TLinhas& l) { std::swap(l[0], l[1]); }, "arquivo.0000", TNivel::Erro, "0001"},
     {"codver", [](TLinhas& l) { Troca(l, "0000", "COD_VER", "020"); }, "arquivo.cod_ver", TNivel::Erro, "0000"},
     {"ausente", [](TLinhas& l) { Remove(l, "K001"); Remove(l, "K990"); }, "bloco.ausente", TNivel::Erro, ""},

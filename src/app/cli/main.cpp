@@ -1,5 +1,6 @@
 // zelvar-sped-cli: the EFD ICMS/IPI run for scripts and machines without a display.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -43,8 +44,8 @@ const char* const Ajuda =
     "\n"
     "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
     "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não);\n"
-    "4 arquivo gravado, mas com erros de validação; 130 ou 143 geração interrompida por SIGINT ou\n"
-    "SIGTERM (nenhum arquivo fica gravado).\n";
+    "4 arquivo gravado, mas com erros (da leitura do banco ou da validação); 130, 143 ou 129 geração\n"
+    "interrompida por SIGINT, SIGTERM ou SIGHUP (nenhum arquivo fica gravado).\n";
 
 class TProgressoTerminal final : public IProgressoGeracao {
 public:
@@ -82,6 +83,20 @@ bool Resposta(const TSinaisEncerramento& sinais)
     return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
 }
 
+// How long a requested stop may take before the run is given up.
+constexpr std::chrono::seconds PrazoInterrupcao{5};
+
+// The temporary files of this process in the output folder ("<name>.<pid>.tmp"). Called from the
+// signal watcher while the run may still hold them open: removing the name is enough.
+void RemoveTemporarios(const std::string& pasta)
+{
+    const std::string fim = "." + std::to_string(::getpid()) + ".tmp";
+    std::error_code erro;
+    for (const auto& a : std::filesystem::directory_iterator(pasta, erro))
+        if (a.path().filename().string().ends_with(fim))
+            std::filesystem::remove(a.path(), erro);
+}
+
 [[noreturn]] void Falha(const std::string& mensagem)
 {
     std::fprintf(stderr, "Erro: %s\n", mensagem.c_str());
@@ -101,6 +116,8 @@ int main(int argc, char** argv)
     // Before anything starts a thread: SIGINT and SIGTERM stop the run cleanly (exit 130 or 143,
     // no file) instead of reaching the database engine.
     TSinaisEncerramento sinais;
+    // A closed pipe makes a write fail instead of killing the process with its temporary file left.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
@@ -176,8 +193,15 @@ int main(int argc, char** argv)
         if (saida.empty())
             saida = PastaSpedFiscal();
         std::filesystem::create_directories(saida);
+        // A stop not honoured in a few seconds (a server that no longer answers holds the run in a
+        // call): the run's temporary file goes and the process ends as a stopped run.
+        sinais.AoDesistir(PrazoInterrupcao, [&sinais, saida] {
+            RemoveTemporarios(saida);
+            std::fputs("Geração interrompida\n", stderr);
+            std::_Exit(128 + sinais.Sinal());
+        });
         sped.SetPath(saida);
-        sped.SetOnError([](const std::string& m) { std::fprintf(stderr, "Aviso: %s\n", m.c_str()); });
+        // The reading's warnings and errors are listed with the check's, after the run.
         TProgressoTerminal progresso(sinais);
         TGeracaoFiscal geracao(dmSpedFiscal, sped, &progresso);
         const bool gravou = geracao.Executa(opcoes, [&] { return sim || Resposta(sinais); });
@@ -185,7 +209,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Arquivo não gerado.\n");
             return 3;
         }
-        std::printf("%s\n", (sped.Path() + sped.Arquivo()).c_str());
+        // A closed output (SIGPIPE is ignored) is a write error like any other.
+        if (std::printf("%s\n", (sped.Path() + sped.Arquivo()).c_str()) < 0 || std::fflush(stdout) != 0)
+            Falha("não foi possível escrever o caminho do arquivo na saída padrão (" + sped.Path() + sped.Arquivo() +
+                  ")");
         const auto& problemas = geracao.Problemas();
         for (const auto& p : problemas)
             std::fprintf(stderr, "Validação: %s\n", verificacao::DescreveProblema(p).c_str());
