@@ -14,7 +14,7 @@ TEST(Bloco0Fiscal, SampleMonthFromTheDatabase)
         EXPECT_NE(a.substr(0, 3), "(0-") << a; // block 0 of the sample is clean
     const auto c0000 = Campos(e.linhas.at(0));
     EXPECT_EQ(c0000[0], "0000");
-    EXPECT_EQ(c0000[1], "019");
+    EXPECT_EQ(c0000[1], "018"); // the layout of 2024
     EXPECT_EQ(c0000[3], "01032024");
     EXPECT_EQ(c0000[6].size(), 14u); // company CNPJ, CPF empty
     EXPECT_EQ(c0000[7], "");

@@ -114,7 +114,6 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     std::string saida, config;
     bool sim = false;
-    bool versaoEscolhida = false;
     static const std::map<std::string, int> Perfis = {{"A", 0}, {"B", 1}, {"C", 2}};
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -135,7 +134,6 @@ int main(int argc, char** argv)
             const auto it = std::ranges::find(versoes, v, &TVersaoOferecida::Codigo);
             if (it == versoes.end()) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018, 019 ou 020)");
             opcoes.Versao = static_cast<int>(it - versoes.begin());
-            versaoEscolhida = true;
         } else if (a == "--inventario") opcoes.Inventario = true;
         else if (a == "--data-inventario") opcoes.DataInventario = valor();
         else if (a == "--motivo") opcoes.MotivoInventario = IndiceEntre(a, valor(), 4);
@@ -150,15 +148,6 @@ int main(int argc, char** argv)
     }
     if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
         Falha("informe --inicio e --fim (dd/mm/aaaa)");
-    // Without --versao, the layout of the period's year, when it is one of those offered.
-    if (!versaoEscolhida) {
-        try {
-            const int indice = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
-            if (indice >= 0)
-                opcoes.Versao = indice;
-        } catch (const std::invalid_argument&) {
-        }
-    }
     if (const std::string aviso = AvisoVersao(opcoes); !aviso.empty())
         std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
 
