@@ -18,7 +18,6 @@
 #include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
-#include "VersaoFiscal.h"
 #include "UDM.h"
 #include "VerificaArquivo.h"
 
@@ -54,18 +53,18 @@ private slots:
         TDm dm;
         TDm_SpedFiscal consultas(dm);
         TF_ZelvarSPEDFiscal w(consultas);
+        w.Hoje = [] { return QDate(2025, 5, 15); };
         w.show();
         QCOMPARE(w.windowTitle(), QString("Zelvar - Sped Fiscal"));
-        const QDate hoje = QDate::currentDate();
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), hoje.toString("dd/MM/yyyy"));
+        // From the first of today's month to today, in the layout of that year.
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/05/2025"));
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), QString("15/05/2025"));
         auto* perfil = Controle<QComboBox>(w, "cbb_Perfil");
         QCOMPARE(perfil->currentText(), QString("Perfil A"));
         QCOMPARE(perfil->count(), 3);
-        // The version proposed is the layout of the period's year (today's month).
-        const int indice = IndiceVersaoDoPeriodo(TDate::Encode(hoje.year(), hoje.month(), hoje.day()));
-        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentIndex(), indice >= 0 ? indice : 3);
-        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->count(), 5);
+        auto* versao = Controle<QComboBox>(w, "cbb_Versao");
+        QCOMPARE(versao->currentText(), QString("Versão 19(2025)"));
+        QCOMPARE(versao->count(), 5);
         QCOMPARE(Controle<QComboBox>(w, "Cbb_MotivoInvent")->itemText(0), QString("00 - No final do período"));
         QCOMPARE(Controle<QComboBox>(w, "Cbb_ValorInvent")->count(), 5);
         QCOMPARE(Controle<QLabel>(w, "TNotas01")->text(), QString("-"));
@@ -171,6 +170,27 @@ private slots:
         w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
+    }
+
+    // No layout is known yet for 2027: the last one is proposed, and the run warns that the validator
+    // may want a newer one.
+    void aPeriodAfterTheLastKnownLayoutGetsItWithAWarning()
+    {
+        TBaseExemplo base("depois_do_ultimo");
+        TDm dm(base.Pasta());
+        TDm_SpedFiscal consultas(dm);
+        TF_ZelvarSPEDFiscal w(consultas);
+        w.SPEDFiscal1().SetPath(base.Pasta());
+        w.Hoje = [] { return QDate(2027, 2, 28); };
+        w.show();
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/02/2027"));
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentText(), QString("Versão 20(2026)"));
+        QStringList avisos;
+        w.Avisa = [&](QWidget*, const QString& texto) { avisos << texto; };
+        w.Confirma = [](QWidget*) { return false; };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QCOMPARE(avisos, QStringList{"O período (2027) é posterior ao último leiaute conhecido (020, de 2026). O arquivo "
+                                     "será gerado no leiaute 020, mas o validador da EFD pode exigir uma versão mais nova."});
     }
 
     void cancelShownDuringARunStopsItWithoutFile()
