@@ -1,6 +1,7 @@
 // zelvar-sped-cli: the EFD ICMS/IPI run for scripts and machines without a display.
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -55,11 +56,27 @@ public:
             std::fprintf(stderr, "Notas: %d de %d\n", atual, total);
     }
     void Barra(int, int) override {}
-    void Etapa(const std::string& nome) override { std::fprintf(stderr, "%s...\n", nome.c_str()); }
+    void Etapa(const std::string& nome) override
+    {
+        std::fprintf(stderr, "%s...\n", nome.c_str());
+        AguardaSinalNaEtapa(nome);
+    }
     void Aviso(const std::string& texto) override { std::fprintf(stderr, "Aviso: %s\n", texto.c_str()); }
     bool Interrompida() const override { return FSinais.Sinal() != 0; }
 
 private:
+    // For the tests of a stop: with ZELVAR_PAUSA_ETAPA naming this step, the run waits at its start until
+    // a signal comes, so the signal lands in that step however fast the machine is.
+    void AguardaSinalNaEtapa(const std::string& nome) const
+    {
+        const char* pausa = std::getenv("ZELVAR_PAUSA_ETAPA");
+        if (!pausa || nome != pausa)
+            return;
+        pollfd sinal = {FSinais.Descritor(), POLLIN, 0};
+        while (FSinais.Sinal() == 0)
+            poll(&sinal, 1, -1);
+    }
+
     const TSinaisEncerramento& FSinais;
 };
 
