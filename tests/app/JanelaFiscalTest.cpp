@@ -24,6 +24,18 @@
 namespace {
 // Made before the application, as the program's main does.
 TSinaisEncerramento* Sinais = nullptr;
+
+// A window on a sample database of its own, writing its files into the sample's folder.
+struct TJanelaExemplo {
+    explicit TJanelaExemplo(const std::string& nome) : base(nome), dm(base.Pasta()), consultas(dm), w(consultas)
+    {
+        w.SPEDFiscal1().SetPath(base.Pasta());
+    }
+    TBaseExemplo base;
+    TDm dm;
+    TDm_SpedFiscal consultas;
+    TF_ZelvarSPEDFiscal w;
+};
 } // namespace
 
 class JanelaFiscalTest : public QObject {
@@ -111,11 +123,9 @@ private slots:
 
     void runAnsweredYesAndNo()
     {
-        TBaseExemplo base("janela");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("janela");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
@@ -176,11 +186,8 @@ private slots:
     // may want a newer one.
     void aPeriodAfterTheLastKnownLayoutGetsItWithAWarning()
     {
-        TBaseExemplo base("depois_do_ultimo");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("depois_do_ultimo");
+        TF_ZelvarSPEDFiscal& w = j.w;
         w.Hoje = [] { return QDate(2027, 2, 28); };
         w.show();
         QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/02/2027"));
@@ -195,11 +202,9 @@ private slots:
 
     void cancelShownDuringARunStopsItWithoutFile()
     {
-        TBaseExemplo base("cancelar");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("cancelar");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
@@ -231,11 +236,9 @@ private slots:
     // What the signal watcher's descriptor does to the window, without a signal: closes it mid-run.
     void readableDescriptorDuringARunClosesTheWindowWithoutFile()
     {
-        TBaseExemplo base("descritor");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("descritor");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         int canal[2];
         QCOMPARE(::pipe(canal), 0);
         w.FechaAoReceber(canal[0]);
