@@ -59,10 +59,7 @@ void TGeracaoFiscal::Registro0000()
     TConsulta& q = FDm.Registro0000_CadCds;
     AbrePeriodo(q);
     efd::TRegistro0000* r = FSped.Bloco_0().Registro0000New();
-    // The window's list and --versao share one table of versions.
-    const auto versoes = VersoesOferecidas();
-    if (FOpcoes.Versao >= 0 && FOpcoes.Versao < static_cast<int>(versoes.size()))
-        r->COD_VER = versoes[FOpcoes.Versao].Versao;
+    r->COD_VER = VersaoDaGeracao(FOpcoes, FFim);
     r->COD_FIN = efd::raOriginal;
     r->NOME = Texto(q, "NOME");
     Documento(Texto(q, "CNPJ"), Texto(q, "CPF"), r->CNPJ, r->CPF);

@@ -6,7 +6,8 @@ struct TOpcoesFiscal {
     std::string DtInicial;          // "dd/mm/yyyy"
     std::string DtFinal;            // "dd/mm/yyyy"
     int Perfil = 0;                 // 0 "Perfil A", 1 "Perfil B", 2 "Perfil C"
-    int Versao = 3;                 // 0 "Versão 16(2022)" .. 4 "Versão 20(2026)" (VersoesOferecidas)
+    int Versao = -1;                // 0 "Versão 16(2022)" .. 4 "Versão 20(2026)" (VersoesOferecidas); -1 the
+                                    // layout of the period (of its final date)
     bool Inventario = false;
     int MotivoInventario = 0;       // index of "00 - No final do período" ..
     int ValorInventario = 0;        // index of "0 - Preço de Venda" ..

@@ -290,7 +290,7 @@ void TF_ZelvarSPEDFiscal::showEvent(QShowEvent* e)
 
 void TF_ZelvarSPEDFiscal::FormShow()
 {
-    const QDate hoje = QDate::currentDate();
+    const QDate hoje = Hoje();
     edtDtInicial->setText(QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
     edtDtFinal->setText(hoje.toString("dd/MM/yyyy"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The main window of the EFD ICMS/IPI run: its controls are the run's options, its "Gerar" the run.
+#include <QDate>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     std::function<bool(QWidget*)> Confirma;
     // The warning shown before a run whose layout version is not the one of the period's year.
     std::function<void(QWidget*, const QString&)> Avisa;
+    // Today, as the window presets the period when first shown; tests give a fixed day.
+    std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
 
     efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
     // The options as the controls hold them now.

@@ -63,6 +63,8 @@ void TGerador::Tabelas()
         {nat6404, "6404", "VENDA DE MERCADORIA SUJEITA A ST P/ FORA DO ESTADO", 2},
         {nat2202, "2202", "DEVOLUCAO DE VENDA DE MERCADORIA FORA DO ESTADO", 4},
         {nat5403, "5403", "VENDA DE MERC. SUJEITA A ST COMO SUBSTITUTO", 2},
+        {nat5910, "5910", "REMESSA EM BONIFICACAO, DOACAO OU BRINDE", 2},
+        {nat6910, "6910", "REMESSA EM BONIFICACAO, DOACAO OU BRINDE P/ FORA DO ESTADO", 2},
     };
     for (const auto& n : naturezas) {
         Grava(cfop.Inteiro(n.id).Texto(n.codigo).Texto(n.nome).Inteiro(n.ccu));

@@ -61,6 +61,17 @@ void TGerador::CobraSubstituicaoEIpi(std::vector<TLinha>& linhas)
     }
 }
 
+void TGerador::Bonificacao(std::vector<TLinha>& linhas, bool dentroDoEstado) const
+{
+    const auto venda = std::ranges::find_if(linhas, [](const TLinha& l) { return !l.Item->Substituicao; });
+    if (venda == linhas.end())
+        return;
+    TLinha brinde = *venda;
+    brinde.Natureza = dentroDoEstado ? nat5910 : nat6910;
+    brinde.Cfop = FCfops[brinde.Natureza];
+    linhas.push_back(std::move(brinde));
+}
+
 std::unique_ptr<TInsercao> TGerador::PreparaRetorno(const char* tabela, const char* prefixo, const char* chave)
 {
     return std::make_unique<TInsercao>(FBanco, SqlInsert(tabela, prefixo,
@@ -150,7 +161,13 @@ void TGerador::Saidas()
         s.Segundos = static_cast<int>(FSorteio.Entre(8 * 3600, 18 * 3600));
         if (i == 7 || FSorteio.Chance(10)) s.Finalidade = "ENTRADA";
         // The messy sample's first NFC-e goes out with an interstate CFOP.
-        s.Itens = Linhas(false, cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6), FItensAtivos);
+        const bool dentroDoEstado = cliente.Uf == 35 && !(FOpcoes.ComErros && i == 6);
+        s.Itens = Linhas(false, dentroDoEstado, FItensAtivos);
+        // One invoice in fifty, the eleventh of even a small month, also carries a bonus: the same tax code
+        // and rate under two CFOPs, two totals by tax code. Nothing is drawn for it, so the rest of the
+        // month stays as it was.
+        if (i % 50 == 10)
+            Bonificacao(s.Itens, dentroDoEstado);
         if (i == 8 || i == 9 || FSorteio.Chance(100)) s.TextoAdicional = i == 8 ? 5 : static_cast<int>(FSorteio.Entre(1, 5));
         const TResposta resposta = SorteiaResposta(i);
         // An NFC-e is a sale to a consumer of the state; the messy sample also issues it to others.

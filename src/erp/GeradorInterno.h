@@ -22,7 +22,7 @@ constexpr int IdPaisBrasil = 105;
 // Natures of operation (nat_id) used by the documents.
 enum Natureza {
     nat1102 = 1, nat2102, nat3102, nat1403, nat1202, nat1353, nat5102, nat6102, nat5405, nat2403, nat6404, nat2202,
-    nat5403
+    nat5403, nat5910, nat6910
 };
 
 inline Currency Centavos(int64_t centavos)
@@ -186,6 +186,9 @@ private:
 
     // Item lines of a document: ICMS at the item's rate, or tax substitution for ST goods.
     std::vector<TLinha> Linhas(bool entrada, bool dentroDoEstado, const std::vector<const TItem*>& itens);
+    // A sale's bonus: its first line outside tax substitution again, under the bonus CFOP (same tax code
+    // and rate, another CFOP).
+    void Bonificacao(std::vector<TLinha>& linhas, bool dentroDoEstado) const;
 
     void PreparaSaidas(const char* tabela, const char* tabelaItens, const char* prefixo, const char* prefixoItens,
                        bool comTextoAdicional, std::unique_ptr<TInsercao>& cabecalho, std::unique_ptr<TInsercao>& itens);
@@ -238,7 +241,7 @@ private:
     int FUltimaEntidade = 0, FUltimoEndereco = 0, FUltimaSaida = 0, FUltimoCupom = 0, FUltimoRetorno = 0,
         FUltimoItemSaida = 0;
     std::vector<std::string> FUnidades;
-    std::string FCfops[nat5403 + 1];
+    std::string FCfops[nat6910 + 1];
     TParticipante FEmpresa, FConsumidor, FCarteira, FAdmCartoes;
     std::vector<TParticipante> FFornecedores, FEstrangeiros, FClientesPJ, FClientesPF, FTransportadoras, FAdquirentes;
     std::vector<TItem> FItens;

@@ -122,6 +122,13 @@ void TVerificador::Versao(int versao)
     }
 }
 
+bool TVerificador::BlocoExiste(char letra) const
+{
+    // A block exists in the layouts and periods its opening register is written in (B from 2019, K from 2016).
+    const auto it = FIndice.find(std::string(1, letra) + "001");
+    return it == FIndice.end() || FTipo.Layout[it->second].Escrito(FVersao, FInicio);
+}
+
 void TVerificador::Reporta(const TRegra& regra, int linha, std::string_view reg, std::string_view detalhe)
 {
     FRelato.Reporta(regra, linha, Cp1252ToUtf8(reg), linha == FLinhas ? FTextoDocumento : std::string(), detalhe);
@@ -170,6 +177,7 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
         const TLinhaLida abertura{n, reg, FPartes, FCampos[indice]};
         const auto versao = LeInteiroCampo(abertura["COD_VER"]);
         const auto fim = LeData(abertura["DT_FIN"]);
+        FInicio = LeData(abertura["DT_INI"]).value_or(0);
         Versao(versao ? static_cast<int>(*versao) : 0);
         if (fim) {
             const int ano = *fim / 10000;
@@ -327,7 +335,8 @@ std::vector<TProblema> TVerificador::Conclui()
     if (FBloco && !FFechado)
         Reporta(RegraEncerramento, 0, {}, std::string("bloco ") + FBloco + " sem " + FBloco + "990");
     for (const char letra : FTipo.Blocos)
-        if (FBlocosVistos.find(letra) == std::string::npos && FTipo.BlocosOpcionais.find(letra) == std::string_view::npos)
+        if (FBlocosVistos.find(letra) == std::string::npos && FTipo.BlocosOpcionais.find(letra) == std::string_view::npos &&
+            BlocoExiste(letra))
             Reporta(RegraBlocoAusente, 0, {}, std::string("bloco ") + letra);
     if (!FLinha9999)
         Reporta(RegraUltima, 0, {}, "9999 ausente");

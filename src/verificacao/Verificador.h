@@ -30,6 +30,8 @@ private:
     void Campos(const TLinhaLida& linha);
     void Totais(const TLinhaLida& linha);
     void Reporta(const TRegra& regra, int linha, std::string_view reg, std::string_view detalhe = {});
+    // Whether the block belongs to a file of this layout and period.
+    bool BlocoExiste(char letra) const;
 
     const TTipoArquivo& FTipo;
     std::unique_ptr<IRegrasArquivo> FRegras;
@@ -41,6 +43,7 @@ private:
     std::vector<std::string_view> FPartes;
     int FLinhas = 0;
     int FVersao = -1;
+    int FInicio = 0; // DT_INI of 0000 as yyyymmdd; 0 unknown
     // Blocks.
     char FBloco = 0;
     bool FFechado = true;

@@ -1,6 +1,8 @@
 #include <set>
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 #include "ExecucaoFiscal.h"
 #include "RegrasCruzadas.h"
@@ -15,7 +17,7 @@ TEST(Bloco0Fiscal, SampleMonthFromTheDatabase)
         EXPECT_NE(a.substr(0, 3), "(0-") << a; // block 0 of the sample is clean
     const auto c0000 = Campos(e.linhas.at(0));
     EXPECT_EQ(c0000[0], "0000");
-    EXPECT_EQ(c0000[1], "019");
+    EXPECT_EQ(c0000[1], "018"); // the layout of 2024
     EXPECT_EQ(c0000[3], "01032024");
     EXPECT_EQ(c0000[6].size(), 14u); // company CNPJ, CPF empty
     EXPECT_EQ(c0000[7], "");
@@ -155,8 +157,35 @@ TEST(Bloco0Fiscal, InventoryOptionTakesUnitsAndItemsFromTheMaster)
     opcoes.DataInventario = "31/03/2024";
     const Execucao comInventario = Gera(base, opcoes);
     const Execucao semInventario = Gera(base);
-    EXPECT_GE(Registros(comInventario, "0200").size(), Registros(semInventario, "0200").size());
-    EXPECT_GE(Registros(comInventario, "0190").size(), Registros(semInventario, "0190").size());
+    // The option adds exactly the items the inventory lists and the month's documents do not use, with
+    // the units those items need (their own and those they convert to) that were not defined yet.
+    auto codigos = [](const Execucao& e, const std::string& reg, size_t campo) {
+        std::set<std::string> c;
+        for (const auto& l : Registros(e, reg))
+            c.insert(Campos(l).at(campo));
+        return c;
+    };
+    auto menos = [](const std::set<std::string>& a, const std::set<std::string>& b) {
+        std::set<std::string> r;
+        std::ranges::set_difference(a, b, std::inserter(r, r.end()));
+        return r;
+    };
+    const std::set<std::string> itensAntes = codigos(semInventario, "0200", 1), unidadesAntes = codigos(semInventario, "0190", 1);
+    const std::set<std::string> itensDepois = codigos(comInventario, "0200", 1);
+    EXPECT_EQ(menos(itensAntes, itensDepois), std::set<std::string>{}); // nothing goes
+    const std::set<std::string> adicionados = menos(itensDepois, itensAntes);
+    EXPECT_FALSE(adicionados.empty());
+    EXPECT_EQ(adicionados, menos(codigos(comInventario, "H010", 1), itensAntes));
+    std::set<std::string> unidadesDosAdicionados;
+    std::string item;
+    for (const auto& l : comInventario.linhas) {
+        const auto c = Campos(l);
+        if (c[0] == "0200")
+            item = c[1];
+        if (adicionados.contains(item) && (c[0] == "0200" || c[0] == "0220"))
+            unidadesDosAdicionados.insert(c[0] == "0200" ? c[5] : c[1]);
+    }
+    EXPECT_EQ(menos(codigos(comInventario, "0190", 1), unidadesAntes), menos(unidadesDosAdicionados, unidadesAntes));
     auto u = Registros(comInventario, "0190");
     EXPECT_EQ(std::unique(u.begin(), u.end()), u.end());
 }

@@ -46,6 +46,38 @@ TOpcoesFiscal Periodo(const char* inicio, const char* fim)
 }
 } // namespace
 
+// A document's totals by tax code are one per tax code, CFOP and rate of its items: a sale and its
+// bonus, same tax code and rate under two CFOPs, give two C190 (the sample's eleventh invoice).
+TEST(BlocoCFiscal, ItemsOfOneTaxCodeAndRateUnderTwoCfopsGiveTwoTotals)
+{
+    TBaseExemplo base("cfops");
+    const Execucao e = Gera(base);
+    int comDuasCfops = 0;
+    for (const TDocumento& d : Documentos(e)) {
+        if (d.Conta("C170") == 0)
+            continue;
+        std::map<std::string, Currency> itens, totais; // "CST|CFOP|ALIQ" -> ICMS base
+        std::map<std::string, std::set<std::string>> cfops; // "CST|ALIQ" -> CFOPs of the items
+        for (const auto& f : d.filhos) {
+            if (f.at(0) == "C170") {
+                itens[f.at(9) + "|" + f.at(10) + "|" + f.at(13)] += Valor(f.at(12));
+                cfops[f.at(9) + "|" + f.at(13)].insert(f.at(10));
+            } else if (f.at(0) == "C190") {
+                totais[f.at(1) + "|" + f.at(2) + "|" + f.at(3)] += Valor(f.at(5));
+            }
+        }
+        auto texto = [](const std::map<std::string, Currency>& m) {
+            std::map<std::string, std::string> t;
+            for (const auto& [chave, base] : m)
+                t[chave] = base.ToString();
+            return t;
+        };
+        EXPECT_EQ(texto(totais), texto(itens)) << d.c100.at(7);
+        comDuasCfops += std::ranges::any_of(cfops, [](const auto& par) { return par.second.size() > 1; });
+    }
+    EXPECT_GE(comDuasCfops, 1);
+}
+
 TEST(BlocoCFiscal, SampleMonthDocumentsOfEveryKind)
 {
     TBaseExemplo base("blococ");

@@ -18,7 +18,6 @@
 #include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
-#include "VersaoFiscal.h"
 #include "UDM.h"
 #include "VerificaArquivo.h"
 
@@ -26,15 +25,13 @@ namespace {
 // Made before the application, as the program's main does.
 TSinaisEncerramento* Sinais = nullptr;
 
-// The window on a sample database, shown, with March 2024 as its period.
-struct JanelaDoMes {
-    explicit JanelaDoMes(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), w(consultas)
+// A window on a sample database of its own, writing its files into the sample's folder.
+struct TJanelaExemplo {
+    explicit TJanelaExemplo(const std::string& nome) : base(nome), dm(base.Pasta()), consultas(dm), w(consultas)
     {
         w.SPEDFiscal1().SetPath(base.Pasta());
-        w.show();
-        w.findChild<QLineEdit*>("edtDtInicial")->setText("01/03/2024");
-        w.findChild<QLineEdit*>("edtDtFinal")->setText("31/03/2024");
     }
+    TBaseExemplo base;
     TDm dm;
     TDm_SpedFiscal consultas;
     TF_ZelvarSPEDFiscal w;
@@ -68,18 +65,18 @@ private slots:
         TDm dm;
         TDm_SpedFiscal consultas(dm);
         TF_ZelvarSPEDFiscal w(consultas);
+        w.Hoje = [] { return QDate(2025, 5, 15); };
         w.show();
         QCOMPARE(w.windowTitle(), QString("Zelvar - Sped Fiscal"));
-        const QDate hoje = QDate::currentDate();
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), hoje.toString("dd/MM/yyyy"));
+        // From the first of today's month to today, in the layout of that year.
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/05/2025"));
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), QString("15/05/2025"));
         auto* perfil = Controle<QComboBox>(w, "cbb_Perfil");
         QCOMPARE(perfil->currentText(), QString("Perfil A"));
         QCOMPARE(perfil->count(), 3);
-        // The version proposed is the layout of the period's year (today's month).
-        const int indice = IndiceVersaoDoPeriodo(TDate::Encode(hoje.year(), hoje.month(), hoje.day()));
-        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentIndex(), indice >= 0 ? indice : 3);
-        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->count(), 5);
+        auto* versao = Controle<QComboBox>(w, "cbb_Versao");
+        QCOMPARE(versao->currentText(), QString("Versão 19(2025)"));
+        QCOMPARE(versao->count(), 5);
         QCOMPARE(Controle<QComboBox>(w, "Cbb_MotivoInvent")->itemText(0), QString("00 - No final do período"));
         QCOMPARE(Controle<QComboBox>(w, "Cbb_ValorInvent")->count(), 5);
         QCOMPARE(Controle<QLabel>(w, "TNotas01")->text(), QString("-"));
@@ -126,11 +123,9 @@ private slots:
 
     void runAnsweredYesAndNo()
     {
-        TBaseExemplo base("janela");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("janela");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
@@ -195,10 +190,12 @@ private slots:
     // command line prints it: the window once installed no handler and lost it.
     void readingWarningsAreListed()
     {
-        TBaseExemplo base("janela_leitura");
-        base.Altera({"delete from emp_entradai where nfei_nfe_id = (select min(nfe_id) from emp_entrada)"});
-        JanelaDoMes janela(base);
-        TF_ZelvarSPEDFiscal& w = janela.w;
+        TJanelaExemplo j("janela_leitura");
+        j.base.Altera({"delete from emp_entradai where nfei_nfe_id = (select min(nfe_id) from emp_entrada)"});
+        TF_ZelvarSPEDFiscal& w = j.w;
+        w.show();
+        Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+        Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
         w.Avisa = [](QWidget*, const QString&) {};
         w.Confirma = [](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
@@ -212,13 +209,29 @@ private slots:
         QVERIFY(listado);
     }
 
+    // No layout is known yet for 2027: the last one is proposed, and the run warns that the validator
+    // may want a newer one.
+    void aPeriodAfterTheLastKnownLayoutGetsItWithAWarning()
+    {
+        TJanelaExemplo j("depois_do_ultimo");
+        TF_ZelvarSPEDFiscal& w = j.w;
+        w.Hoje = [] { return QDate(2027, 2, 28); };
+        w.show();
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/02/2027"));
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentText(), QString("Versão 20(2026)"));
+        QStringList avisos;
+        w.Avisa = [&](QWidget*, const QString& texto) { avisos << texto; };
+        w.Confirma = [](QWidget*) { return false; };
+        Controle<QPushButton>(w, "btnGerar")->click();
+        QCOMPARE(avisos, QStringList{"O período (2027) é posterior ao último leiaute conhecido (020, de 2026). O arquivo "
+                                     "será gerado no leiaute 020, mas o validador da EFD pode exigir uma versão mais nova."});
+    }
+
     void cancelShownDuringARunStopsItWithoutFile()
     {
-        TBaseExemplo base("cancelar");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("cancelar");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
@@ -250,11 +263,9 @@ private slots:
     // What the signal watcher's descriptor does to the window, without a signal: closes it mid-run.
     void readableDescriptorDuringARunClosesTheWindowWithoutFile()
     {
-        TBaseExemplo base("descritor");
-        TDm dm(base.Pasta());
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.SPEDFiscal1().SetPath(base.Pasta());
+        TJanelaExemplo j("descritor");
+        const TBaseExemplo& base = j.base;
+        TF_ZelvarSPEDFiscal& w = j.w;
         int canal[2];
         QCOMPARE(::pipe(canal), 0);
         w.FechaAoReceber(canal[0]);

@@ -1,7 +1,8 @@
 #pragma once
 // The validator's cross-record rules that the data decides, checked on a written file: every code a
 // register uses is defined once in block 0, conversions are usable, reduced documents are reduced,
-// and a document's totals are the sums of its totals by tax code. Returns one text per violation.
+// and a document's totals (and a regular one's VL_DOC) are the sums of its totals by tax code. Returns
+// one text per violation.
 #include <map>
 #include <set>
 #include <string>
@@ -80,7 +81,7 @@ inline std::vector<std::string> RegrasCruzadas(const Execucao& e)
             usa("0150", c[3], "C100 " + nome);
         else if (c[4] != "65")
             erro("C100 sem participante", nome);
-        Currency bc, icms, bcSt, st, ipi;
+        Currency bc, icms, bcSt, st, ipi, operacao;
         std::set<std::string> combinacoes;
         std::map<std::string, std::set<std::string>> naturezasDoC170;
         int c190 = 0;
@@ -108,6 +109,7 @@ inline std::vector<std::string> RegrasCruzadas(const Execucao& e)
                 bcSt = bcSt + Currency::FromString(f[7]);
                 st = st + Currency::FromString(f[8]);
                 ipi = ipi + Currency::FromString(f[10]);
+                operacao = operacao + Currency::FromString(f[4]);
             }
         }
         if (c190 == 0)
@@ -115,6 +117,9 @@ inline std::vector<std::string> RegrasCruzadas(const Execucao& e)
         auto valor = [&](size_t i) { return c[i].empty() ? Currency() : Currency::FromString(c[i]); };
         if (valor(20) != bc || valor(21) != icms || valor(22) != bcSt || valor(23) != st || valor(24) != ipi)
             erro("C100 diferente da soma dos C190", nome);
+        // A regular document's value is the sum of its operations by tax code.
+        if ((c[5] == "00" || c[5] == "01") && valor(11) != operacao)
+            erro("VL_DOC diferente da soma de VL_OPR dos C190", nome + " (" + c[11] + ", soma " + operacao.ToString() + ")");
     }
     return erros;
 }

@@ -20,22 +20,24 @@ confere() { # description, condition...
     fi
 }
 
-"$bin/zelvar-erp-exemplo" --saida "$dir/erp.fdb" --ano 2024 --mes 3 --tamanho 300 --itens 4 >/dev/null
+"$bin/zelvar-erp-exemplo" --saida "$dir/erp.fdb" --ano 2024 --mes 3 --tamanho 30 --itens 4 >/dev/null
 "$bin/zelvar-erp-ini" --banco "$dir/erp.fdb" --pasta "$dir" --senha masterkey >/dev/null
 mkdir -p "$dir/saida"
 
-# Runs the tool, sends `sinal` once stderr shows `momento`, and checks the end.
-interrompe() { # sinal, momento, código esperado
-    local sinal=$1 momento=$2 esperado=$3
+# Runs the tool, which waits at the start of the step `etapa` until a signal comes (ZELVAR_PAUSA_ETAPA), sends
+# `sinal` once stderr shows the step has begun, and checks the end. No timing: the run cannot finish first.
+interrompe() { # sinal, etapa, código esperado
+    local sinal=$1 etapa=$2 esperado=$3
+    local momento="$etapa..."
     rm -f "$dir/saida/"* "$dir/erro"
-    "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --config "$dir/dbxconnections.ini" \
-        --saida "$dir/saida" >"$dir/saida.txt" 2>"$dir/erro" &
+    ZELVAR_PAUSA_ETAPA=$etapa "$bin/zelvar-sped-cli" fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim \
+        --config "$dir/dbxconnections.ini" --saida "$dir/saida" >"$dir/saida.txt" 2>"$dir/erro" &
     local pid=$!
-    for _ in $(seq 1 600); do
-        grep -qF "$momento" "$dir/erro" && break
+    # Until the step shows, or the run ended without reaching it (a failure the checks below tell).
+    until grep -qxF "$momento" "$dir/erro" || ! kill -0 "$pid" 2>/dev/null; do
         sleep 0.05
     done
-    kill -s "$sinal" "$pid"
+    kill -s "$sinal" "$pid" 2>/dev/null
     wait "$pid"
     local codigo=$?
     confere "$sinal em \"$momento\": código $codigo, esperado $esperado" [ "$codigo" -eq "$esperado" ]
@@ -44,11 +46,12 @@ interrompe() { # sinal, momento, código esperado
     if [ "$codigo" -ne "$esperado" ]; then cat "$dir/erro"; fi
 }
 
-interrompe TERM "Lendo os participantes (registro 0150)..." 143
-interrompe INT "Lendo as notas de saída e os cupons (registro C100)..." 130
-interrompe TERM "Bloco C..." 143
+interrompe TERM "Lendo os participantes (registro 0150)" 143
+interrompe INT "Lendo as notas de saída e os cupons (registro C100)" 130
+interrompe TERM "Bloco C" 143
+interrompe INT "Gravando o arquivo" 130
 # A closed terminal.
-interrompe HUP "Bloco C..." 129
+interrompe HUP "Bloco C" 129
 
 # Standard error closed once block C started (its temporary file exists): the writes fail, the run
 # goes on, and no temporary file stays.

@@ -9,6 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Relatorio.h"
+#include "VerificaArquivo.h"
+
 namespace efd_teste {
 
 inline std::filesystem::path PastaTemporaria(const std::string& nome)
@@ -46,11 +49,27 @@ inline std::filesystem::path Golden(const std::string& nome)
     return std::filesystem::path(EFD_GOLDEN_DIR) / nome;
 }
 
-// Compares a written file with its golden copy byte for byte; ZELVAR_GRAVA_GOLDEN=1 refreshes the copy.
+// The errors the product's own check finds in a written file, one text per error (warnings apart).
+inline std::vector<std::string> ErrosDaVerificacao(const std::filesystem::path& arquivo)
+{
+    std::vector<std::string> erros;
+    for (const verificacao::TProblema& p : verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal))
+        if (p.Nivel == verificacao::TNivel::Erro)
+            erros.push_back(verificacao::DescreveProblema(p));
+    return erros;
+}
+
+// A golden file holds output the validator accepts: the written file must pass the product's check with
+// no error, then equal its golden copy byte for byte. The test never writes the golden: when
+// ZELVAR_NOVOS_GOLDEN names a folder, an accepted file is also left there under the golden's name, which
+// is how scripts/novos_golden proposes new goldens for review.
 inline void ConfereGolden(const std::filesystem::path& saida, const std::string& nome)
 {
-    if (std::getenv("ZELVAR_GRAVA_GOLDEN"))
-        std::filesystem::copy_file(saida, Golden(nome), std::filesystem::copy_options::overwrite_existing);
+    const std::vector<std::string> erros = ErrosDaVerificacao(saida);
+    EXPECT_EQ(erros, std::vector<std::string>{}) << nome;
+    if (const char* novos = std::getenv("ZELVAR_NOVOS_GOLDEN"); novos && erros.empty())
+        std::filesystem::copy_file(saida, std::filesystem::path(novos) / nome,
+                                   std::filesystem::copy_options::overwrite_existing);
     EXPECT_EQ(LeBytes(saida), LeBytes(Golden(nome))) << nome;
 }
 

@@ -42,6 +42,16 @@ void PreencheEmpresaSemMovimento(TSPEDFiscal& s, TVersaoLeiauteSPEDFiscal versao
     c->COD_MUN = 3550308;
 }
 
+// The ICMS apuração of a month without movement, all zeros: block E is never empty.
+void ApuracaoSemMovimento(TSPEDFiscal& s, int ano, int mes)
+{
+    s.Bloco_E().RegistroE001New()->IND_MOV = imComDados;
+    TRegistroE100* e100 = s.Bloco_E().RegistroE100New();
+    e100->DT_INI = TDate::Encode(ano, mes, 1);
+    e100->DT_FIN = e100->DT_INI.EndOfMonth();
+    s.Bloco_E().RegistroE110New();
+}
+
 struct Fiscal : ::testing::Test {
     std::filesystem::path pasta;
     TSPEDFiscal s;
@@ -69,7 +79,8 @@ struct Fiscal : ::testing::Test {
 TEST_F(Fiscal, EmptyCompany2018HasNoBlockB)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
+    ApuracaoSemMovimento(s, 2018, 1);
     s.SaveFileTXT();
     ConfereGolden(Saida(), "empresa_sem_movimento_2018.txt");
     ConfereTotais(LeLinhas(Saida()));
@@ -79,7 +90,8 @@ TEST_F(Fiscal, EmptyCompany2018HasNoBlockB)
 TEST_F(Fiscal, EmptyCompany2019HasBlockBAfterBlock0)
 {
     Periodo(2019, 2);
-    PreencheEmpresaSemMovimento(s, vlVersao113);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
+    ApuracaoSemMovimento(s, 2019, 2);
     s.SaveFileTXT();
     ConfereGolden(Saida(), "empresa_sem_movimento_2019.txt");
     ConfereTotais(LeLinhas(Saida()));
@@ -88,7 +100,7 @@ TEST_F(Fiscal, EmptyCompany2019HasBlockBAfterBlock0)
 TEST_F(Fiscal, PopulatedBlock0)
 {
     Periodo(2020, 3);
-    PreencheEmpresaSemMovimento(s, vlVersao114);
+    PreencheEmpresaSemMovimento(s, vlVersao113);
     TBloco_0& b = s.Bloco_0();
     b.Registro0000().IND_ATIV = atIndustrial;
     b.Registro0000().IND_PERFIL = pfPerfilB;
@@ -110,6 +122,9 @@ TEST_F(Fiscal, PopulatedBlock0)
     TRegistro0190* kg = b.Registro0190New();
     kg->UNID = "KG";
     kg->DESCR = "QUILOGRAMA";
+    TRegistro0190* cx = b.Registro0190New(); // the unit the first item converts to
+    cx->UNID = "CX";
+    cx->DESCR = "CAIXA";
     TRegistro0200* i = b.Registro0200New();
     i->COD_ITEM = "1001";
     i->DESCR_ITEM = "PARAFUSO ÇÃO  ";
@@ -135,8 +150,15 @@ TEST_F(Fiscal, PopulatedBlock0)
     TRegistro0450* t = b.Registro0450New();
     t->COD_INF = "1";
     t->TXT = "DOCUMENTO EMITIDO POR ME OU EPP";
-    s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
-    s.Bloco_E().RegistroE001New()->IND_MOV = imComDados;
+    ApuracaoSemMovimento(s, 2020, 3);
+    // An industrial company also has its IPI apuração.
+    TRegistroE500* e500 = s.Bloco_E().RegistroE500New();
+    e500->DT_INI = TDate::Encode(2020, 3, 1);
+    e500->DT_FIN = TDate::Encode(2020, 3, 31);
+    TRegistroE510* e510 = s.Bloco_E().RegistroE510New();
+    e510->CFOP = "5102";
+    e510->CST_IPI = "53";
+    s.Bloco_E().RegistroE520New();
     s.SaveFileTXT();
     ConfereGolden(Saida(), "bloco0_preenchido_2020.txt");
     ConfereTotais(LeLinhas(Saida()));
@@ -196,12 +218,12 @@ TEST_F(Fiscal, PathAndFileName)
 TEST_F(Fiscal, SavingTwiceWritesTwoIdenticalFiles)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.SaveFileTXT();
     const std::string primeiro = LeBytes(Saida());
     EXPECT_FALSE(s.Gerando());
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.SaveFileTXT();
     EXPECT_EQ(LeBytes(Saida()), primeiro);
 }
@@ -209,7 +231,7 @@ TEST_F(Fiscal, SavingTwiceWritesTwoIdenticalFiles)
 TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.IniciaGeracao();
     s.WriteBloco_0();
     s.SetArquivo("outro.txt");
@@ -228,7 +250,7 @@ TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
 TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.SaveFileTXT();
     const std::string anterior = LeBytes(Saida());
     auto falhaNaSegunda = [](std::errc erro) -> TGravaParte {
@@ -254,7 +276,7 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
     };
     for (const Caso& c : casos) {
         Periodo(2018, 1);
-        PreencheEmpresaSemMovimento(s, vlVersao112);
+        PreencheEmpresaSemMovimento(s, vlVersao111);
         s.Bloco_0().Registro0000().NOME = "OUTRO NOME";
         s.SetGravaParte(c.Grava);
         try {
@@ -270,7 +292,7 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
     }
     s.SetGravaParte({});
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.SaveFileTXT();
     EXPECT_EQ(LeBytes(Saida()), anterior);
 }
@@ -278,24 +300,24 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
 TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
     // A delimiter inside a text becomes a blank: the line keeps its fields.
-    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|013|0|01012018|31012018|A B|11");
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 36), "|0000|012|0|01012018|31012018|A B|11");
 
     s.SetReplaceDelimitador(true);
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
-    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 35), "|0000|013|0|01012018|31012018|AB|11");
+    EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 35), "|0000|012|0|01012018|31012018|AB|11");
 }
 
 TEST_F(Fiscal, BlockCInInstalments)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vlVersao111);
     s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
     s.IniciaGeracao();
     s.WriteBloco_C(false);
@@ -314,10 +336,10 @@ TEST_F(Fiscal, BlocksByPeriodAndLayoutVersion)
 {
     struct Caso { int ano; TVersaoLeiauteSPEDFiscal versao; bool b, g, k, k010; };
     const Caso casos[] = {
-        {2010, vlVersao104, false, false, false, false},
-        {2015, vlVersao109, false, true, false, false},
-        {2016, vlVersao110, false, true, true, false},
-        {2023, vlVersao117, true, true, true, true},
+        {2010, vlVersao102, false, false, false, false},
+        {2015, vlVersao108, false, true, false, false},
+        {2016, vlVersao109, false, true, true, false},
+        {2023, vlVersao116, true, true, true, true},
     };
     for (const auto& c : casos) {
         Periodo(c.ano, 1);
@@ -348,7 +370,7 @@ TEST_F(Fiscal, BlockBKeepsItsDataOnlyInTheFederalDistrict)
         EXPECT_EQ(b.RegistroB001().IND_MOV, c.depois) << c.uf;
 
         Periodo(2019, 1);
-        PreencheEmpresaSemMovimento(s, vlVersao113);
+        PreencheEmpresaSemMovimento(s, vlVersao112);
         s.Bloco_0().Registro0000().UF = c.uf;
         s.Bloco_B().RegistroB001New()->IND_MOV = imComDados;
         s.SaveFileTXT();
@@ -365,7 +387,7 @@ TEST_F(Fiscal, BlockBKeepsItsDataOnlyInTheFederalDistrict)
 TEST_F(Fiscal, BlockBRegistersInTheFederalDistrict)
 {
     Periodo(2019, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao113);
+    PreencheEmpresaSemMovimento(s, vlVersao112);
     s.Bloco_0().Registro0000().UF = "DF";
     TBloco_B& b = s.Bloco_B();
     b.RegistroB001New()->IND_MOV = imComDados;
@@ -409,7 +431,7 @@ TEST_F(Fiscal, BlockBRegistersInTheFederalDistrict)
 TEST_F(Fiscal, RegistryChecksWithTheRealValidators)
 {
     Periodo(2024, 5);
-    PreencheEmpresaSemMovimento(s, vlVersao118);
+    PreencheEmpresaSemMovimento(s, vlVersao117);
     TRegistro0000& r = s.Bloco_0().Registro0000();
     r.CNPJ = "11222333000182"; // last digit changed
     r.IE = "110042490115";

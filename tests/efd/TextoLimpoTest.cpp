@@ -27,7 +27,7 @@ struct Arquivo {
         s.SetDT_INI(TDate::Encode(2024, 3, 1));
         s.SetDT_FIN(TDate::Encode(2024, 3, 31));
         TRegistro0000& r = *s.Bloco_0().Registro0000New();
-        r.COD_VER = vlVersao118;
+        r.COD_VER = vlVersao117;
         r.NOME = "EMPRESA EXEMPLO LTDA";
         r.UF = "SP";
         r.IND_ATIV = atOutros;

@@ -10,6 +10,7 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -136,6 +137,37 @@ TEST_F(Saida, ATemporaryFileOfAKilledRunIsRemovedByTheNextOne)
     EXPECT_FALSE(fs::exists(abandonado));
     EXPECT_TRUE(fs::exists(deOutroArquivo));
 }
+
+#ifndef _WIN32
+// Another run writing the same file in this folder keeps its temporary file while its process lives;
+// once that process is gone, the next run removes it.
+TEST_F(Saida, TheTemporaryFileOfARunStillAliveIsKeptAndGoesOnceItsProcessIsGone)
+{
+    const pid_t outra = ::fork();
+    ASSERT_GE(outra, 0);
+    if (outra == 0) {
+        ::pause(); // the other run, until killed
+        ::_exit(0);
+    }
+    const fs::path daOutra = pasta / ("efd.txt." + std::to_string(outra) + ".tmp");
+    std::ofstream(daOutra) << "|0000|";
+    {
+        TArquivoSaida s(Final());
+        s.Acrescenta("|9999|1|\r\n");
+        s.Conclui();
+    }
+    EXPECT_TRUE(fs::exists(daOutra));
+    ::kill(outra, SIGKILL);
+    ASSERT_EQ(::waitpid(outra, nullptr, 0), outra);
+    {
+        TArquivoSaida s(Final());
+        s.Acrescenta("|9999|1|\r\n");
+        s.Conclui();
+    }
+    EXPECT_FALSE(fs::exists(daOutra));
+    EXPECT_EQ(Arquivos(), std::vector<std::string>{"efd.txt"});
+}
+#endif
 
 TEST_F(Saida, AFolderThatCannotBeWrittenIsToldBeforeTheRun)
 {

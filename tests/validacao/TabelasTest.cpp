@@ -7,15 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
 
-// A scratch folder under the system temp folder, removed at the end of the test.
+// A scratch folder under the system temp folder, removed at the end of the test; the process id keeps
+// concurrent runs of the suite apart.
 class PastaTemporaria {
 public:
     explicit PastaTemporaria(const std::string& nome)
-        : caminho_(fs::temp_directory_path() / ("validacao_tests_" + nome))
+        : caminho_(fs::temp_directory_path() / ("validacao_tests_" + std::to_string(::getpid()) + "_" + nome))
     {
         fs::remove_all(caminho_);
         fs::create_directories(caminho_);

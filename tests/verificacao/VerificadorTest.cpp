@@ -118,6 +118,29 @@ TEST(Verificador, VersionDecidesTheFields)
     EXPECT_FALSE(Procura(problemas, "arquivo.cod_ver"));
 }
 
+// Block B exists from 2019 and block K from 2016: a month before leaves them out, a month after must not.
+TEST(Verificador, BlocksOfLaterPeriodsAreRequiredOnlyFromThen)
+{
+    struct Caso {
+        const char* Ano;
+        const char* CodVer;
+        const char* Ausentes;
+    };
+    for (const Caso& c : {Caso{"2015", "009", ""}, Caso{"2018", "012", "K"}, Caso{"2019", "013", "BK"}}) {
+        TLinhas linhas = MesCorreto();
+        Troca(linhas, "0000", "COD_VER", c.CodVer);
+        Troca(linhas, "0000", "DT_INI", std::string("0101") + c.Ano);
+        Troca(linhas, "0000", "DT_FIN", std::string("3101") + c.Ano);
+        for (const char* reg : {"B001", "B990", "K001", "K990"})
+            Remove(linhas, reg);
+        std::string ausentes;
+        for (const auto& p : Verifica(Completa(linhas)))
+            if (p.Regra == "bloco.ausente")
+                ausentes += p.Texto.substr(p.Texto.size() - 2, 1);
+        EXPECT_EQ(ausentes, c.Ausentes) << c.Ano;
+    }
+}
+
 TEST(Verificador, ContributionsFileUsesItsOwnLayoutAndBlocks)
 {
     // The 0000 of EFD Contribuições has 14 fields; its blocks are 0 A C D F I M P 1 9, P optional since 2025.

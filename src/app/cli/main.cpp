@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -56,11 +57,27 @@ public:
             std::fprintf(stderr, "Notas: %d de %d\n", atual, total);
     }
     void Barra(int, int) override {}
-    void Etapa(const std::string& nome) override { std::fprintf(stderr, "%s...\n", nome.c_str()); }
+    void Etapa(const std::string& nome) override
+    {
+        std::fprintf(stderr, "%s...\n", nome.c_str());
+        AguardaSinalNaEtapa(nome);
+    }
     void Aviso(const std::string& texto) override { std::fprintf(stderr, "Aviso: %s\n", texto.c_str()); }
     bool Interrompida() const override { return FSinais.Sinal() != 0; }
 
 private:
+    // For the tests of a stop: with ZELVAR_PAUSA_ETAPA naming this step, the run waits at its start until
+    // a signal comes, so the signal lands in that step however fast the machine is.
+    void AguardaSinalNaEtapa(const std::string& nome) const
+    {
+        const char* pausa = std::getenv("ZELVAR_PAUSA_ETAPA");
+        if (!pausa || nome != pausa)
+            return;
+        pollfd sinal = {FSinais.Descritor(), POLLIN, 0};
+        while (FSinais.Sinal() == 0)
+            poll(&sinal, 1, -1);
+    }
+
     const TSinaisEncerramento& FSinais;
 };
 
@@ -131,7 +148,6 @@ int main(int argc, char** argv)
     TOpcoesFiscal opcoes;
     std::string saida, config;
     bool sim = false;
-    bool versaoEscolhida = false;
     static const std::map<std::string, int> Perfis = {{"A", 0}, {"B", 1}, {"C", 2}};
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -152,7 +168,6 @@ int main(int argc, char** argv)
             const auto it = std::ranges::find(versoes, v, &TVersaoOferecida::Codigo);
             if (it == versoes.end()) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018, 019 ou 020)");
             opcoes.Versao = static_cast<int>(it - versoes.begin());
-            versaoEscolhida = true;
         } else if (a == "--inventario") opcoes.Inventario = true;
         else if (a == "--data-inventario") opcoes.DataInventario = valor();
         else if (a == "--motivo") opcoes.MotivoInventario = IndiceEntre(a, valor(), 4);
@@ -167,15 +182,6 @@ int main(int argc, char** argv)
     }
     if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
         Falha("informe --inicio e --fim (dd/mm/aaaa)");
-    // Without --versao, the layout of the period's year, when it is one of those offered.
-    if (!versaoEscolhida) {
-        try {
-            const int indice = IndiceVersaoDoPeriodo(TDate::FromText(opcoes.DtFinal));
-            if (indice >= 0)
-                opcoes.Versao = indice;
-        } catch (const std::invalid_argument&) {
-        }
-    }
     if (const std::string aviso = AvisoVersao(opcoes); !aviso.empty())
         std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
 
