@@ -39,6 +39,7 @@ void PreencheEmpresaSemMovimento(TSPEDFiscal& s, TVersaoLeiauteSPEDFiscal versao
     c->CPF = "52998224725";
     c->CRC = "SP123456";
     c->CEP = "1310100";
+    c->EMAIL = "contador@exemplo.com.br";
     c->COD_MUN = 3550308;
 }
 
