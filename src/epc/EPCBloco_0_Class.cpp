@@ -359,6 +359,13 @@ void TBloco_0::SetDT_FIN(TDate v)
 
 void TBloco_0::WriteRegistro0000() { EscreveUnico<D0000>(*this, *FRegistro0000); }
 
+void TBloco_0::WriteRegistro0001()
+{
+    AddLinha(LFill("0001") + LFill(IndMov(), 0));
+    if (ComDados())
+        WriteRegistrosFilhos();
+}
+
 TRegistro0145* TBloco_0::Registro0145New()
 {
     TRegistro0140* pai = Ultimo0140();

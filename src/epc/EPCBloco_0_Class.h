@@ -77,7 +77,7 @@ public:
     void SetDT_FIN(TDate v) override;
 
     void WriteRegistro0000();
-    void WriteRegistro0001() { TBlocoSped::WriteRegistroX001(); }
+    void WriteRegistro0001();
     void WriteRegistro0990() { WriteRegistroX990(); }
     // Block 0 opens with 0000, before its 0001.
     void WriteRegistroX001() override
