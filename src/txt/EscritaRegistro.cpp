@@ -96,7 +96,11 @@ std::string FormataCampo(const TSPED& b, const TValorCampo& v)
         return mascara ? b.LFill(v.Real, 0, c.Decimais, nulo, '0', m) : b.DFill(v.Real, c.Decimais, nulo);
     case TTipoValor::Inteiro:
         return v.Formato == fmCodigo ? b.LFill(v.Inteiro, c.Tamanho, true) : b.LFill(v.Inteiro, 0, nulo);
-    case TTipoValor::Opcional: return b.VLFill(*v.Opcional, 0, 2, '0');
+    case TTipoValor::Opcional:
+        // A rate or quantity keeps the decimals of its layout; a value takes the writer's mask.
+        if (c.Decimais > 0 && c.Decimais != 2)
+            return b.VLFill(*v.Opcional, 0, c.Decimais, '0', MascaraDecimais(c.Decimais));
+        return b.VLFill(*v.Opcional, 0, 2, '0');
     }
     return b.Delimitador();
 }

@@ -192,6 +192,7 @@ struct TDescritorRegistro {
     bool (*Escreve)(const TSPED&) = nullptr;        // a condition of its own beyond layout and period
     void (*Ajusta)(const T&, TLinhaRegistro&, TSPED&) = nullptr; // checks and rules acting on the line
     std::string (*Descreve)(const T&) = nullptr;    // names the document for the checks below it
+    bool (*Presente)(const T&) = nullptr;           // a condition on the register's own content
 };
 
 // How a register class's fields sit on its layout, checked once per register code.
@@ -288,6 +289,8 @@ std::string MontaLinha(TSPED& b, const T& r)
 template <const auto& D, class T>
 void EscreveRegistro(TSPED& b, T& r, int& contador, const TWriteHooks* hooks)
 {
+    if (Definido(D.Presente) && !D.Presente(r))
+        return;
     std::string texto = MontaLinha<D>(b, r);
     b.AdicionaLinhaRegistro(std::move(texto), hooks);
     ++contador;

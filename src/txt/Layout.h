@@ -43,8 +43,11 @@ struct TCampoLayout {
     {
         return Existe(versao) && (DesdePeriodo == 0 || inicio >= DesdePeriodo);
     }
-    // Required in the layout, on entries or on exits.
-    constexpr bool Obrigatorio() const { return ObrigEntrada == "O" || ObrigSaida == "O"; }
+    // Required in the layout, on entries or on exits ("O" in the fiscal layout, "S" in the contributions one).
+    constexpr bool Obrigatorio() const
+    {
+        return ObrigEntrada == "O" || ObrigSaida == "O" || ObrigEntrada == "S" || ObrigSaida == "S";
+    }
 };
 
 struct TRegistroLayout {
@@ -55,11 +58,13 @@ struct TRegistroLayout {
     int AteVersao = 0;
     int DesdePeriodo = 0;       // first period start (yyyymmdd) in which it is written; 0: every one
     bool Sempre9900 = false;    // its 9900 line is written whenever its block has data, even with no line
+    int AtePeriodo = 0;         // first period start (yyyymmdd) in which it is no longer written; 0: still written
 
     constexpr bool Escrito(int versao, int inicio) const
     {
         return (DesdeVersao == 0 || versao == 0 || versao >= DesdeVersao) &&
-               (AteVersao == 0 || versao == 0 || versao <= AteVersao) && (DesdePeriodo == 0 || inicio >= DesdePeriodo);
+               (AteVersao == 0 || versao == 0 || versao <= AteVersao) && (DesdePeriodo == 0 || inicio >= DesdePeriodo) &&
+               (AtePeriodo == 0 || inicio < AtePeriodo);
     }
     char Bloco() const { return REG.empty() ? '\0' : REG[0]; }
 };

@@ -1,0 +1,34 @@
+#include "EPCBlocoBase.h"
+
+#include "EPCBloco_0_Class.h"
+#include "LayoutEPC.h"
+#include "ValidadorCadastro.h"
+
+namespace epc {
+
+std::string PaiNoLeiaute(std::string_view reg)
+{
+    const TRegistroLayout* r = ProcuraLayout(LayoutEPC(), reg);
+    return r ? std::string(r->Pai) : std::string();
+}
+
+int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v)
+{
+    const std::string_view c = CodVerToText(v);
+    return (c[0] - '0') * 100 + (c[1] - '0') * 10 + (c[2] - '0');
+}
+
+std::span<const TRegistroLayout> TBlocoEPC::TabelaLayout() const { return LayoutEPC(); }
+
+int TBlocoEPC::VersaoLeiaute() const { return FBloco_0 ? CodigoLeiaute(FBloco_0->Registro0000().COD_VER) : 0; }
+
+const TValidador& TBlocoEPC::Validador() const { return FBloco_0->Validador(); }
+
+void TBlocoEPC::ConfereCNPJ(std::string_view reg, const std::string& cnpj)
+{
+    Check(cnpj.empty() || Validador().CNPJValido(cnpj),
+          "(" + std::string(reg.substr(0, 1)) + "-" + std::string(reg) + ") ESTABELECIMENTO: O CNPJ \"%s\" digitado é inválido!",
+          {cnpj});
+}
+
+} // namespace epc

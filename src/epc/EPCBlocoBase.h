@@ -1,0 +1,113 @@
+#pragma once
+// What every EFD Contribuições block shares: the opening register, its counters and its link to block 0.
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "BlocoSped.h"
+#include "EPCBlocos.h"
+#include "SpedBase.h"
+#include "Validador.h"
+
+namespace epc {
+
+struct TOpenBlocos {
+    TIndMov IND_MOV = imSemDados;
+};
+
+class TBloco_0;
+
+// The register a register hangs below, as its layout says ("C100" for "C170").
+std::string PaiNoLeiaute(std::string_view reg);
+
+// A new register in the child list of the last parent; with no parent, the parent-missing exception.
+template <class Pai, class Lista>
+auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype((pai->*lista).New())
+{
+    if (!pai)
+        throw ESPEDException(MensagemSemPai(std::string(filho), PaiNoLeiaute(filho)));
+    return (pai->*lista).New();
+}
+
+// The layout code of a version of the writer: vlVersao320 writes "006", so 6.
+int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v);
+
+// Base of the blocks of the EFD Contribuições file: they read the version and the company of 0000
+// through Bloco_0.
+class TBlocoEPC : public TBlocoSped {
+public:
+    TBloco_0* Bloco_0() const { return FBloco_0; }
+    void SetBloco_0(TBloco_0* b) { FBloco_0 = b; }
+
+    virtual TOpenBlocos& RegistroX001() = 0;
+    int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
+
+    std::span<const TRegistroLayout> TabelaLayout() const override;
+    int VersaoLeiaute() const override;
+    // The registry checks ask block 0's validator.
+    const TValidador& Validador() const;
+    // The establishment check of A010, C010, D010, F010, I010 and P010: an empty CNPJ passes.
+    void ConfereCNPJ(std::string_view reg, const std::string& cnpj);
+
+private:
+    TBloco_0* FBloco_0 = nullptr;
+};
+
+// The opening and closing registers of a block, owned and rebuilt with it.
+template <class T001, class T990, int T990::*QtdLin>
+class TBlocoComAbertura : public TBlocoEPC {
+public:
+    TOpenBlocos& RegistroX001() override { return *F001; }
+    int& QTD_LIN() override { return (*F990).*QtdLin; }
+
+protected:
+    void MontaAbertura()
+    {
+        F001 = std::make_unique<T001>();
+        F990 = std::make_unique<T990>();
+    }
+    void DescartaAbertura()
+    {
+        F001.reset();
+        F990.reset();
+    }
+    std::unique_ptr<T001> F001;
+    std::unique_ptr<T990> F990;
+};
+
+} // namespace epc
+
+#include "EscritaRegistro.h"
+
+namespace epc {
+
+// The establishments of a block written in instalments (A010, C010): those added since the previous
+// instalment, each with what it holds, or, with none added, what the last one received since. What is
+// written is freed, so that an instalment never writes a document twice and memory holds only the
+// documents of one instalment.
+template <const auto& D, class Lista>
+void EscreveParteDosEstabelecimentos(TBlocoSped& b, Lista& lista)
+{
+    int& escritos = b.ContadorLinhas(D.REG);
+    const size_t anteriores = static_cast<size_t>(escritos);
+    if (lista.Count() > anteriores) {
+        for (size_t i = anteriores; i < lista.Count(); ++i) {
+            EscreveRegistro<D>(b, lista.Items(i), escritos, b.HooksDoRegistro(D.REG));
+            EsvaziaFilhos<D>(lista.Items(i));
+        }
+    } else if (anteriores > 0) {
+        EscreveFilhos<D>(b, lista.Items(anteriores - 1));
+        EsvaziaFilhos<D>(lista.Items(anteriores - 1));
+    }
+}
+
+// The establishment check of A010, C010, D010, F010, I010 and P010, as a line rule.
+template <class T>
+void AjustaEstabelecimento(const T& r, TLinhaRegistro&, TSPED& b)
+{
+    auto& bloco = static_cast<TBlocoEPC&>(b);
+    bloco.ConfereCNPJ(std::string(bloco.Letra()) + "010", r.CNPJ);
+}
+
+} // namespace epc

@@ -1,0 +1,69 @@
+#pragma once
+// A contributions file written from a small model, and the checks every written file must pass.
+#include <gtest/gtest.h>
+
+#include "../efd/ArquivoTeste.h"
+#include "../efd/TotaisArquivo.h"
+#include "SpedPisCofins.h"
+#include "VerificaArquivo.h"
+
+namespace epc_teste {
+
+// The company of every test file: valid registry numbers, São Paulo.
+inline void PreencheEmpresa(epc::TSPEDPisCofins& s, TDate inicio, epc::TVersaoLeiauteSPEDContribuicoes versao)
+{
+    s.SetDT_INI(inicio);
+    s.SetDT_FIN(inicio.EndOfMonth());
+    s.SetHoje(TDate::Encode(2026, 6, 30));
+    epc::TRegistro0000& r = *s.Bloco_0().Registro0000New();
+    r.COD_VER = versao;
+    r.NOME = "EMPRESA EXEMPLO LTDA";
+    r.CNPJ = "11222333000181";
+    r.UF = "SP";
+    r.COD_MUN = 3550308;
+    r.IND_NAT_PJ = epc::indNatPJSocEmpresariaGeral;
+    r.IND_ATIV = epc::indAtivComercio;
+    epc::TRegistro0100& c = *s.Bloco_0().Registro0100New();
+    c.NOME = "CONTADOR";
+    c.CPF = "52998224725";
+    c.CRC = "SP123456";
+    c.COD_MUN = 3550308;
+    epc::TRegistro0140& e = *s.Bloco_0().Registro0140New();
+    e.NOME = "EMPRESA EXEMPLO LTDA";
+    e.CNPJ = "11222333000181";
+    e.UF = "SP";
+    e.COD_MUN = 3550308;
+}
+
+// The lines of the written file; its block 9 agrees with them and the file check finds no error. The
+// check knows the layout of 2019 on: before July 2013 a file has no block I, and before 2019 M210 and
+// M610 have the 13 fields of their time.
+inline std::vector<std::string> Confere(const std::filesystem::path& arquivo)
+{
+    const auto linhas = efd_teste::LeLinhas(arquivo);
+    efd_teste::ConfereTotais(linhas);
+    std::string inicio = linhas.front();
+    for (int i = 0; i < 6; ++i)
+        inicio.erase(0, inicio.find('|') + 1);
+    const int ano = std::stoi(inicio.substr(4)), mes = std::stoi(inicio.substr(2, 2));
+    for (const auto& p : verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Contribuicoes)) {
+        if (p.Regra == "bloco.ausente" && p.Texto.ends_with("(bloco I)") && ano * 100 + mes < 201307)
+            continue;
+        if (p.Regra == "registro.campos" && (p.Registro == "M210" || p.Registro == "M610") && ano < 2019)
+            continue;
+        EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Linha << " " << p.Registro << ": " << p.Texto;
+    }
+    return linhas;
+}
+
+// The lines of one register code, in file order.
+inline std::vector<std::string> Linhas(const std::vector<std::string>& linhas, std::string_view reg)
+{
+    std::vector<std::string> r;
+    for (const auto& l : linhas)
+        if (l.compare(1, 4, reg) == 0)
+            r.push_back(l);
+    return r;
+}
+
+} // namespace epc_teste

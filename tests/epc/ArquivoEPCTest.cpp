@@ -1,0 +1,142 @@
+// The whole contributions file: its blocks in order, the blocks each period holds, block 9, the period
+// checks and the golden files of the default model.
+#include <gtest/gtest.h>
+
+#include "ArquivoEPC.h"
+
+using namespace epc;
+using namespace epc_teste;
+using efd_teste::PastaTemporaria;
+
+namespace {
+
+struct TCasoModelo {
+    const char* Golden;
+    int Ano, Mes;
+    TVersaoLeiauteSPEDContribuicoes Versao;
+};
+// 2013: block I from July 2013 and block P; 2024: the last year of block P; 2025: no block P.
+constexpr TCasoModelo Modelos[] = {
+    {"modelo_padrao_2013.txt", 2013, 12, vlVersao201},
+    {"modelo_padrao_2024.txt", 2024, 12, vlVersao320},
+    {"modelo_padrao_2025.txt", 2025, 1, vlVersao320},
+};
+
+class ModeloPadrao : public testing::TestWithParam<TCasoModelo> {};
+
+TEST_P(ModeloPadrao, OnlyBlock0FilledGivesTheGoldenFile)
+{
+    const TCasoModelo& caso = GetParam();
+    const auto pasta = PastaTemporaria(std::string("epc_") + caso.Golden);
+    TSPEDPisCofins s;
+    s.SetPath(pasta.string());
+    s.SetArquivo("arquivo.txt");
+    PreencheEmpresa(s, TDate::Encode(caso.Ano, caso.Mes, 1), caso.Versao);
+    s.SaveFileTXT();
+    Confere(pasta / "arquivo.txt");
+    efd_teste::ConfereGolden(pasta / "arquivo.txt", caso.Golden);
+    std::filesystem::remove_all(pasta);
+}
+INSTANTIATE_TEST_SUITE_P(Periodos, ModeloPadrao, testing::ValuesIn(Modelos),
+                         [](const auto& info) { return std::to_string(info.param.Ano); });
+
+// The blocks of a file without data, by their opening lines.
+std::string Aberturas(int ano, int mes)
+{
+    const auto pasta = PastaTemporaria("epc_aberturas");
+    TSPEDPisCofins s;
+    s.SetPath(pasta.string());
+    s.SetArquivo("a.txt");
+    PreencheEmpresa(s, TDate::Encode(ano, mes, 1), vlVersao320);
+    s.SaveFileTXT();
+    std::string blocos;
+    for (const auto& l : Confere(pasta / "a.txt"))
+        if (l.compare(2, 3, "001") == 0)
+            blocos += l[1];
+    std::filesystem::remove_all(pasta);
+    return blocos;
+}
+
+TEST(ArquivoEPC, BlocksOfEachPeriod)
+{
+    // Block I is required from July 2013 even without data; block P no longer from 2025.
+    EXPECT_EQ(Aberturas(2013, 6), "0ACDFMP19");
+    EXPECT_EQ(Aberturas(2013, 7), "0ACDFIMP19");
+    EXPECT_EQ(Aberturas(2024, 12), "0ACDFIMP19");
+    EXPECT_EQ(Aberturas(2025, 1), "0ACDFIM19");
+}
+
+TEST(ArquivoEPC, PeriodChecksReportAndTheFileIsWritten)
+{
+    const auto pasta = PastaTemporaria("epc_checagem");
+    TSPEDPisCofins s;
+    std::vector<std::string> mensagens;
+    s.SetOnError([&](const std::string& m) { mensagens.push_back(m); });
+    s.SetPath(pasta.string());
+    s.SetArquivo("a.txt");
+    PreencheEmpresa(s, TDate::Encode(2026, 6, 2), vlVersao320);
+    s.SetDT_FIN(TDate::Encode(2026, 7, 30));
+    s.SaveFileTXT();
+    EXPECT_EQ(mensagens, (std::vector<std::string>{
+                             "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!",
+                             "CHECAGEM INICIAL: A data final \"30/07/2026\" não pode ser superior a data atual "
+                             "\"30/06/2026\"!",
+                             "CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!",
+                         }));
+    EXPECT_TRUE(std::filesystem::exists(pasta / "a.txt"));
+    std::filesystem::remove_all(pasta);
+}
+
+TEST(ArquivoEPC, MissingPeriodOrNameStopsBeforeTouchingTheFile)
+{
+    const auto pasta = PastaTemporaria("epc_sem_periodo");
+    std::ofstream(pasta / "a.txt") << "anterior";
+    TSPEDPisCofins s;
+    s.SetPath(pasta.string());
+    s.SetArquivo("a.txt");
+    try {
+        s.SaveFileTXT();
+        FAIL();
+    } catch (const ESPEDException& e) {
+        EXPECT_STREQ(e.what(), "Informe a data inicial das informações contidas no arquivo!");
+    }
+    EXPECT_EQ(efd_teste::LeBytes(pasta / "a.txt"), "anterior");
+    s.SetDT_INI(TDate::Encode(2024, 1, 1));
+    s.SetDT_FIN(TDate::Encode(2024, 1, 31));
+    s.SetArquivo("   ");
+    EXPECT_THROW(s.SaveFileTXT(), ESPEDException);
+    std::filesystem::remove_all(pasta);
+}
+
+TEST(ArquivoEPC, BlockCInInstalmentsWritesEachDocumentOnce)
+{
+    const auto pasta = PastaTemporaria("epc_parcelas");
+    TSPEDPisCofins s;
+    s.SetPath(pasta.string());
+    s.SetArquivo("a.txt");
+    PreencheEmpresa(s, TDate::Encode(2024, 3, 1), vlVersao320);
+    s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
+    s.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
+    auto nota = [&](const char* numero) {
+        TRegistroC100& r = *s.Bloco_C().RegistroC100New();
+        r.COD_MOD = "55";
+        r.NUM_DOC = numero;
+    };
+    nota("1");
+    s.IniciaGeracao();
+    s.WriteBloco_C(false);
+    nota("2");
+    s.WriteBloco_C(false);
+    nota("3");
+    s.SaveFileTXT();
+    const auto linhas = Confere(pasta / "a.txt");
+    EXPECT_EQ(Linhas(linhas, "C001").size(), 1u);
+    EXPECT_EQ(Linhas(linhas, "C010").size(), 1u);
+    const auto c100 = Linhas(linhas, "C100");
+    ASSERT_EQ(c100.size(), 3u);
+    EXPECT_EQ(c100[0].substr(0, 20), "|C100|0|0||55|00||1|");
+    EXPECT_EQ(c100[2].substr(0, 20), "|C100|0|0||55|00||3|");
+    std::filesystem::remove_all(pasta);
+}
+
+} // namespace
