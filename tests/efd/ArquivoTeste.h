@@ -50,10 +50,11 @@ inline std::filesystem::path Golden(const std::string& nome)
 }
 
 // The errors the product's own check finds in a written file, one text per error (warnings apart).
-inline std::vector<std::string> ErrosDaVerificacao(const std::filesystem::path& arquivo)
+inline std::vector<std::string> ErrosDaVerificacao(const std::filesystem::path& arquivo,
+                                                   verificacao::TArquivo tipo = verificacao::TArquivo::Fiscal)
 {
     std::vector<std::string> erros;
-    for (const verificacao::TProblema& p : verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal))
+    for (const verificacao::TProblema& p : verificacao::VerificaArquivo(arquivo, tipo))
         if (p.Nivel == verificacao::TNivel::Erro)
             erros.push_back(verificacao::DescreveProblema(p));
     return erros;
@@ -63,9 +64,10 @@ inline std::vector<std::string> ErrosDaVerificacao(const std::filesystem::path& 
 // no error, then equal its golden copy byte for byte. The test never writes the golden: when
 // ZELVAR_NOVOS_GOLDEN names a folder, an accepted file is also left there under the golden's name, which
 // is how scripts/novos_golden proposes new goldens for review.
-inline void ConfereGolden(const std::filesystem::path& saida, const std::string& nome)
+inline void ConfereGolden(const std::filesystem::path& saida, const std::string& nome,
+                          verificacao::TArquivo tipo = verificacao::TArquivo::Fiscal)
 {
-    const std::vector<std::string> erros = ErrosDaVerificacao(saida);
+    const std::vector<std::string> erros = ErrosDaVerificacao(saida, tipo);
     EXPECT_EQ(erros, std::vector<std::string>{}) << nome;
     if (const char* novos = std::getenv("ZELVAR_NOVOS_GOLDEN"); novos && erros.empty())
         std::filesystem::copy_file(saida, std::filesystem::path(novos) / nome,

@@ -27,6 +27,7 @@ inline void PreencheEmpresa(epc::TSPEDPisCofins& s, TDate inicio, epc::TVersaoLe
     c.NOME = "CONTADOR";
     c.CPF = "52998224725";
     c.CRC = "SP123456";
+    c.EMAIL = "contador@exemplo.com.br";
     c.COD_MUN = 3550308;
     epc::TRegistro0140& e = *s.Bloco_0().Registro0140New();
     e.NOME = "EMPRESA EXEMPLO LTDA";
@@ -37,8 +38,9 @@ inline void PreencheEmpresa(epc::TSPEDPisCofins& s, TDate inicio, epc::TVersaoLe
 
 // The lines of the written file; its block 9 agrees with them and the file check finds no error. The
 // check knows the layout of 2019 on: before July 2013 a file has no block I, and before 2019 M210 and
-// M610 have the 13 fields of their time.
-inline std::vector<std::string> Confere(const std::filesystem::path& arquivo)
+// M610 have the 13 fields of their time. With `soEstrutura` the registers were filled only where the
+// test looks, so their empty required fields are not its subject.
+inline std::vector<std::string> Confere(const std::filesystem::path& arquivo, bool soEstrutura = false)
 {
     const auto linhas = efd_teste::LeLinhas(arquivo);
     efd_teste::ConfereTotais(linhas);
@@ -50,6 +52,8 @@ inline std::vector<std::string> Confere(const std::filesystem::path& arquivo)
         if (p.Regra == "bloco.ausente" && p.Texto.ends_with("(bloco I)") && ano * 100 + mes < 201307)
             continue;
         if (p.Regra == "registro.campos" && (p.Registro == "M210" || p.Registro == "M610") && ano < 2019)
+            continue;
+        if (soEstrutura && p.Regra == "campo.obrigatorio")
             continue;
         EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Linha << " " << p.Registro << ": " << p.Texto;
     }

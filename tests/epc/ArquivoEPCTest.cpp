@@ -34,7 +34,7 @@ TEST_P(ModeloPadrao, OnlyBlock0FilledGivesTheGoldenFile)
     PreencheEmpresa(s, TDate::Encode(caso.Ano, caso.Mes, 1), caso.Versao);
     s.SaveFileTXT();
     Confere(pasta / "arquivo.txt");
-    efd_teste::ConfereGolden(pasta / "arquivo.txt", caso.Golden);
+    efd_teste::ConfereGolden(pasta / "arquivo.txt", caso.Golden, verificacao::TArquivo::Contribuicoes);
     std::filesystem::remove_all(pasta);
 }
 INSTANTIATE_TEST_SUITE_P(Periodos, ModeloPadrao, testing::ValuesIn(Modelos),
@@ -129,7 +129,7 @@ TEST(ArquivoEPC, BlockCInInstalmentsWritesEachDocumentOnce)
     s.WriteBloco_C(false);
     nota("3");
     s.SaveFileTXT();
-    const auto linhas = Confere(pasta / "a.txt");
+    const auto linhas = Confere(pasta / "a.txt", true);
     EXPECT_EQ(Linhas(linhas, "C001").size(), 1u);
     EXPECT_EQ(Linhas(linhas, "C010").size(), 1u);
     const auto c100 = Linhas(linhas, "C100");

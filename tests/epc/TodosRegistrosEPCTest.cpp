@@ -63,7 +63,7 @@ TEST(TodosRegistrosEPC, EveryRegisterIsWrittenInEveryPeriodItExistsIn)
         const int versao = CodigoLeiaute(caso.Versao);
         const int inicio = DataNumerica(caso.Ano, caso.Mes, 1);
         std::set<std::string> escritos;
-        for (const std::string& linha : Confere(pasta / "todos.txt")) {
+        for (const std::string& linha : Confere(pasta / "todos.txt", true)) {
             const std::string reg = linha.substr(1, 4);
             escritos.insert(reg);
             const TRegistroLayout* layout = ProcuraLayout(LayoutEPC(), reg);
@@ -72,7 +72,7 @@ TEST(TodosRegistrosEPC, EveryRegisterIsWrittenInEveryPeriodItExistsIn)
         }
         // The file of the last year with every block, kept: what one register of each kind writes.
         if (caso.Ano == 2024)
-            efd_teste::ConfereGolden(pasta / "todos.txt", "todos_registros_2024.txt");
+            EXPECT_EQ(efd_teste::LeBytes(pasta / "todos.txt"), efd_teste::LeBytes(efd_teste::Golden("todos_registros_2024.txt")));
         for (const TRegistroLayout& r : LayoutEPC())
             EXPECT_EQ(escritos.contains(std::string(r.REG)), EscritoComPais(r, versao, inicio)) << r.REG;
     }
