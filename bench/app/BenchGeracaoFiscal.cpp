@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ArquivoConexoes.h"
+#include "BancoBench.h"
 #include "GeracaoFiscal.h"
 #include "GeradorExemplo.h"
 #include "Relatorio.h"
@@ -97,39 +97,9 @@ double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
 
 int main(int argc, char** argv)
 {
-    const int entradas = argc > 1 ? std::atoi(argv[1]) : 20000;
-    const int itens = argc > 2 ? std::atoi(argv[2]) : 5;
-    const std::filesystem::path pasta =
-        argc > 3 ? std::filesystem::path(argv[3]) : std::filesystem::temp_directory_path() / "zelvar_bench_fiscal";
-    std::filesystem::create_directories(pasta);
-    const std::string banco =
-        (pasta / ("erp-" + std::to_string(entradas) + "-" + std::to_string(itens) + ".fdb")).string();
-
-    if (!std::filesystem::exists(banco)) {
-        TOpcoesExemplo o;
-        o.Arquivo = banco;
-        o.Ano = 2024;
-        o.Mes = 3;
-        o.Tamanho = entradas;
-        o.ItensPorDocumento = itens;
-        const pid_t filho = fork();
-        if (filho == 0) {
-            const auto t = Relogio::now();
-            const TResumoExemplo r = GeraBancoExemplo(o);
-            std::printf("banco criado em %.1f s: %d entradas, %d NF-e, %d NFC-e, %lld linhas de itens\n",
-                        Segundos(Relogio::now() - t), r.NotasEntrada, r.NotasSaida, r.CuponsPdv,
-                        static_cast<long long>(r.LinhasItens));
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int estado = 0;
-        waitpid(filho, &estado, 0);
-        if (filho < 0 || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
-            std::fprintf(stderr, "falha ao criar o banco %s\n", banco.c_str());
-            return 1;
-        }
-    }
-    EscreveArquivoConexoes(pasta.string(), banco, "SYSDBA", "masterkey");
+    const auto [entradas, itens, pasta] = MesDoBench(argc, argv);
+    if (BancoDoBench(pasta, entradas, itens).empty())
+        return 1;
 
     TDm dm(pasta.string());
     TDm_SpedFiscal consultas(dm);

@@ -20,9 +20,9 @@ using namespace efd;
 // The unit value column of each valuation basis, by the index of "Valor do Inventário por".
 constexpr const char* ColunasValor[] = {"VL_UNIT_ITEM_PV", "CUSTO_MEDIO", "PRECO_UNITARIO", "CUSTO_CONTABIL",
                                         "ULTIMA_COMPRA"};
-// The motives of "Motivo do Inventário", in the order of the combo.
+// The motives of "Motivo do Inventário", in the order of the combo (codes 01 to 06).
 constexpr TMotInv Motivos[] = {miFinalPeriodo, miMudancaTributacao, miBaixaCadastral, miRegimePagamento,
-                               miDeterminacaoFiscos};
+                               miDeterminacaoFiscos, miControleMercadoriaSujeitaST};
 
 // Quantity times unit value as the file carries it: two decimals, half away from zero, rounded
 // once from the exact product. The inventory total is the sum of these, so it equals the sum of
@@ -134,6 +134,10 @@ void TGeracaoFiscal::Bloco_H()
             log << "[ " << Agora() << " ] : Codigo do Item: " << anterior
                 << " | Estoque Calculada: " << Quantidade(estoque) << " | Estoque Gravado: " << Quantidade(registrado)
                 << "\r\n";
+            // Not only in the log: the run's findings count it too (a stock below zero is told above).
+            if (estoque >= Currency())
+                Aviso("Inventário: o estoque calculado do item " + anterior + " (" + Quantidade(estoque) +
+                      ") difere do gravado no ERP (" + Quantidade(registrado) + "); o H010 leva o calculado");
         }
         try {
             if (valor)

@@ -1,6 +1,8 @@
 #include "U_ZelvarSpedFiscal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,28 +16,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSocketNotifier>
+#include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
+#include "ListaAchados.h"
 #include "MensagemErro.h"
+#include "OpcoesInventario.h"
+#include "PainelResultado.h"
 #include "PastasSaida.h"
+#include "PreferenciasJanela.h"
+#include "Relatorio.h"
+#include "RelatorioPdf.h"
+#include "ResultadoGeracao.h"
 #include "SinaisEncerramento.h"
 #include "VersaoFiscal.h"
 #include "U_ZelvarSPEDContribuicoes.h"
-#include "Utf8.h"
+#include "VisualizacaoArquivo.h"
 
 namespace {
-const char* const HintGravacao = "Grava os Registros a medida que são alimentados\n"
-                                 "Economizando memória. \n"
-                                 "Útil para evitar erros em arquivos Enormes";
+const char* const HintInventario = "Gera o bloco H: o inventário do estoque na data informada (H005, um H010 por "
+                                   "item, com H020 quando o motivo não é 01), valorizado pelo critério escolhido";
+const char* const Hint1400 = "Gera o registro 1400: os valores adicionados por item e município (IPM), com as "
+                             "exclusões BAE05 e BAS05 marcadas abaixo";
+
+QStringList Rotulos(std::span<const TOpcaoInventario> opcoes)
+{
+    QStringList r;
+    for (const TOpcaoInventario& o : opcoes)
+        r << QString::fromStdString(RotuloInventario(o));
+    return r;
+}
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* Rotulo(const char* nome, const QString& texto, QWidget* pai)
 {
@@ -59,57 +81,114 @@ QLineEdit* CampoData(const char* nome, QWidget* pai)
     e->setObjectName(nome);
     e->setPlaceholderText("dd/mm/aaaa");
     e->setMaxLength(10);
+    // A calendar beside the typed date.
+    QAction* calendario = e->addAction(e->style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                       QLineEdit::TrailingPosition);
+    calendario->setObjectName(QString(nome) + "_calendario");
+    calendario->setToolTip("Escolher no calendário");
+    QObject::connect(calendario, &QAction::triggered, e, [e] {
+        auto* popup = new QCalendarWidget(e);
+        popup->setObjectName("calendario");
+        popup->setWindowFlags(Qt::Popup);
+        popup->setAttribute(Qt::WA_DeleteOnClose);
+        if (const QDate d = QDate::fromString(e->text().trimmed(), "dd/MM/yyyy"); d.isValid())
+            popup->setSelectedDate(d);
+        QObject::connect(popup, &QCalendarWidget::clicked, e, [e, popup](QDate d) {
+            e->setText(d.toString("dd/MM/yyyy"));
+            popup->close();
+        });
+        popup->move(e->mapToGlobal(QPoint(0, e->height())));
+        popup->show();
+    });
     return e;
 }
 
-void CaixaAtencao(QWidget* dono, const QString& texto) { QMessageBox::warning(dono, "Atenção", texto); }
-
-bool Pergunta(QWidget* dono)
+QString PerguntaRelatorio(QWidget* dono)
 {
-    return QMessageBox::question(dono, "Confirmação...", "Deseja gerar o arquivo TXT?",
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QFileDialog::getSaveFileName(dono, "Salvar relatório", QString(),
+                                        "Planilha CSV (*.csv);;PDF para imprimir (*.pdf)");
 }
 } // namespace
 
 TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      Confirma(Pergunta), Avisa(CaixaAtencao), FDm(dm)
+    : QWidget(parent, Qt::Window), EscolheRelatorio(PerguntaRelatorio), FDm(dm)
 {
+    Confirma = [this](QWidget* dono) {
+        return QMessageBox::question(dono, "Confirmação...", TextoConfirmacao(), QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    };
+    Avisa = [](QWidget* dono, const QString& texto) {
+        return QMessageBox::warning(dono, "Atenção", texto + "\n\nDeseja continuar mesmo assim?",
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
     setObjectName("F_ZelvarSPEDFiscal");
     setWindowTitle("Zelvar - Sped Fiscal");
     auto* raiz = new QVBoxLayout(this);
+    raiz->setSpacing(4);
 
     auto* banner = Rotulo("imgBanner", "Zelvar Empresarial  ·  Sped Fiscal", this);
-    banner->setStyleSheet("background:#1f4e79; color:white; font-size:18px; font-weight:bold; padding:10px;");
+    banner->setStyleSheet("background:#1f4e79; color:white; font-size:15px; font-weight:bold; padding:5px;");
     raiz->addWidget(banner);
 
     auto* abas = new QTabWidget(this);
     abas->setObjectName("pgcPrincipal");
     raiz->addWidget(abas);
 
-    // "Home": inventory, period, profile and layout, counters, Gerar.
+    // "Geração": period, profile and layout, inventory, counters side by side.
     auto* home = new QWidget(abas);
-    auto* grade = new QGridLayout(home);
+    auto* grade = new QHBoxLayout(home);
+    grade->setContentsMargins(4, 4, 4, 4);
+
+    auto* grpPeriodo = new QGroupBox("Período", home);
+    auto* gp = new QGridLayout(grpPeriodo);
+    edtCompetencia = new QLineEdit(grpPeriodo);
+    edtCompetencia->setObjectName("edtCompetencia");
+    edtCompetencia->setPlaceholderText("mm/aaaa");
+    edtCompetencia->setMaxLength(7);
+    edtCompetencia->setToolTip("Preenche a data inicial e a final com o mês inteiro");
+    edtDtInicial = CampoData("edtDtInicial", grpPeriodo);
+    edtDtFinal = CampoData("edtDtFinal", grpPeriodo);
+    gp->addWidget(Rotulo("lblCompetencia", "Competência:", grpPeriodo), 0, 0);
+    gp->addWidget(edtCompetencia, 0, 1);
+    gp->addWidget(Rotulo("lblDtInicial", "Data Inicial:", grpPeriodo), 1, 0);
+    gp->addWidget(edtDtInicial, 1, 1);
+    gp->addWidget(Rotulo("lblDtFinal", "Data Final:", grpPeriodo), 2, 0);
+    gp->addWidget(edtDtFinal, 2, 1);
+    grade->addWidget(grpPeriodo);
+
+    auto* grpPerfil = new QGroupBox("Arquivo", home);
+    auto* gf = new QGridLayout(grpPerfil);
+    cbb_Perfil = Lista("cbb_Perfil", {"Perfil A", "Perfil B", "Perfil C"}, 0, grpPerfil);
+    QStringList versoes;
+    for (const TVersaoOferecida& v : VersoesOferecidas())
+        versoes << QString::fromUtf8(v.Rotulo.data(), static_cast<qsizetype>(v.Rotulo.size()));
+    cbb_Versao = Lista("cbb_Versao", versoes, 3,
+                       grpPerfil);
+    lblPastaSaida = Rotulo("lblPastaSaida", "", grpPerfil);
+    lblPastaSaida->setMinimumWidth(120);
+    btnPastaSaida = new QPushButton("Pasta de saída...", grpPerfil);
+    btnPastaSaida->setObjectName("btnPastaSaida");
+    btnPastaSaida->setToolTip("Escolhe a pasta onde o arquivo é gravado");
+    gf->addWidget(Rotulo("lblPerfil", "Perfil do contribuinte: ", grpPerfil), 0, 0);
+    gf->addWidget(cbb_Perfil, 0, 1);
+    gf->addWidget(Rotulo("lblVersao", "Layout:", grpPerfil), 1, 0);
+    gf->addWidget(cbb_Versao, 1, 1);
+    gf->addWidget(btnPastaSaida, 2, 0);
+    gf->addWidget(lblPastaSaida, 2, 1);
+    grade->addWidget(grpPerfil);
+
     auto* grpInventario = new QGroupBox("Inventário", home);
     auto* gi = new QGridLayout(grpInventario);
     cbInventario = new QCheckBox("Gerar Inventário", grpInventario);
     cbInventario->setObjectName("cbInventario");
-    cbInventario->setToolTip(HintGravacao);
+    cbInventario->setToolTip(HintInventario);
     Label17 = Rotulo("Label17", "Motivo do Inventário:", grpInventario);
-    Cbb_MotivoInvent = Lista("Cbb_MotivoInvent",
-                             {"00 - No final do período",
-                              "01 - Na mundança de forma de tributação da mercadoria (ICMS)",
-                              "02 - Na solicitação de baixa cadastral, paralização temporária e outras situações",
-                              "03 - Na auteração de regime de pagamento (condição do contribuinte)",
-                              "04 - Por determinção do dos fiscos"},
-                             0, grpInventario);
-    Label10 = Rotulo("Label10", "Valor do Invetário por:", grpInventario);
-    Cbb_ValorInvent = Lista("Cbb_ValorInvent",
-                            {"0 - Preço de Venda", "1 - Custo Médio", "2 - Custo Unitário", "3 - Custo Contábil",
-                             "4 - Última Compra"},
-                            0, grpInventario);
-    cxLabel1 = Rotulo("cxLabel1", "Datalnv:", grpInventario);
+    Cbb_MotivoInvent = Lista("Cbb_MotivoInvent", Rotulos(MotivosInventario()), 0, grpInventario);
+    Cbb_MotivoInvent->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Cbb_MotivoInvent->setMinimumContentsLength(28);
+    Label10 = Rotulo("Label10", "Valor do Inventário por:", grpInventario);
+    Cbb_ValorInvent = Lista("Cbb_ValorInvent", Rotulos(ValoresInventario()), 0, grpInventario);
+    cxLabel1 = Rotulo("cxLabel1", "Data do Inventário:", grpInventario);
     edtDataInventario = CampoData("edtDataInventario", grpInventario);
     gi->addWidget(cbInventario, 0, 0, 1, 2);
     gi->addWidget(Label17, 1, 0);
@@ -118,31 +197,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     gi->addWidget(Cbb_ValorInvent, 2, 1);
     gi->addWidget(cxLabel1, 3, 0);
     gi->addWidget(edtDataInventario, 3, 1);
-    grade->addWidget(grpInventario, 0, 0, 3, 1);
-
-    auto* grpPeriodo = new QGroupBox("Período", home);
-    auto* gp = new QGridLayout(grpPeriodo);
-    edtDtInicial = CampoData("edtDtInicial", grpPeriodo);
-    edtDtFinal = CampoData("edtDtFinal", grpPeriodo);
-    gp->addWidget(Rotulo("lblDtInicial", "Data Inicial:", grpPeriodo), 0, 0);
-    gp->addWidget(edtDtInicial, 0, 1);
-    gp->addWidget(Rotulo("lblDtFinal", "Data Final:", grpPeriodo), 1, 0);
-    gp->addWidget(edtDtFinal, 1, 1);
-    grade->addWidget(grpPeriodo, 0, 1);
-
-    auto* grpPerfil = new QGroupBox(home);
-    auto* gf = new QGridLayout(grpPerfil);
-    cbb_Perfil = Lista("cbb_Perfil", {"Perfil A", "Perfil B", "Perfil C"}, 0, grpPerfil);
-    QStringList versoes;
-    for (const TVersaoOferecida& v : VersoesOferecidas())
-        versoes << QString::fromUtf8(v.Rotulo.data(), static_cast<qsizetype>(v.Rotulo.size()));
-    cbb_Versao = Lista("cbb_Versao", versoes, 3,
-                       grpPerfil);
-    gf->addWidget(Rotulo("lblPerfil", "Perfil do contribuinte: ", grpPerfil), 0, 0);
-    gf->addWidget(cbb_Perfil, 0, 1);
-    gf->addWidget(Rotulo("lblVersao", "Layout:", grpPerfil), 1, 0);
-    gf->addWidget(cbb_Versao, 1, 1);
-    grade->addWidget(grpPerfil, 1, 1);
+    grade->addWidget(grpInventario, 1);
 
     auto* grpNotas = new QGroupBox("Total de Notas", home);
     auto* gn = new QHBoxLayout(grpNotas);
@@ -152,48 +207,15 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     gn->addWidget(Rotulo("lblDe", "de", grpNotas));
     gn->addWidget(TNotas02);
     gn->addStretch();
-    grade->addWidget(grpNotas, 2, 1);
-
-    auto* linhaGerar = new QHBoxLayout();
-    btnGerar = new QPushButton("Gerar", home);
-    btnGerar->setObjectName("btnGerar");
-    btnGerar->setToolTip("Gera o arquivo");
-    pgbProgresso = new QProgressBar(home);
-    pgbProgresso->setObjectName("pgbProgresso");
-    pgbProgresso->setValue(0);
-    pgbProgresso->setTextVisible(false); // the percentage label stays hidden
-    lblPorcentagem = Rotulo("lblPorcentagem", "0%", home);
-    lblPorcentagem->setVisible(false);
-    lblPorcentagem->setEnabled(false);
-    btnB_9 = new QPushButton("Gravar Bloco 9", home);
-    btnB_9->setObjectName("btnB_9");
-    btnB_9->setVisible(false);
-    btnB_9->setEnabled(false);
-    btnCancelar = new QPushButton("Cancelar", home);
-    btnCancelar->setObjectName("btnCancelar");
-    btnCancelar->setToolTip("Interrompe a geração sem gravar o arquivo");
-    btnCancelar->setVisible(false); // only while a run is under way
-    linhaGerar->addWidget(btnGerar);
-    linhaGerar->addWidget(btnCancelar);
-    linhaGerar->addWidget(pgbProgresso, 1);
-    linhaGerar->addWidget(lblPorcentagem);
-    linhaGerar->addWidget(btnB_9);
-    grade->addLayout(linhaGerar, 3, 0, 1, 2);
-    // The step under way (long queries show no other progress) and the run's warnings.
-    lblEtapa = Rotulo("lblEtapa", "", home);
-    grade->addWidget(lblEtapa, 4, 0, 1, 2);
-    lblAviso = Rotulo("lblAviso", "", home);
-    lblAviso->setWordWrap(true);
-    lblAviso->setStyleSheet("color:#9c5700;");
-    grade->addWidget(lblAviso, 5, 0, 1, 2);
-    abas->addTab(home, "Home");
+    grade->addWidget(grpNotas);
+    abas->addTab(home, "Geração");
 
     // "Registro 1400".
     auto* aba1400 = new QWidget(abas);
     auto* g1400 = new QVBoxLayout(aba1400);
     chk_Registro1400 = new QCheckBox("Gerar registro 1400", aba1400);
     chk_Registro1400->setObjectName("chk_Registro1400");
-    chk_Registro1400->setToolTip(HintGravacao);
+    chk_Registro1400->setToolTip(Hint1400);
     auto* grpIpm = new QGroupBox("Código de Item para IPM", aba1400);
     auto* gipm = new QVBoxLayout(grpIpm);
     chk_BAE05 = new QCheckBox(" BAE05 - Exclusões nas entradas - IPI e ICMS/ST", grpIpm);
@@ -209,29 +231,69 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     g1400->addStretch();
     abas->addTab(aba1400, "Registro 1400");
 
-    raiz->addWidget(Rotulo("lblVisualizacao", "Visualização do Arquivo:", this));
-    memoTXT = new QPlainTextEdit(this);
-    memoTXT->setObjectName("memoTXT");
-    memoTXT->setReadOnly(true);
-    memoTXT->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memoTXT->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    memoTXT->setFocusPolicy(Qt::NoFocus);
-    memoTXT->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memoTXT->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memoTXT->setMinimumHeight(220);
-    raiz->addWidget(memoTXT, 1);
+    auto* linhaGerar = new QHBoxLayout();
+    btnGerar = new QPushButton("Gerar", this);
+    btnGerar->setObjectName("btnGerar");
+    btnGerar->setToolTip("Gera o arquivo");
+    btnGerar->setDefault(true);
+    pgbProgresso = new QProgressBar(this);
+    pgbProgresso->setObjectName("pgbProgresso");
+    pgbProgresso->setRange(0, 1000);
+    pgbProgresso->setValue(0);
+    pgbProgresso->setFormat("%p%");
+    lblPorcentagem = Rotulo("lblPorcentagem", "0%", this);
+    lblPorcentagem->setVisible(false); // the bar shows the percentage
+    lblPorcentagem->setEnabled(false);
+    btnB_9 = new QPushButton("Gravar Bloco 9", this);
+    btnB_9->setObjectName("btnB_9");
+    btnB_9->setVisible(false);
+    btnB_9->setEnabled(false);
+    btnCancelar = new QPushButton("Cancelar", this);
+    btnCancelar->setObjectName("btnCancelar");
+    btnCancelar->setToolTip("Interrompe a geração sem gravar o arquivo");
+    btnCancelar->setVisible(false); // only while a run is under way
+    linhaGerar->addWidget(btnGerar);
+    linhaGerar->addWidget(btnCancelar);
+    linhaGerar->addWidget(pgbProgresso, 1);
+    linhaGerar->addWidget(lblPorcentagem);
+    linhaGerar->addWidget(btnB_9);
+    raiz->addLayout(linhaGerar);
+    // The phase and step under way with the time elapsed and left, and the run's warnings.
+    lblEtapa = Rotulo("lblEtapa", "", this);
+    raiz->addWidget(lblEtapa);
+    lblAviso = Rotulo("lblAviso", "", this);
+    lblAviso->setWordWrap(true);
+    lblAviso->setStyleSheet("color:#9c5700;");
+    lblAviso->setVisible(false);
+    raiz->addWidget(lblAviso);
+    pnlResultado = new TPainelResultado(this);
+    raiz->addWidget(pnlResultado);
 
-    raiz->addWidget(Rotulo("lblValidacao", "Validação do Arquivo:", this));
-    lstValidacao = new QTreeWidget(this);
+    // The preview and the findings share the rest, with a divider the user moves.
+    splVisualizacao = new QSplitter(Qt::Vertical, this);
+    splVisualizacao->setObjectName("splVisualizacao");
+    splVisualizacao->setChildrenCollapsible(false);
+    auto* painelTexto = new QWidget(splVisualizacao);
+    auto* lt = new QVBoxLayout(painelTexto);
+    lt->setContentsMargins(0, 0, 0, 0);
+    lt->addWidget(Rotulo("lblVisualizacao", "Visualização do Arquivo:", painelTexto));
+    memoTXT = new TVisualizacaoArquivo(painelTexto);
+    memoTXT->setObjectName("memoTXT");
+    memoTXT->setMinimumHeight(90);
+    lt->addWidget(memoTXT, 1);
+    auto* painelAchados = new QWidget(splVisualizacao);
+    auto* la = new QVBoxLayout(painelAchados);
+    la->setContentsMargins(0, 0, 0, 0);
+    la->addWidget(Rotulo("lblValidacao", "Validação do Arquivo:", painelAchados));
+    lstValidacao = new TListaAchados(painelAchados);
     lstValidacao->setObjectName("lstValidacao");
-    lstValidacao->setHeaderLabels({"Linha", "Registro", "Documento", "Regra"});
-    lstValidacao->setRootIsDecorated(true);
-    lstValidacao->setUniformRowHeights(true);
-    lstValidacao->setMinimumHeight(140);
-    lstValidacao->setColumnWidth(0, 110);
-    lstValidacao->setColumnWidth(1, 70);
-    lstValidacao->setColumnWidth(2, 170);
-    raiz->addWidget(lstValidacao);
+    lstValidacao->setMinimumHeight(90);
+    la->addWidget(lstValidacao, 1);
+    splVisualizacao->addWidget(painelTexto);
+    splVisualizacao->addWidget(painelAchados);
+    splVisualizacao->setStretchFactor(0, 3);
+    splVisualizacao->setStretchFactor(1, 2);
+    raiz->addWidget(splVisualizacao, 1);
 
     auto* rodape = new QHBoxLayout();
     Btn_SpedCont = new QPushButton("Abrir Sped Contribuições", this);
@@ -244,24 +306,45 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     connect(chk_Registro1400, &QCheckBox::clicked, this, [this] { chk_Registro1400Click(); });
     connect(btnGerar, &QPushButton::clicked, this, [this] { btnGerarClick(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
-    connect(edtDtInicial, &QLineEdit::textChanged, this, [this] { PropoeVersao(); });
-    connect(edtDtFinal, &QLineEdit::textChanged, this, [this] { PropoeVersao(); });
+    connect(edtCompetencia, &QLineEdit::textEdited, this, [this] { CompetenciaEditada(); });
+    // The month field follows dates that span one whole month, and is empty for any other period.
+    auto acompanhaCompetencia = [this] {
+        const QDate inicio = QDate::fromString(edtDtInicial->text().trimmed(), "dd/MM/yyyy");
+        const QDate fim = QDate::fromString(edtDtFinal->text().trimmed(), "dd/MM/yyyy");
+        const bool mes = inicio.isValid() && inicio.day() == 1 && fim == inicio.addMonths(1).addDays(-1);
+        if (const QString texto = mes ? inicio.toString("MM/yyyy") : QString(); texto != edtCompetencia->text())
+            edtCompetencia->setText(texto);
+    };
+    connect(edtDtInicial, &QLineEdit::textChanged, this, [this, acompanhaCompetencia] {
+        PropoeVersao();
+        acompanhaCompetencia();
+    });
+    connect(edtDtFinal, &QLineEdit::textChanged, this, [this, acompanhaCompetencia] {
+        PropoeVersao();
+        acompanhaCompetencia();
+    });
+
+    connect(btnPastaSaida, &QPushButton::clicked, this, [this] { EscolhePastaSaida(); });
     connect(Btn_SpedCont, &QPushButton::clicked, this, [this] { Btn_SpedContClick(); });
+    connect(lstValidacao, &TListaAchados::LinhaEscolhida, this, [this](int linha) {
+        if (linha > 0)
+            memoTXT->SelecionaLinha(linha);
+    });
+    connect(pnlResultado, &TPainelResultado::SalvarRelatorio, this, [this] {
+        if (const QString destino = EscolheRelatorio ? EscolheRelatorio(this) : QString(); !destino.isEmpty())
+            SalvaRelatorio(destino);
+    });
     connect(btnB_9, &QPushButton::clicked, this, [this] {
         btnB_9->setEnabled(false);
         FSped.WriteBloco_9();
         Visualizar_TXT();
     });
-    // Esc closes the window whichever control has the focus.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
     Cbb_MotivoInvent->installEventFilter(this);
     Cbb_ValorInvent->installEventFilter(this);
 
     FormCreate();
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(760, 620)));
+    // Fits a 1280x700 screen with every control; larger screens get the kept or a comfortable size.
+    setMinimumSize(minimumSizeHint().boundedTo(QSize(1280, 700)));
 }
 
 TF_ZelvarSPEDFiscal::~TF_ZelvarSPEDFiscal() = default;
@@ -269,12 +352,10 @@ TF_ZelvarSPEDFiscal::~TF_ZelvarSPEDFiscal() = default;
 void TF_ZelvarSPEDFiscal::FormCreate()
 {
     FSped.SetPath(PastaSpedFiscal());
+    MostraPastaSaida();
     HabilitaInventario(false);
-    // Switching to another program minimises this one.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
-        if (estado == Qt::ApplicationInactive && isVisible())
-            showMinimized();
-    });
+    // Neither Esc nor switching to another program closes or minimises the window: an accountant
+    // goes back and forth between it, the ERP and the validator.
 }
 
 void TF_ZelvarSPEDFiscal::showEvent(QShowEvent* e)
@@ -283,16 +364,110 @@ void TF_ZelvarSPEDFiscal::showEvent(QShowEvent* e)
     if (!FMostrada) {
         FMostrada = true;
         FormShow();
-        if (const QScreen* tela = screen())
-            move(tela->availableGeometry().center() - rect().center());
+        PosicionaNaTela();
     }
 }
 
 void TF_ZelvarSPEDFiscal::FormShow()
 {
+    // The whole previous month: the file is delivered after the month ends.
     const QDate hoje = Hoje();
-    edtDtInicial->setText(QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
-    edtDtFinal->setText(hoje.toString("dd/MM/yyyy"));
+    const QDate mes = QDate(hoje.year(), hoje.month(), 1).addMonths(-1);
+    edtDtInicial->setText(mes.toString("dd/MM/yyyy"));
+    edtDtFinal->setText(mes.addMonths(1).addDays(-1).toString("dd/MM/yyyy"));
+    edtCompetencia->setText(mes.toString("MM/yyyy"));
+    AplicaPreferencias();
+}
+
+void TF_ZelvarSPEDFiscal::AplicaPreferencias()
+{
+    const TPreferenciasJanela p = TPreferenciasJanela::Le();
+    // A period kept this month is being worked on; one of an earlier month has been delivered.
+    const QDate hoje = Hoje();
+    if (p.GravadoEm.isValid() && p.GravadoEm.year() == hoje.year() && p.GravadoEm.month() == hoje.month() &&
+        !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
+        edtDtInicial->setText(p.DtInicial);
+        edtDtFinal->setText(p.DtFinal);
+        edtCompetencia->setText(QString::fromStdString(MesAno(p.DtInicial.toStdString())));
+    }
+    if (p.Perfil >= 0 && p.Perfil < cbb_Perfil->count())
+        cbb_Perfil->setCurrentIndex(p.Perfil);
+    cbInventario->setChecked(p.Inventario);
+    if (p.MotivoInventario >= 0 && p.MotivoInventario < Cbb_MotivoInvent->count())
+        Cbb_MotivoInvent->setCurrentIndex(p.MotivoInventario);
+    if (p.ValorInventario >= 0 && p.ValorInventario < Cbb_ValorInvent->count())
+        Cbb_ValorInvent->setCurrentIndex(p.ValorInventario);
+    edtDataInventario->setText(p.DataInventario);
+    HabilitaInventario(cbInventario->isChecked());
+    if (!p.PastaSaida.isEmpty() && QFileInfo(p.PastaSaida).isDir()) {
+        FSped.SetPath(p.PastaSaida.toStdString());
+        MostraPastaSaida();
+    }
+    if (!p.Divisor.isEmpty())
+        splVisualizacao->restoreState(p.Divisor);
+}
+
+void TF_ZelvarSPEDFiscal::GuardaPreferencias() const
+{
+    TPreferenciasJanela p;
+    p.Geometria = saveGeometry();
+    p.Divisor = splVisualizacao->saveState();
+    p.DtInicial = edtDtInicial->text().trimmed();
+    p.DtFinal = edtDtFinal->text().trimmed();
+    p.GravadoEm = Hoje();
+    p.Perfil = cbb_Perfil->currentIndex();
+    p.Inventario = cbInventario->isChecked();
+    p.MotivoInventario = Cbb_MotivoInvent->currentIndex();
+    p.ValorInventario = Cbb_ValorInvent->currentIndex();
+    p.DataInventario = edtDataInventario->text().trimmed();
+    p.PastaSaida = QString::fromStdString(FSped.Path());
+    p.Grava();
+}
+
+void TF_ZelvarSPEDFiscal::PosicionaNaTela()
+{
+    const QScreen* tela = screen();
+    if (!tela)
+        return;
+    const QRect livre = tela->availableGeometry();
+    const QByteArray geometria = TPreferenciasJanela::Le().Geometria;
+    const bool guardada = !geometria.isEmpty() && restoreGeometry(geometria);
+    if (!guardada)
+        resize(QSize(1280, 860).boundedTo(livre.size()).expandedTo(minimumSize()));
+    // Whatever was kept, the whole window on this screen, title bar included.
+    const QSize moldura = frameGeometry().size() - size();
+    resize(size().boundedTo(livre.size() - moldura).expandedTo(minimumSize()));
+    QRect r(guardada ? frameGeometry().topLeft() : QPoint(), size() + moldura);
+    if (!guardada || !livre.contains(r))
+        r.moveCenter(livre.center());
+    r.moveTopLeft(QPoint(std::max(r.left(), livre.left()), std::max(r.top(), livre.top())));
+    move(r.topLeft());
+}
+
+void TF_ZelvarSPEDFiscal::CompetenciaEditada()
+{
+    const QDate mes = QDate::fromString("01/" + edtCompetencia->text().trimmed(), "dd/MM/yyyy");
+    if (!mes.isValid())
+        return;
+    edtDtInicial->setText(mes.toString("dd/MM/yyyy"));
+    edtDtFinal->setText(mes.addMonths(1).addDays(-1).toString("dd/MM/yyyy"));
+}
+
+void TF_ZelvarSPEDFiscal::EscolhePastaSaida()
+{
+    const QString pasta = QFileDialog::getExistingDirectory(this, "Pasta de saída", QString::fromStdString(FSped.Path()));
+    if (pasta.isEmpty())
+        return;
+    FSped.SetPath(pasta.toStdString());
+    MostraPastaSaida();
+}
+
+void TF_ZelvarSPEDFiscal::MostraPastaSaida()
+{
+    // The end of a long path says which folder it is.
+    const QString pasta = QString::fromStdString(FSped.Path());
+    lblPastaSaida->setText(lblPastaSaida->fontMetrics().elidedText(pasta, Qt::ElideLeft, 260));
+    lblPastaSaida->setToolTip(pasta);
 }
 
 bool TF_ZelvarSPEDFiscal::eventFilter(QObject* obj, QEvent* e)
@@ -342,8 +517,8 @@ TOpcoesFiscal TF_ZelvarSPEDFiscal::Opcoes() const
 
 void TF_ZelvarSPEDFiscal::HabilitaOpcoes(bool habilita)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{btnGerar, edtDtInicial, edtDtFinal, cbb_Perfil, cbb_Versao,
-                                                      cbInventario, chk_Registro1400})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnGerar, edtCompetencia, edtDtInicial, edtDtFinal, cbb_Perfil,
+                                                      cbb_Versao, cbInventario, chk_Registro1400, btnPastaSaida})
         w->setEnabled(habilita);
     HabilitaInventario(habilita && cbInventario->isChecked());
     chk_BAE05->setEnabled(habilita && chk_Registro1400->isChecked());
@@ -364,35 +539,97 @@ void TF_ZelvarSPEDFiscal::PropoeVersao()
     }
 }
 
+QString TF_ZelvarSPEDFiscal::ArquivoDoPeriodo() const
+{
+    try {
+        const TOpcoesFiscal o = Opcoes();
+        return QString::fromStdString(FSped.Path() + TGeracaoFiscal::NomeArquivo(TDate::FromText(o.DtInicial),
+                                                                                 TDate::FromText(o.DtFinal)));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+QString TF_ZelvarSPEDFiscal::TextoConfirmacao() const
+{
+    const QString arquivo = ArquivoDoPeriodo();
+    QString texto = "Deseja gerar o arquivo TXT?\n\n" + QFileInfo(arquivo).fileName() + "\nna pasta " +
+                    QFileInfo(arquivo).absolutePath();
+    if (QFileInfo::exists(arquivo))
+        texto += "\n\nO arquivo existente de " +
+                 Q(MesAno(edtDtInicial->text().trimmed().toStdString())) + " será substituído.";
+    return texto;
+}
+
 void TF_ZelvarSPEDFiscal::btnGerarClick()
 {
     if (FGerando)
         return; // a run is under way
     if (const std::string aviso = AvisoVersao(Opcoes()); !aviso.empty() && Avisa)
-        Avisa(this, QString::fromStdString(aviso));
+        if (!Avisa(this, QString::fromStdString(aviso)))
+            return;
     FGerando = true;
     FInterromper = false;
     HabilitaOpcoes(false);
+    // A new run starts from a clean window.
     MostraValidacao({});
+    memoTXT->Limpa();
+    pnlResultado->Limpa();
+    TNotas01->setText("-");
+    TNotas02->setText("-");
+    FNotaAtual = FNotaTotal = 0;
+    FFases.Reinicia();
+    FRelogio.start();
+    FUltimaPintura = -1;
     btnCancelar->setEnabled(true);
     btnCancelar->setVisible(true);
     lblAviso->clear();
+    lblAviso->setVisible(false);
+    const QString arquivo = ArquivoDoPeriodo();
+    const bool haviaAnterior = !arquivo.isEmpty() && QFileInfo::exists(arquivo);
+    const std::string mesAno = MesAno(edtDtInicial->text().trimmed().toStdString());
+    auto naoGerado = [&](const std::string& motivo) {
+        pnlResultado->NaoGerado(Q(TextoArquivoNaoGerado(haviaAnterior, mesAno, motivo)));
+    };
+    GuardaPreferencias();
+    AtualizaProgresso(true);
     try {
         TGeracaoFiscal geracao(FDm, FSped, this);
         if (geracao.Executa(Opcoes(), [this] { return Confirma && Confirma(this); })) {
+            pgbProgresso->setValue(pgbProgresso->maximum());
             Visualizar_TXT();
             MostraValidacao(geracao.Problemas());
+            const QString caminho = QString::fromStdString(FSped.Path() + FSped.Arquivo());
+            pnlResultado->Gravado(Q(TextoArquivoGravado(caminho.toStdString(), memoTXT->Linhas(), FUltimosAchados)),
+                                  caminho, verificacao::TemErro(FUltimosAchados));
+        } else {
+            naoGerado("resposta Não");
         }
         lblEtapa->clear();
     } catch (const EGeracaoInterrompida& e) {
         lblEtapa->setText(QString::fromStdString(e.what()));
+        naoGerado(e.what());
     } catch (const std::exception& e) {
         lblEtapa->clear();
-        QMessageBox::critical(this, "Erro", QString::fromStdString(MensagemDeErro(e)));
+        const std::string mensagem = MensagemDeErro(e);
+        naoGerado(mensagem);
+        QMessageBox::critical(this, "Erro", QString::fromStdString(mensagem));
     }
     btnCancelar->setVisible(false);
     HabilitaOpcoes(true);
     FGerando = false;
+}
+
+bool TF_ZelvarSPEDFiscal::SalvaRelatorio(const QString& destino)
+{
+    try {
+        const TCabecalhoRelatorio cabecalho{pnlResultado->Caminho().toStdString(), FPeriodoUltimo.toStdString()};
+        GravaRelatorio(destino.toStdString(), cabecalho, FUltimosAchados);
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, "Erro", QString::fromStdString(MensagemDeErro(e)));
+        return false;
+    }
 }
 
 void TF_ZelvarSPEDFiscal::btnCancelarClick()
@@ -408,6 +645,8 @@ void TF_ZelvarSPEDFiscal::closeEvent(QCloseEvent* e)
 {
     // Closing during a run stops it; the run unwinds when control comes back to it.
     FInterromper = true;
+    if (!FGerando)
+        GuardaPreferencias();
     QWidget::closeEvent(e);
 }
 
@@ -433,59 +672,68 @@ void TF_ZelvarSPEDFiscal::FechaAoReceber(int descritor)
 
 void TF_ZelvarSPEDFiscal::Etapa(const std::string& nome)
 {
-    lblEtapa->setText(QString::fromStdString(nome) + "...");
+    const int antes = FFases.Fase();
+    FFases.Etapa(nome);
+    if (FFases.Fase() != antes)
+        emit FaseIniciada(Q(std::string(TProgressoFases::Fases()[static_cast<size_t>(FFases.Fase())].Nome)));
+    lblEtapa->setProperty("etapa", QString::fromStdString(nome));
     // Repaint before a long query, and take a "Cancelar" click made meanwhile.
+    AtualizaProgresso(true);
+}
+
+void TF_ZelvarSPEDFiscal::AtualizaProgresso(bool forcar)
+{
+    const qint64 agora = FRelogio.isValid() ? FRelogio.elapsed() : 0;
+    // Painting after every document made the window ten times slower than the command line.
+    if (!forcar && FUltimaPintura >= 0 && agora - FUltimaPintura < 100)
+        return;
+    FUltimaPintura = agora;
+    if (FNotaTotal > 0) {
+        TNotas01->setText(QString::number(FNotaAtual));
+        TNotas02->setText(QString::number(FNotaTotal));
+    }
+    const int permil = FFases.Permil();
+    pgbProgresso->setValue(permil);
+    lblPorcentagem->setText(QString::number(permil / 10) + "%");
+    if (FGerando) {
+        const int decorridos = static_cast<int>(agora / 1000);
+        QString linha = FFases.Fase() >= 0
+                            ? Q(std::string(TProgressoFases::Fases()[static_cast<size_t>(FFases.Fase())].Nome))
+                            : QString("Preparando");
+        const QString etapa = lblEtapa->property("etapa").toString();
+        if (!etapa.isEmpty() && !etapa.startsWith("Bloco"))
+            linha += " — " + etapa;
+        linha += QString(" — %1% — %2 decorridos").arg(permil / 10).arg(Q(TempoDecorrido(decorridos)));
+        if (const int resta = TProgressoFases::Restante(agora / 1000.0, permil); resta >= 0)
+            linha += " — cerca de " + Q(TempoDecorrido(resta)) + " restantes";
+        lblEtapa->setText(linha);
+    }
     QApplication::processEvents();
 }
 
 void TF_ZelvarSPEDFiscal::Aviso(const std::string& texto)
 {
     lblAviso->setText(QString::fromStdString(texto));
+    lblAviso->setVisible(!texto.empty());
 }
 
 void TF_ZelvarSPEDFiscal::Visualizar_TXT()
 {
-    memoTXT->clear();
-    const std::filesystem::path arquivo(FSped.Path() + FSped.Arquivo());
-    QFile f(QString::fromStdString(arquivo.string()));
-    if (FSped.Arquivo().empty() || !f.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = f.readAll();
-    QString texto = QString::fromStdString(Cp1252ToUtf8(std::string_view(bytes.constData(), bytes.size())));
-    texto.replace("\r\n", "\n");
-    memoTXT->setPlainText(texto);
+    memoTXT->Limpa();
+    if (!FSped.Arquivo().empty())
+        memoTXT->Carrega(QString::fromStdString(FSped.Path() + FSped.Arquivo()));
+    // The company the file is of, at the top: |0000|COD_VER|COD_FIN|DT_INI|DT_FIN|NOME|CNPJ|...
+    const QStringList campos = memoTXT->Linha(1).split('|');
+    if (campos.size() > 7 && campos[1] == "0000")
+        if (auto* banner = findChild<QLabel*>("imgBanner"))
+            banner->setText("Zelvar Empresarial  ·  Sped Fiscal  —  " + campos[6] + "  ·  CNPJ " + campos[7]);
 }
 
-void TF_ZelvarSPEDFiscal::MostraValidacao(const std::vector<verificacao::TProblema>& problemas)
+void TF_ZelvarSPEDFiscal::MostraValidacao(std::vector<verificacao::TProblema> problemas)
 {
-    // A list of a hundred thousand rows would freeze the window; the command-line tool lists them all.
-    constexpr int Limite = 5000;
-    lstValidacao->clear();
-    if (problemas.empty())
-        return;
-    struct TGrupo {
-        verificacao::TNivel Nivel;
-        const char* Nome;
-    };
-    for (const TGrupo g : {TGrupo{verificacao::TNivel::Erro, "Erros"}, TGrupo{verificacao::TNivel::Aviso, "Avisos"}}) {
-        auto* grupo = new QTreeWidgetItem(lstValidacao);
-        int quantos = 0;
-        for (const auto& p : problemas) {
-            if (p.Nivel != g.Nivel || ++quantos > Limite)
-                continue;
-            const QString onde = p.Linha > 0 ? QString::number(p.Linha)
-                                 : p.Regra == "leitura" ? QString("leitura")
-                                                        : QString("arquivo");
-            new QTreeWidgetItem(grupo, {onde,
-                                        QString::fromStdString(p.Registro), QString::fromStdString(p.Documento),
-                                        QString::fromStdString(p.Texto)});
-        }
-        if (quantos > Limite)
-            new QTreeWidgetItem(grupo, {"", "", "", QString("... e mais %1").arg(quantos - Limite)});
-        grupo->setText(0, QString("%1 (%2)").arg(g.Nome).arg(quantos));
-        grupo->setFirstColumnSpanned(true);
-        grupo->setExpanded(g.Nivel == verificacao::TNivel::Erro);
-    }
+    FUltimosAchados = problemas;
+    FPeriodoUltimo = edtDtInicial->text().trimmed() + " a " + edtDtFinal->text().trimmed();
+    lstValidacao->Define(std::move(problemas));
 }
 
 void TF_ZelvarSPEDFiscal::Btn_SpedContClick()
@@ -497,15 +745,10 @@ void TF_ZelvarSPEDFiscal::Btn_SpedContClick()
 
 void TF_ZelvarSPEDFiscal::Notas(int atual, int total)
 {
-    TNotas01->setText(QString::number(atual));
-    TNotas02->setText(QString::number(total));
+    FNotaAtual = atual;
+    FNotaTotal = total;
 }
 
-void TF_ZelvarSPEDFiscal::Barra(int posicao, int maximo)
-{
-    pgbProgresso->setMaximum(maximo);
-    pgbProgresso->setValue(std::min(posicao, maximo));
-    lblPorcentagem->setText(QString::number(maximo > 0 ? pgbProgresso->value() * 100 / maximo : 0) + "%");
-}
+void TF_ZelvarSPEDFiscal::Barra(int posicao, int maximo) { FFases.Parcial(posicao, maximo); }
 
-void TF_ZelvarSPEDFiscal::ProcessaMensagens() { QApplication::processEvents(); }
+void TF_ZelvarSPEDFiscal::ProcessaMensagens() { AtualizaProgresso(false); }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window of the EFD ICMS/IPI run: its controls are the run's options, its "Gerar" the run.
 #include <QDate>
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "GeracaoFiscal.h"
 #include "OpcoesFiscal.h"
+#include "ProgressoFases.h"
 #include "ProgressoGeracao.h"
 #include "SpedFiscal.h"
 
@@ -15,10 +17,12 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QTreeWidget;
+class QSplitter;
+class TListaAchados;
+class TPainelResultado;
+class TVisualizacaoArquivo;
 
 class TF_ZelvarSPEDFiscal : public QWidget, private IProgressoGeracao {
     Q_OBJECT
@@ -28,10 +32,13 @@ public:
 
     // The run's question; tests replace it to answer without a box.
     std::function<bool(QWidget*)> Confirma;
-    // The warning shown before a run whose layout version is not the one of the period's year.
-    std::function<void(QWidget*, const QString&)> Avisa;
+    // The warning shown before a run whose layout version is not the one of the period's year; the
+    // run goes on only when it answers true.
+    std::function<bool(QWidget*, const QString&)> Avisa;
     // Today, as the window presets the period when first shown; tests give a fixed day.
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
+    // The report's destination asked after "Salvar relatório"; empty when the user gives up.
+    std::function<QString(QWidget*)> EscolheRelatorio;
 
     efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
     // The options as the controls hold them now.
@@ -43,12 +50,21 @@ public:
     // Selects the layout version of the period's year, when the dates hold a period it is offered for.
     void PropoeVersao();
     void Visualizar_TXT();
-    // The problems of the written file under the preview: errors and warnings in two groups.
-    void MostraValidacao(const std::vector<verificacao::TProblema>& problemas);
+    // The findings of the run under the preview, grouped by rule.
+    void MostraValidacao(std::vector<verificacao::TProblema> problemas);
+    // The question asked before writing: the file, and whether it replaces one of the same period.
+    QString TextoConfirmacao() const;
+    // Writes the findings of the last run as CSV or PDF (by the extension); false with a message box
+    // when it cannot.
+    bool SalvaRelatorio(const QString& destino);
     void Btn_SpedContClick();
     // Closes the window (stopping a run under way) once `descritor` becomes readable: the
     // descriptor of TSinaisEncerramento, so SIGTERM and SIGINT close it.
     void FechaAoReceber(int descritor);
+
+signals:
+    // A phase of the run started ("Bloco 0" .. "Validação").
+    void FaseIniciada(const QString& fase);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -63,6 +79,18 @@ private:
     void HabilitaOpcoes(bool habilita);
     // The inventory options and their labels go together.
     void HabilitaInventario(bool habilita);
+    // Places the window fully on the screen, at its kept size when there is one.
+    void PosicionaNaTela();
+    void AplicaPreferencias();
+    void GuardaPreferencias() const;
+    // "Competência mm/aaaa": fills both period dates.
+    void CompetenciaEditada();
+    void EscolhePastaSaida();
+    void MostraPastaSaida();
+    // Shows the counters and the bar now (at most ~10 times a second during a run).
+    void AtualizaProgresso(bool forcar);
+    // The file of the period in the options, "" when the dates cannot be read.
+    QString ArquivoDoPeriodo() const;
 
     void Notas(int atual, int total) override;
     void Barra(int posicao, int maximo) override;
@@ -77,7 +105,15 @@ private:
     bool FGerando = false;
     bool FInterromper = false;
     int FDescritorSinais = -1;
+    TProgressoFases FFases;
+    QElapsedTimer FRelogio;
+    qint64 FUltimaPintura = -1;
+    int FNotaAtual = 0;
+    int FNotaTotal = 0;
+    std::vector<verificacao::TProblema> FUltimosAchados;
+    QString FPeriodoUltimo;
 
+    QLineEdit* edtCompetencia;
     QLineEdit* edtDtInicial;
     QLineEdit* edtDtFinal;
     QComboBox* cbb_Perfil;
@@ -98,8 +134,12 @@ private:
     QLabel* lblPorcentagem;
     QLabel* lblEtapa;
     QLabel* lblAviso;
-    QPlainTextEdit* memoTXT;
-    QTreeWidget* lstValidacao;
+    QLabel* lblPastaSaida;
+    QPushButton* btnPastaSaida;
+    TPainelResultado* pnlResultado;
+    QSplitter* splVisualizacao;
+    TVisualizacaoArquivo* memoTXT;
+    TListaAchados* lstValidacao;
     QPushButton* btnGerar;
     QPushButton* btnCancelar;
     QPushButton* Btn_SpedCont;

@@ -8,13 +8,39 @@
 #include "ArquivoConexoes.h"
 #include "ArquivoIni.h"
 #include "Plataforma.h"
+#include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
+namespace {
+const char* const Ajuda =
+    "Uso: zelvar-erp-ini --banco ARQUIVO.fdb [--pasta PASTA] [--usuario USUARIO] [--senha SENHA]\n"
+    "Grava dbxconnections.ini na PASTA (padrão: a do programa). O banco é um arquivo local ou, num\n"
+    "servidor, host[/porta]:caminho. A senha vem de --senha ou da variável ZELVAR_DB_SENHA.\n"
+    "Exemplos:\n"
+    "  zelvar-erp-ini --banco /dados/erp.fdb\n"
+    "  zelvar-erp-ini --banco servidor/3050:/dados/erp.fdb --usuario SYSDBA\n";
+
+// "host:path" or "host/port:path" names a database on a server; "C:\\..." is a local drive.
+bool NoServidor(const std::string& banco)
+{
+    const size_t doisPontos = banco.find(':');
+    if (doisPontos == std::string::npos)
+        return false;
+    return !(doisPontos == 1 && std::isalpha(static_cast<unsigned char>(banco[0])));
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::cout << Ajuda;
+            return 0;
+        }
     std::string banco, pasta = PastaExecutavel(), usuario = "SYSDBA";
     const char* ambiente = std::getenv("ZELVAR_DB_SENHA");
     std::string senha = ambiente ? ambiente : "masterkey";
@@ -31,8 +57,13 @@ int main(int argc, char** argv)
         }
     }
     if (banco.empty()) {
-        std::cerr << "Uso: zelvar-erp-ini --banco ARQUIVO.fdb [--pasta PASTA] [--usuario USUARIO] [--senha SENHA]\n";
+        std::cerr << Ajuda;
         return 2;
+    }
+    // A settings file naming a database that is not there would only fail at the first run.
+    if (!NoServidor(banco) && !std::filesystem::is_regular_file(banco)) {
+        std::cerr << "Erro: o banco de dados \"" << banco << "\" não existe\n";
+        return 1;
     }
     try {
         EscreveArquivoConexoes(pasta, banco, usuario, senha);

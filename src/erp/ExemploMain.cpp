@@ -10,12 +10,16 @@
 
 namespace {
 
+const char* const Ajuda =
+    "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
+    " [--semente S] [--com-erros]\n"
+    "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
+    "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n"
+    "Exemplo: zelvar-erp-exemplo --saida erp.fdb --ano 2024 --mes 3 --tamanho 100\n";
+
 int Uso()
 {
-    std::cerr << "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
-                 " [--semente S] [--com-erros]\n"
-                 "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
-                 "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n";
+    std::cerr << Ajuda;
     return 2;
 }
 
@@ -24,6 +28,11 @@ int Uso()
 int main(int argc, char** argv)
 {
     TOpcoesExemplo opcoes;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::cout << Ajuda;
+            return 0;
+        }
     try {
         for (int i = 1; i < argc; i += 2) {
             const std::string opcao = argv[i];

@@ -5,21 +5,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
 #include <QTimer>
 #include <csignal>
 #include <filesystem>
 #include <unistd.h>
 
 #include "BaseExemplo.h"
+#include "ListaAchados.h"
 #include "SinaisEncerramento.h"
 #include "Traducoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
 #include "VerificaArquivo.h"
+#include "VisualizacaoArquivo.h"
 
 namespace {
 // Made before the application, as the program's main does.
@@ -65,24 +66,30 @@ private slots:
         TDm dm;
         TDm_SpedFiscal consultas(dm);
         TF_ZelvarSPEDFiscal w(consultas);
-        w.Hoje = [] { return QDate(2025, 5, 15); };
+        w.Hoje = [] { return QDate(2024, 4, 10); };
         w.show();
         QCOMPARE(w.windowTitle(), QString("Zelvar - Sped Fiscal"));
-        // From the first of today's month to today, in the layout of that year.
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/05/2025"));
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), QString("15/05/2025"));
+        // The whole previous month.
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/03/2024"));
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), QString("31/03/2024"));
         auto* perfil = Controle<QComboBox>(w, "cbb_Perfil");
         QCOMPARE(perfil->currentText(), QString("Perfil A"));
         QCOMPARE(perfil->count(), 3);
-        auto* versao = Controle<QComboBox>(w, "cbb_Versao");
-        QCOMPARE(versao->currentText(), QString("Versão 19(2025)"));
-        QCOMPARE(versao->count(), 5);
-        QCOMPARE(Controle<QComboBox>(w, "Cbb_MotivoInvent")->itemText(0), QString("00 - No final do período"));
+        // The version proposed is the layout of the period's year.
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentText(), QString("Versão 18(2024)"));
+        QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->count(), 5);
+        // The motives with the codes the file writes in MOT_INV, 01 to 06.
+        auto* motivo = Controle<QComboBox>(w, "Cbb_MotivoInvent");
+        QCOMPARE(motivo->count(), 6);
+        QCOMPARE(motivo->itemText(0), QString("01 - No final no período"));
+        QCOMPARE(motivo->itemText(1), QString("02 - Na mudança de forma de tributação da mercadoria (ICMS)"));
+        QVERIFY(motivo->itemText(5).startsWith("06 - Para controle das mercadorias sujeitas ao regime de substituição"));
+        QCOMPARE(Controle<QLabel>(w, "Label10")->text(), QString("Valor do Inventário por:"));
         QCOMPARE(Controle<QComboBox>(w, "Cbb_ValorInvent")->count(), 5);
         QCOMPARE(Controle<QLabel>(w, "TNotas01")->text(), QString("-"));
         QVERIFY(!Controle<QPushButton>(w, "btnB_9")->isVisible());
         QCOMPARE(Controle<QPushButton>(w, "btnGerar")->toolTip(), QString("Gera o arquivo"));
-        QVERIFY(Controle<QPlainTextEdit>(w, "memoTXT")->isReadOnly());
+        QCOMPARE(Controle<TVisualizacaoArquivo>(w, "memoTXT")->Linhas(), 0);
         QVERIFY(std::filesystem::is_directory(w.SPEDFiscal1().Path()));
         QVERIFY(QString::fromStdString(w.SPEDFiscal1().Path()).endsWith("Arquivos Sped/FISCAL/"));
 
@@ -109,18 +116,6 @@ private slots:
         QVERIFY(bae->isChecked()); // the tick stays
     }
 
-    void escapeCloses()
-    {
-        TDm dm;
-        TDm_SpedFiscal consultas(dm);
-        TF_ZelvarSPEDFiscal w(consultas);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-        QTest::keyClick(Controle<QComboBox>(w, "cbb_Perfil"), Qt::Key_Escape);
-        QTRY_VERIFY(!w.isVisible());
-    }
-
     void runAnsweredYesAndNo()
     {
         TJanelaExemplo j("janela");
@@ -137,7 +132,10 @@ private slots:
         QCOMPARE(versao->currentText(), QString("Versão 18(2024)"));
         versao->setCurrentIndex(3);
         QStringList avisos;
-        w.Avisa = [&](QWidget*, const QString& texto) { avisos << texto; };
+        w.Avisa = [&](QWidget*, const QString& texto) {
+            avisos << texto;
+            return true;
+        };
         int perguntas = 0;
         w.Confirma = [&](QWidget*) {
             ++perguntas;
@@ -149,17 +147,17 @@ private slots:
                                      "que exige a versão 018. O validador da EFD recusará o arquivo."});
         versao->setCurrentIndex(2);
         QVERIFY(!std::filesystem::exists(arquivo));
-        QVERIFY(Controle<QPlainTextEdit>(w, "memoTXT")->toPlainText().isEmpty());
-        auto* validacao = Controle<QTreeWidget>(w, "lstValidacao");
-        QCOMPARE(validacao->topLevelItemCount(), 0);
+        auto* previa = Controle<TVisualizacaoArquivo>(w, "memoTXT");
+        QCOMPARE(previa->Linhas(), 0);
+        auto& validacao = Controle<TListaAchados>(w, "lstValidacao")->Modelo();
+        QCOMPARE(validacao.rowCount(), 0);
 
         w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QVERIFY(std::filesystem::exists(arquivo));
-        const QString preview = Controle<QPlainTextEdit>(w, "memoTXT")->toPlainText();
-        QVERIFY(preview.startsWith("|0000|018|0|01032024|31032024|"));
-        QVERIFY(preview.contains("|9999|"));
-        QVERIFY(!preview.contains('\r'));
+        QVERIFY(previa->Linha(1).startsWith("|0000|018|0|01032024|31032024|"));
+        QVERIFY(previa->Linha(previa->Linhas()).startsWith("|9999|"));
+        QVERIFY(!previa->Linha(1).contains('\r'));
         QVERIFY(Controle<QPushButton>(w, "btnGerar")->isEnabled());
         // The check of the written file, errors apart from warnings: the sample month in its year's layout
         // breaks no error rule, and its warnings are listed.
@@ -167,20 +165,20 @@ private slots:
         const auto erros = std::ranges::count(problemas, verificacao::TNivel::Erro, &verificacao::TProblema::Nivel);
         QCOMPARE(erros, 0);
         QVERIFY(!problemas.empty());
-        QCOMPARE(validacao->topLevelItemCount(), 2);
-        QCOMPARE(validacao->topLevelItem(0)->text(0), QString("Erros (0)"));
-        // The check's warnings, after those of the reading (one list of findings).
-        QTreeWidgetItem* avisosLista = validacao->topLevelItem(1);
-        const int daLeitura = avisosLista->childCount() - int(problemas.size());
-        QVERIFY(daLeitura >= 0);
-        QCOMPARE(avisosLista->text(0), QString("Avisos (%1)").arg(avisosLista->childCount()));
-        QCOMPARE(avisosLista->child(daLeitura)->text(3), QString::fromStdString(problemas[0].Texto));
+        // One row per rule, every finding under its rule.
+        QVERIFY(validacao.rowCount() > 0);
+        long listados = 0;
+        for (int g = 0; g < validacao.rowCount(); ++g)
+            listados += validacao.rowCount(validacao.index(g, 0));
+        // The check's findings, after those of the reading (one list of findings).
+        QVERIFY(listados >= long(problemas.size()));
+        QCOMPARE(long(validacao.Achados().size()), listados);
 
         // The second run starts from an empty writer: the same file again.
         const auto tamanho = std::filesystem::file_size(arquivo);
         w.Confirma = [&](QWidget*) { return false; };
         Controle<QPushButton>(w, "btnGerar")->click();
-        QCOMPARE(validacao->topLevelItemCount(), 0); // cleared by every run
+        QCOMPARE(validacao.rowCount(), 0); // cleared by every run
         w.Confirma = [&](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(std::filesystem::file_size(arquivo), tamanho);
@@ -196,17 +194,13 @@ private slots:
         w.show();
         Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
         Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
-        w.Avisa = [](QWidget*, const QString&) {};
+        w.Avisa = [](QWidget*, const QString&) { return true; };
         w.Confirma = [](QWidget*) { return true; };
         Controle<QPushButton>(w, "btnGerar")->click();
-        auto* validacao = Controle<QTreeWidget>(w, "lstValidacao");
-        QCOMPARE(validacao->topLevelItemCount(), 2);
-        QTreeWidgetItem* avisosLista = validacao->topLevelItem(1);
-        bool listado = false;
-        for (int i = 0; i < avisosLista->childCount(); ++i)
-            listado = listado || (avisosLista->child(i)->text(0) == "leitura" &&
-                                  avisosLista->child(i)->text(3).contains("documento sem itens no ERP"));
-        QVERIFY(listado);
+        const auto& achados = Controle<TListaAchados>(w, "lstValidacao")->Modelo().Achados();
+        QVERIFY(std::any_of(achados.begin(), achados.end(), [](const verificacao::TProblema& p) {
+            return p.Regra == "leitura" && p.Texto.find("documento sem itens no ERP") != std::string::npos;
+        }));
     }
 
     // No layout is known yet for 2027: the last one is proposed, and the run warns that the validator
@@ -217,10 +211,13 @@ private slots:
         TF_ZelvarSPEDFiscal& w = j.w;
         w.Hoje = [] { return QDate(2027, 2, 28); };
         w.show();
-        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/02/2027"));
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/01/2027"));
         QCOMPARE(Controle<QComboBox>(w, "cbb_Versao")->currentText(), QString("Versão 20(2026)"));
         QStringList avisos;
-        w.Avisa = [&](QWidget*, const QString& texto) { avisos << texto; };
+        w.Avisa = [&](QWidget*, const QString& texto) {
+            avisos << texto;
+            return true;
+        };
         w.Confirma = [](QWidget*) { return false; };
         Controle<QPushButton>(w, "btnGerar")->click();
         QCOMPARE(avisos, QStringList{"O período (2027) é posterior ao último leiaute conhecido (020, de 2026). O arquivo "
@@ -329,6 +326,9 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TSinaisEncerramento sinais;
     Sinais = &sinais;
+    // The window's kept settings go to a folder of the test's own.
+    QTemporaryDir configuracao;
+    qputenv("XDG_CONFIG_HOME", configuracao.path().toUtf8());
     QApplication app(argc, argv);
     JanelaFiscalTest t;
     return QTest::qExec(&t, argc, argv);

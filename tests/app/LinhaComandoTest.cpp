@@ -2,6 +2,8 @@
 // the problems on stderr. The sample month is March 2024, whose layout is 018; the tool is asked for 019.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -32,4 +34,122 @@ TEST(LinhaComando, ValidationErrorGivesExitCodeFour)
     ASSERT_NE(ultima, std::string::npos);
     EXPECT_NE(s.find(" erro", ultima), std::string::npos) << s.substr(ultima);
     EXPECT_NE(s.find(" aviso", ultima), std::string::npos) << s.substr(ultima);
+}
+
+namespace {
+struct TSaida {
+    int Codigo = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs a command with its standard output and error captured in files of `pasta`.
+TSaida Executa(const std::string& comando, const std::string& pasta)
+{
+    const std::string out = pasta + "/out.txt", err = pasta + "/err.txt";
+    const int estado = std::system((comando + " > '" + out + "' 2> '" + err + "'").c_str());
+    auto le = [](const std::string& arquivo) {
+        std::ifstream f(arquivo);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, le(out), le(err)};
+}
+
+std::string Cli() { return "'" + std::string(ZELVAR_CLI) + "'"; }
+
+size_t Linhas(const std::string& s) { return static_cast<size_t>(std::count(s.begin(), s.end(), '\n')); }
+} // namespace
+
+TEST(LinhaComando, UsageErrorsExitTwoWithOneLineSayingWhatIsWrong)
+{
+    const auto pasta = std::filesystem::temp_directory_path() / ("zelvar_uso_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(pasta);
+    struct TCaso {
+        const char* Argumentos;
+        const char* Mensagem;
+    } casos[] = {
+        {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --xyz", "opção desconhecida: --xyz"},
+        {"fiscal --inicio 01/03/2024", "informe --inicio e --fim"},
+        {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --perfil D", "perfil inválido"},
+        {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --inventario --motivo 1", "use o código de dois dígitos: 01 No final no período, 02"},
+        {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --inventario --motivo 0", "motivo do inventário inválido: \"0\""},
+        {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --valor medio", "valor do inventário inválido"},
+        {"fiscal --inicio 01/03/2024 --fim", "falta o valor de --fim"},
+        {"", "informe o arquivo a gerar"},
+    };
+    for (const TCaso& c : casos) {
+        const TSaida s = Executa(Cli() + " " + c.Argumentos, pasta.string());
+        EXPECT_EQ(s.Codigo, 2) << c.Argumentos;
+        EXPECT_EQ(Linhas(s.Err), 1u) << c.Argumentos << "\n" << s.Err;
+        EXPECT_NE(s.Err.find(c.Mensagem), std::string::npos) << c.Argumentos << "\n" << s.Err;
+        EXPECT_TRUE(s.Out.empty()) << c.Argumentos;
+    }
+    const TSaida versao = Executa(Cli() + " --version", pasta.string());
+    EXPECT_EQ(versao.Codigo, 0);
+    EXPECT_TRUE(versao.Out.starts_with("zelvar-sped-cli ")) << versao.Out;
+    const TSaida ajuda = Executa(Cli() + " --help", pasta.string());
+    EXPECT_EQ(ajuda.Codigo, 0);
+    EXPECT_NE(ajuda.Out.find("Exemplos:"), std::string::npos);
+    for (const char* ferramenta : {ZELVAR_ERP_INI, ZELVAR_ERP_EXEMPLO}) {
+        const TSaida s = Executa(std::string("'") + ferramenta + "' --help", pasta.string());
+        EXPECT_EQ(s.Codigo, 0) << ferramenta;
+        EXPECT_NE(s.Out.find("Uso: "), std::string::npos) << ferramenta;
+        EXPECT_TRUE(s.Err.empty()) << ferramenta;
+    }
+    // A settings file for a database that is not there is refused; a server's is written as given.
+    const TSaida ausente = Executa(std::string("'") + ZELVAR_ERP_INI + "' --banco '" + pasta.string() +
+                                       "/nao-existe.fdb' --pasta '" + pasta.string() + "'",
+                                   pasta.string());
+    EXPECT_EQ(ausente.Codigo, 1);
+    EXPECT_NE(ausente.Err.find("não existe"), std::string::npos) << ausente.Err;
+    EXPECT_FALSE(std::filesystem::exists(pasta / "dbxconnections.ini"));
+    const TSaida servidor = Executa(std::string("'") + ZELVAR_ERP_INI + "' --banco 'servidor/3050:/dados/erp.fdb' --pasta '" +
+                                        pasta.string() + "'",
+                                    pasta.string());
+    EXPECT_EQ(servidor.Codigo, 0) << servidor.Err;
+    std::filesystem::remove_all(pasta);
+}
+
+TEST(LinhaComando, FindingsByRuleWithExamplesAndTheReportNamingEveryOne)
+{
+    TBaseExemplo base("cli_relatorio", true);
+    const std::string comum = Cli() + " fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --inventario "
+                              "--data-inventario 31/03/2024 --motivo 02 --valor custo-medio --config '" +
+                              base.Pasta() + "/dbxconnections.ini' --saida '" + base.Pasta() + "'";
+    const TSaida resumo = Executa(comum + " --relatorio '" + base.Pasta() + "/achados.csv'", base.Pasta());
+    EXPECT_EQ(resumo.Codigo, 4) << resumo.Err;
+    const TSaida detalhes = Executa(comum + " --detalhes", base.Pasta());
+    EXPECT_EQ(detalhes.Codigo, 4);
+    // One line per rule, then its examples: every finding with --detalhes, at most three without.
+    auto conta = [](const std::string& texto, auto&& conta) {
+        size_t n = 0;
+        std::istringstream s(texto);
+        for (std::string l; std::getline(s, l);)
+            n += conta(l);
+        return n;
+    };
+    auto achado = [](const std::string& l) {
+        return l.starts_with("Validação: erro ") || l.starts_with("Validação: aviso ");
+    };
+    const size_t regras = conta(resumo.Err, [](const std::string& l) { return l.starts_with("Validação: ["); });
+    const size_t exemplos = conta(resumo.Err, achado);
+    const size_t todos = conta(detalhes.Err, achado);
+    EXPECT_GT(regras, 1u);
+    EXPECT_LE(exemplos, 3 * regras);
+    EXPECT_GT(todos, exemplos) << "o exemplo com erros deveria ter uma regra com mais de três achados";
+    EXPECT_NE(resumo.Err.find("(--detalhes lista todos)"), std::string::npos);
+    // The report has one row per finding (four lines of heading).
+    std::ifstream f(base.Pasta() + "/achados.csv", std::ios::binary);
+    std::stringstream csv;
+    csv << f.rdbuf();
+    ASSERT_TRUE(csv.str().starts_with("\xEF\xBB\xBF"));
+    EXPECT_EQ(Linhas(csv.str()), 4 + todos);
+    // The motive chosen by its code is the one written.
+    std::ifstream arquivo(base.Pasta() + "/ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt", std::ios::binary);
+    std::stringstream texto;
+    texto << arquivo.rdbuf();
+    EXPECT_NE(texto.str().find("|H005|31032024|"), std::string::npos);
+    EXPECT_NE(texto.str().find("|02|\r\n|H010|"), std::string::npos);
 }

@@ -71,8 +71,9 @@ TEST(TodosRegistrosEPC, EveryRegisterIsWrittenInEveryPeriodItExistsIn)
             EXPECT_EQ(std::count(linha.begin(), linha.end(), '|') - 1, CamposEscritos(*layout, versao, inicio)) << linha;
         }
         // The file of the last year with every block, kept: what one register of each kind writes.
-        if (caso.Ano == 2024)
+        if (caso.Ano == 2024) {
             EXPECT_EQ(efd_teste::LeBytes(pasta / "todos.txt"), efd_teste::LeBytes(efd_teste::Golden("todos_registros_2024.txt")));
+        }
         for (const TRegistroLayout& r : LayoutEPC())
             EXPECT_EQ(escritos.contains(std::string(r.REG)), EscritoComPais(r, versao, inicio)) << r.REG;
     }

@@ -11,10 +11,13 @@
 #include <unistd.h>
 
 #include "GeracaoFiscal.h"
+#include "GruposAchados.h"
 #include "MensagemErro.h"
+#include "OpcoesInventario.h"
 #include "PastasSaida.h"
 #include "Plataforma.h"
 #include "Relatorio.h"
+#include "RelatorioPdf.h"
 #include "SinaisEncerramento.h"
 #include "TabelasInicio.h"
 #include "UDM.h"
@@ -33,15 +36,25 @@ const char* const Ajuda =
     "  --versao 016..020       leiaute do arquivo (padrão: o do ano do período)\n"
     "  --inventario            gera o inventário (bloco H)\n"
     "  --data-inventario DATA  data do inventário, dd/mm/aaaa\n"
-    "  --motivo 0..4           motivo do inventário (índice da lista da janela, padrão 0)\n"
-    "  --valor 0..4            valor do inventário por (índice da lista da janela, padrão 0)\n"
+    "  --motivo 01..06         motivo do inventário (código de MOT_INV, padrão 01: no final no período)\n"
+    "  --valor CRITÉRIO        valor do inventário por: 0 preco-venda (padrão), 1 custo-medio,\n"
+    "                          2 custo-unitario, 3 custo-contabil, 4 ultima-compra\n"
     "  --registro-1400         gera o registro 1400\n"
     "  --bae05                 BAE05 - Exclusões nas entradas - IPI e ICMS/ST\n"
     "  --bas05                 BAS05 - Exclusões nas saídas - IPI e ICMS/ST\n"
     "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ao lado do programa)\n"
     "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
+    "  --relatorio ARQUIVO     grava os achados em ARQUIVO.csv (planilha) ou ARQUIVO.pdf\n"
+    "  --detalhes              lista cada achado; sem ela, uma linha por regra com até três exemplos\n"
+    "  --version               mostra a versão\n"
     "  --help                  mostra esta ajuda\n"
+    "\n"
+    "Exemplos:\n"
+    "  zelvar-sped-cli fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim\n"
+    "  zelvar-sped-cli fiscal --inicio 01/03/2024 --fim 31/03/2024 --perfil B --sim \\\n"
+    "      --inventario --data-inventario 31/03/2024 --motivo 01 --valor custo-medio\n"
+    "  zelvar-sped-cli fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --relatorio achados.csv\n"
     "\n"
     "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
     "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não);\n"
@@ -120,11 +133,41 @@ void RemoveTemporarios(const std::string& pasta)
     std::exit(1);
 }
 
-int IndiceEntre(const std::string& opcao, const std::string& valor, int maximo)
+// A command line the tool cannot run: one line saying what is wrong, exit 2.
+[[noreturn]] void Uso(const std::string& mensagem)
 {
-    if (valor.size() == 1 && valor[0] >= '0' && valor[0] - '0' <= maximo)
-        return valor[0] - '0';
-    Falha("valor inválido para " + opcao + ": \"" + valor + "\"");
+    std::fprintf(stderr, "Erro: %s (veja --help)\n", mensagem.c_str());
+    std::exit(2);
+}
+
+int Indice(int (*converte)(const std::string&), const std::string& valor)
+{
+    try {
+        return converte(valor);
+    } catch (const std::invalid_argument& e) {
+        Uso(e.what());
+    }
+}
+
+// The findings on stderr: by default one line per rule with its count and what to fix, and up to
+// three examples; every finding with --detalhes. The summary closes the list.
+void MostraAchados(const std::vector<verificacao::TProblema>& achados, bool detalhes)
+{
+    constexpr size_t Exemplos = 3;
+    for (const TGrupoAchados& g : AgrupaAchados(achados)) {
+        const long long n = static_cast<long long>(g.Achados.size());
+        const bool erro = g.Nivel == verificacao::TNivel::Erro;
+        std::fprintf(stderr, "Validação: [%s] %s: %s %s — corrigir: %s\n", erro ? "erros" : "avisos", g.Titulo.c_str(),
+                     Milhares(n).c_str(), erro ? (n == 1 ? "erro" : "erros") : (n == 1 ? "aviso" : "avisos"),
+                     g.Correcao.c_str());
+        const size_t mostrar = detalhes ? g.Achados.size() : std::min(g.Achados.size(), Exemplos);
+        for (size_t i = 0; i < mostrar; ++i)
+            std::fprintf(stderr, "Validação: %s\n", verificacao::DescreveProblema(achados[g.Achados[i]]).c_str());
+        if (mostrar < g.Achados.size())
+            std::fprintf(stderr, "Validação:   ... e mais %s (--detalhes lista todos)\n",
+                         Milhares(static_cast<long long>(g.Achados.size() - mostrar)).c_str());
+    }
+    std::fprintf(stderr, "Validação: %s\n", verificacao::Resumo(achados).c_str());
 }
 } // namespace
 
@@ -140,48 +183,54 @@ int main(int argc, char** argv)
         if (a == "--help" || a == "-h") {
             std::fputs(Ajuda, stdout);
             return 0;
+        } else if (a == "--version") {
+            std::printf("zelvar-sped-cli %s\n", ZELVAR_VERSAO);
+            return 0;
         }
-    if (args.empty() || args[0] != "fiscal") {
-        std::fputs(Ajuda, stderr);
-        return 2;
-    }
+    if (args.empty())
+        Uso("informe o arquivo a gerar: fiscal");
+    if (args[0] != "fiscal")
+        Uso("arquivo desconhecido: " + args[0] + " (só fiscal é gerado)");
     TOpcoesFiscal opcoes;
-    std::string saida, config;
+    std::string saida, config, relatorio;
     bool sim = false;
+    bool detalhes = false;
     static const std::map<std::string, int> Perfis = {{"A", 0}, {"B", 1}, {"C", 2}};
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto valor = [&]() -> std::string {
             if (i + 1 >= args.size())
-                Falha("falta o valor de " + a);
+                Uso("falta o valor de " + a);
             return args[++i];
         };
         if (a == "--inicio") opcoes.DtInicial = valor();
         else if (a == "--fim") opcoes.DtFinal = valor();
         else if (a == "--perfil") {
             const std::string v = valor();
-            if (!Perfis.count(v)) Falha("perfil inválido: \"" + v + "\" (use A, B ou C)");
+            if (!Perfis.count(v)) Uso("perfil inválido: \"" + v + "\" (use A, B ou C)");
             opcoes.Perfil = Perfis.at(v);
         } else if (a == "--versao") {
             const std::string v = valor();
             const auto versoes = VersoesOferecidas();
             const auto it = std::ranges::find(versoes, v, &TVersaoOferecida::Codigo);
-            if (it == versoes.end()) Falha("versão inválida: \"" + v + "\" (use 016, 017, 018, 019 ou 020)");
+            if (it == versoes.end()) Uso("versão inválida: \"" + v + "\" (use 016, 017, 018, 019 ou 020)");
             opcoes.Versao = static_cast<int>(it - versoes.begin());
         } else if (a == "--inventario") opcoes.Inventario = true;
         else if (a == "--data-inventario") opcoes.DataInventario = valor();
-        else if (a == "--motivo") opcoes.MotivoInventario = IndiceEntre(a, valor(), 4);
-        else if (a == "--valor") opcoes.ValorInventario = IndiceEntre(a, valor(), 4);
+        else if (a == "--motivo") opcoes.MotivoInventario = Indice(IndiceMotivo, valor());
+        else if (a == "--valor") opcoes.ValorInventario = Indice(IndiceValor, valor());
         else if (a == "--registro-1400") opcoes.Registro1400 = true;
         else if (a == "--bae05") opcoes.BAE05 = true;
         else if (a == "--bas05") opcoes.BAS05 = true;
         else if (a == "--saida") saida = valor();
         else if (a == "--config") config = valor();
         else if (a == "--sim") sim = true;
-        else Falha("opção desconhecida: " + a + " (veja --help)");
+        else if (a == "--relatorio") relatorio = valor();
+        else if (a == "--detalhes") detalhes = true;
+        else Uso("opção desconhecida: " + a);
     }
     if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
-        Falha("informe --inicio e --fim (dd/mm/aaaa)");
+        Uso("informe --inicio e --fim (dd/mm/aaaa)");
     if (const std::string aviso = AvisoVersao(opcoes); !aviso.empty())
         std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
 
@@ -220,9 +269,10 @@ int main(int argc, char** argv)
             Falha("não foi possível escrever o caminho do arquivo na saída padrão (" + sped.Path() + sped.Arquivo() +
                   ")");
         const auto& problemas = geracao.Problemas();
-        for (const auto& p : problemas)
-            std::fprintf(stderr, "Validação: %s\n", verificacao::DescreveProblema(p).c_str());
-        std::fprintf(stderr, "Validação: %s\n", verificacao::Resumo(problemas).c_str());
+        MostraAchados(problemas, detalhes);
+        if (!relatorio.empty())
+            GravaRelatorio(relatorio, {sped.Path() + sped.Arquivo(), opcoes.DtInicial + " a " + opcoes.DtFinal},
+                           problemas);
         // The file stays written: the user reads the problems and fixes the data.
         return verificacao::TemErro(problemas) ? 4 : 0;
     } catch (const EGeracaoInterrompida& e) {

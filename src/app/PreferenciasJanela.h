@@ -1,0 +1,23 @@
+#pragma once
+// What the window keeps between two starts (QSettings of "Zelvar"/"zelvar-sped"): its size and
+// divider, the last period, profile, inventory options and output folder.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+struct TPreferenciasJanela {
+    QByteArray Geometria;
+    QByteArray Divisor;
+    QString DtInicial;
+    QString DtFinal;
+    QDate GravadoEm;   // the day the period was kept: a period of another month is not proposed again
+    int Perfil = 0;
+    bool Inventario = false;
+    int MotivoInventario = 0;
+    int ValorInventario = 0;
+    QString DataInventario;
+    QString PastaSaida; // empty: the folder beside the executable
+
+    static TPreferenciasJanela Le();
+    void Grava() const;
+};
