@@ -24,6 +24,19 @@ int TBlocoEPC::VersaoLeiaute() const { return FBloco_0 ? CodigoLeiaute(FBloco_0-
 
 const TValidador& TBlocoEPC::Validador() const { return FBloco_0->Validador(); }
 
+void TBlocoEPC::AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hooks)
+{
+    if (!FObservaLinha) {
+        TBlocoSped::AdicionaLinhaRegistro(std::move(Linha), Hooks);
+        return;
+    }
+    if (Hooks && Hooks->OnWrite)
+        Hooks->OnWrite(Linha);
+    if (!TrimBrancos(Linha).empty())
+        FObservaLinha(Linha);
+    TBlocoSped::AdicionaLinhaRegistro(std::move(Linha), nullptr);
+}
+
 void TBlocoEPC::ConfereCNPJ(std::string_view reg, const std::string& cnpj)
 {
     Check(cnpj.empty() || Validador().CNPJValido(cnpj),

@@ -1,5 +1,6 @@
 #pragma once
 // What every EFD Contribuições block shares: the opening register, its counters and its link to block 0.
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -50,8 +51,15 @@ public:
     // The establishment check of A010, C010, D010, F010, I010 and P010: an empty CNPJ passes.
     void ConfereCNPJ(std::string_view reg, const std::string& cnpj);
 
+    // Sees every register line of the block once, as the file gets it (after the caller's OnWrite hook),
+    // without its closing delimiter: what the writer's apuração of block M reads.
+    using TObservaLinha = std::function<void(std::string_view linha)>;
+    void SetObservaLinha(TObservaLinha v) { FObservaLinha = std::move(v); }
+    void AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hooks) override;
+
 private:
     TBloco_0* FBloco_0 = nullptr;
+    TObservaLinha FObservaLinha;
 };
 
 // The opening and closing registers of a block, owned and rebuilt with it.

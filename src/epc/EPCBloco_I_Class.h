@@ -13,6 +13,9 @@ public:
     void DescartaRegistros() override;
     void UmDeCada() override;
     std::string_view Letra() const override { return "I"; }
+    // Block I is written in every period from July 2013, with data or without: its IND_MOV follows what
+    // it holds, whatever the caller set.
+    int IndMov() override { return F001->RegistroI010.Empty() ? imSemDados : F001->IND_MOV; }
 
     TRegistroI001& RegistroI001() { return *F001; }
     TRegistroI990& RegistroI990() { return *F990; }

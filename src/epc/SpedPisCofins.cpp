@@ -40,6 +40,10 @@ TSPEDPisCofins::TSPEDPisCofins()
     FTXT.SetLinhasBuffer(1000);
     for (TBlocoEPC* b : BlocosEPC())
         b->SetBloco_0(FBloco_0.get());
+    // The apuração reads the blocks written before block M.
+    for (TBlocoEPC* b : std::initializer_list<TBlocoEPC*>{FBloco_0.get(), FBloco_A.get(), FBloco_C.get(), FBloco_D.get(),
+                                                         FBloco_F.get(), FBloco_I.get()})
+        b->SetObservaLinha([this](std::string_view linha) { ObservaLinha(linha); });
     SetDelimitador(FDelimitador);
     SetReplaceDelimitador(FReplaceDelimitador);
     SetTrimString(FTrimString);
@@ -178,7 +182,22 @@ void TSPEDPisCofins::IniciaGeracao()
     FBloco_9->Registro9990().QTD_LIN_9 = 0;
     FBloco_9->Registro9999().QTD_LIN = 0;
     FBloco_9->Registro9900().Clear();
+    FApuracao.Reinicia();
+    FLinhaEscrita = std::make_unique<TLinhaEscrita>(FDelimitador, CodigoLeiaute(FBloco_0->Registro0000().COD_VER),
+                                                    FBloco_0->InicioNumerico());
     FInicializado = true;
+}
+
+void TSPEDPisCofins::ObservaLinha(std::string_view linha)
+{
+    if (!FLinhaEscrita)
+        return;
+    // Only the registers of the apuração are read: the code sits between the first two delimiters.
+    const size_t d = FDelimitador.size();
+    const size_t fim = linha.find(FDelimitador, d);
+    const std::string_view reg = linha.substr(d, fim == std::string_view::npos ? std::string_view::npos : fim - d);
+    if (TApuracaoPisCofins::Interessa(reg) && FLinhaEscrita->Le(linha))
+        FApuracao.Linha(*FLinhaEscrita);
 }
 
 void TSPEDPisCofins::EncerraGeracao()
@@ -191,6 +210,7 @@ void TSPEDPisCofins::EncerraGeracao()
     FTXT.SetSaida(nullptr);
     // A file not concluded (a failure, a cancel) goes away here; the previous one was never touched.
     FSaida.reset();
+    FLinhaEscrita.reset();
     FConfere = {};
     FInicializado = false;
 }
@@ -274,6 +294,15 @@ void TSPEDPisCofins::WriteBloco_M()
     if (FBloco_M->Gravado())
         return;
     WriteBloco_I();
+    // The contribution of the documents just written; credit of earlier periods used now comes from the
+    // caller's 1100 and 1500. M205/M605 exist from January 2014.
+    Currency anteriorPis, anteriorCofins;
+    for (const auto& r : FBloco_1->Registro1001().Registro1100)
+        anteriorPis += r->VL_CRED_DESC_EFD;
+    for (const auto& r : FBloco_1->Registro1001().Registro1500)
+        anteriorCofins += r->VL_CRED_DESC_EFD;
+    FApuracao.PreencheBlocoM(*FBloco_M, FBloco_M->InicioNumerico() >= DataNumerica(2014, 1, 1), anteriorPis,
+                             anteriorCofins);
     WriteBloco(*FBloco_M);
 }
 

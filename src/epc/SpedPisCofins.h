@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ApuracaoPisCofins.h"
 #include "ArquivoSaida.h"
 #include "EPCBloco_0_Class.h"
 #include "EPCBloco_1_Class.h"
@@ -17,6 +18,7 @@
 #include "EPCBloco_I_Class.h"
 #include "EPCBloco_M_Class.h"
 #include "EPCBloco_P_Class.h"
+#include "LinhaEscrita.h"
 #include "TotaisRegistros.h"
 
 namespace epc {
@@ -87,6 +89,10 @@ public:
     // Discards every register filled so far and ends the generation without writing.
     void LimpaRegistros();
 
+    // What blocks 0 to I wrote, summed for block M: filled from it at WriteBloco_M unless the caller
+    // filled M100, M200, M500 or M600 itself.
+    const TApuracaoPisCofins& Apuracao() const { return FApuracao; }
+
 private:
     // The blocks 0 to 1 in file order, and the same followed by block 9.
     std::vector<TBlocoEPC*> BlocosEPC() const;
@@ -98,6 +104,8 @@ private:
     void Adiciona9900(std::vector<TTotalRegistro> totais);
     // The written file on the disk, checked, under its final name.
     void ConcluiArquivo();
+    // Every register line of blocks 0 to I goes through here once, as written.
+    void ObservaLinha(std::string_view linha);
 
     std::string FPath;
     std::string FArquivo;
@@ -114,6 +122,8 @@ private:
     TGravaParte FGravaParte;
     TConfereArquivo FConfere;
     std::unique_ptr<TArquivoSaida> FSaida; // the file being built, from IniciaGeracao to its end
+    TApuracaoPisCofins FApuracao;
+    std::unique_ptr<TLinhaEscrita> FLinhaEscrita; // reads the lines in the file's layout and period
 
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_1> FBloco_1;

@@ -2,6 +2,7 @@
 
 #include "LayoutEFD.h"
 #include "LayoutEPC.h"
+#include "RegrasContribuicoes.h"
 #include "RegrasFiscal.h"
 
 namespace verificacao {
@@ -53,9 +54,9 @@ constexpr TDocumentoLider DocumentosContribuicoes[] = {
 const TTipoArquivo Fiscal{
     "EFD ICMS/IPI", efd::LayoutEFD(), "0BCDEGHK19", "", VersoesFiscal, DocumentosFiscal, CriaRegrasFiscal,
 };
-// Its cross-record rules come with the contributions run; format and block 9 are checked already.
 const TTipoArquivo Contribuicoes{
-    "EFD Contribuições", epc::LayoutEPC(), "0ACDFIMP19", "P", VersoesContribuicoes, DocumentosContribuicoes, nullptr,
+    "EFD Contribuições", epc::LayoutEPC(), "0ACDFIMP19", "P", VersoesContribuicoes, DocumentosContribuicoes,
+    CriaRegrasContribuicoes,
 };
 
 } // namespace

@@ -104,20 +104,22 @@ TVerificador::TVerificador(const TTipoArquivo& tipo) : FTipo(tipo), FRegras(tipo
     for (size_t d = 0; d < tipo.Documentos.size(); ++d)
         if (const auto it = FIndice.find(tipo.Documentos[d].REG); it != FIndice.end())
             FLider[it->second] = static_cast<int>(d);
-    Versao(0);
+    Versao(0, 0);
 }
 
 TVerificador::~TVerificador() = default;
 
-void TVerificador::Versao(int versao)
+void TVerificador::Versao(int versao, int inicio)
 {
-    if (versao == FVersao)
+    if (versao == FVersao && inicio == FInicio)
         return;
     FVersao = versao;
+    FInicio = inicio;
+    // Some fields exist only from a period on (M210's base adjustments from 2019), whatever the layout code.
     for (size_t i = 0; i < FTipo.Layout.size(); ++i) {
         FCampos[i].clear();
         for (const TCampoLayout& c : FTipo.Layout[i].Campos)
-            if (c.Existe(versao))
+            if (c.Escrito(versao, inicio))
                 FCampos[i].push_back(&c);
     }
 }
@@ -177,8 +179,7 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
         const TLinhaLida abertura{n, reg, FPartes, FCampos[indice]};
         const auto versao = LeInteiroCampo(abertura["COD_VER"]);
         const auto fim = LeData(abertura["DT_FIN"]);
-        FInicio = LeData(abertura["DT_INI"]).value_or(0);
-        Versao(versao ? static_cast<int>(*versao) : 0);
+        Versao(versao ? static_cast<int>(*versao) : 0, LeData(abertura["DT_INI"]).value_or(0));
         if (fim) {
             const int ano = *fim / 10000;
             const auto esperada = std::ranges::find(FTipo.VersoesPorAno, ano, &TVersaoAno::Ano);

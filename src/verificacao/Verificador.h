@@ -24,7 +24,8 @@ public:
     std::vector<TProblema> Conclui();
 
 private:
-    void Versao(int versao);
+    // The fields each register has in this layout code and period start (yyyymmdd).
+    void Versao(int versao, int inicio);
     void Bloco(std::string_view reg);
     void Documento(int indice, const TLinhaLida& linha);
     void Campos(const TLinhaLida& linha);

@@ -36,24 +36,26 @@ inline void PreencheEmpresa(epc::TSPEDPisCofins& s, TDate inicio, epc::TVersaoLe
     e.COD_MUN = 3550308;
 }
 
-// The lines of the written file; its block 9 agrees with them and the file check finds no error. The
-// check knows the layout of 2019 on: before July 2013 a file has no block I, and before 2019 M210 and
-// M610 have the 13 fields of their time. With `soEstrutura` the registers were filled only where the
-// test looks, so their empty required fields are not its subject.
+// Whether a rule of the check is about the file's structure (lines, fields, blocks, block 9) rather than
+// what its registers hold.
+inline bool RegraDeEstrutura(std::string_view regra)
+{
+    for (std::string_view p : {"linha.", "arquivo.", "registro.desconhecido", "registro.campos", "registro.periodo",
+                               "campo.", "bloco.", "9900.", "9999."})
+        if (regra.starts_with(p))
+            return true;
+    return false;
+}
+
+// The lines of the written file; its block 9 agrees with them and the file check finds no error. With
+// `soEstrutura` the registers were filled only where the test looks, so only the structure's rules apply
+// (their empty required fields and their content are not its subject).
 inline std::vector<std::string> Confere(const std::filesystem::path& arquivo, bool soEstrutura = false)
 {
     const auto linhas = efd_teste::LeLinhas(arquivo);
     efd_teste::ConfereTotais(linhas);
-    std::string inicio = linhas.front();
-    for (int i = 0; i < 6; ++i)
-        inicio.erase(0, inicio.find('|') + 1);
-    const int ano = std::stoi(inicio.substr(4)), mes = std::stoi(inicio.substr(2, 2));
     for (const auto& p : verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Contribuicoes)) {
-        if (p.Regra == "bloco.ausente" && p.Texto.ends_with("(bloco I)") && ano * 100 + mes < 201307)
-            continue;
-        if (p.Regra == "registro.campos" && (p.Registro == "M210" || p.Registro == "M610") && ano < 2019)
-            continue;
-        if (soEstrutura && p.Regra == "campo.obrigatorio")
+        if (soEstrutura && (p.Regra == "campo.obrigatorio" || !RegraDeEstrutura(p.Regra)))
             continue;
         EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Linha << " " << p.Registro << ": " << p.Texto;
     }
