@@ -1,0 +1,261 @@
+// The contributions file's cross-record rules of the file check: a small month written by the writer has
+// no finding; the same file with one line changed breaks one rule and shows that rule's finding. Block I is
+// kept whatever the caller does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ArquivoEPC.h"
+#include "Verificador.h"
+
+using namespace epc;
+using namespace epc_teste;
+
+namespace {
+
+// A 44-digit key with its check digit (modulo 11, weights 2 to 9 from the right).
+std::string Chave(std::string_view modelo, std::string_view numero9, std::string_view cnpj = "11222333000181")
+{
+    std::string c = "352503" + std::string(cnpj) + std::string(modelo) + "001" + std::string(numero9) + "1" + "12345678";
+    int soma = 0, peso = 2;
+    for (auto it = c.rbegin(); it != c.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return c + std::to_string(resto < 2 ? 0 : 11 - resto);
+}
+
+void Item(TSPEDPisCofins& s, const char* cfop, const char* cst, double valor)
+{
+    TRegistroC170& r = *s.Bloco_C().RegistroC170New();
+    r.NUM_ITEM = "1";
+    r.COD_ITEM = "P1";
+    r.QTD = 2;
+    r.UNID = "UN";
+    r.VL_ITEM = Currency::FromDouble(valor);
+    r.CFOP = cfop;
+    r.CST_PIS = TextToCstPis(cst);
+    r.VL_BC_PIS = valor;
+    r.ALIQ_PIS = 1.65;
+    r.VL_PIS = valor * 0.0165;
+    r.CST_COFINS = TextToCstCofins(cst);
+    r.VL_BC_COFINS = valor;
+    r.ALIQ_COFINS = 7.6;
+    r.VL_COFINS = valor * 0.076;
+    r.COD_CTA = "3.1";
+}
+
+// March 2025, non-cumulative: one sale, one purchase for resale and one freight on it.
+std::vector<std::string> MesLimpo()
+{
+    const auto pasta = efd_teste::PastaTemporaria("epc_regras");
+    TSPEDPisCofins s;
+    s.SetPath(pasta.string());
+    s.SetArquivo("a.txt");
+    PreencheEmpresa(s, TDate::Encode(2025, 3, 1), vlVersao320);
+    TRegistro0110& regime = *s.Bloco_0().Registro0110New();
+    regime.COD_INC_TRIB = codEscrOpIncNaoCumulativo;
+    TRegistro0500& conta = *s.Bloco_0().Registro0500New();
+    conta.DT_ALT = TDate::Encode(2020, 1, 1);
+    conta.COD_NAT_CC = ncgResultado;
+    conta.NIVEL = "2";
+    conta.COD_CTA = "3.1";
+    conta.NOME_CTA = "RECEITAS E CUSTOS";
+    TRegistro0150& p = *s.Bloco_0().Registro0150New();
+    p.COD_PART = "F1";
+    p.NOME = "FORNECEDOR";
+    p.COD_PAIS = "01058";
+    p.CNPJ = "11444777000161";
+    p.COD_MUN = 3550308;
+    TRegistro0190& u = *s.Bloco_0().Registro0190New();
+    u.UNID = "UN";
+    u.DESCR = "UNIDADE";
+    TRegistro0200& i = *s.Bloco_0().Registro0200New();
+    i.COD_ITEM = "P1";
+    i.DESCR_ITEM = "PRODUTO";
+    i.UNID_INV = "UN";
+
+    s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
+    s.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
+    TRegistroC100& venda = *s.Bloco_C().RegistroC100New();
+    venda.IND_OPER = tpSaidaPrestacao;
+    venda.IND_EMIT = edEmissaoPropria;
+    venda.COD_PART = "F1";
+    venda.COD_MOD = "55";
+    venda.SER = "1";
+    venda.NUM_DOC = "1";
+    venda.CHV_NFE = Chave("55", "000000001");
+    venda.DT_DOC = venda.DT_E_S = TDate::Encode(2025, 3, 10);
+    venda.VL_DOC = venda.VL_MERC = 1000;
+    venda.IND_PGTO = tpVista;
+    Item(s, "5102", "01", 1000);
+    TRegistroC100& compra = *s.Bloco_C().RegistroC100New();
+    compra.IND_OPER = tpEntradaAquisicao;
+    compra.IND_EMIT = edTerceiros;
+    compra.COD_PART = "F1";
+    compra.COD_MOD = "55";
+    compra.SER = "1";
+    compra.NUM_DOC = "7";
+    compra.CHV_NFE = Chave("55", "000000007", "11444777000161");
+    compra.DT_DOC = TDate::Encode(2025, 2, 27);
+    compra.DT_E_S = TDate::Encode(2025, 3, 3);
+    compra.VL_DOC = compra.VL_MERC = 400;
+    Item(s, "1102", "50", 400);
+
+    s.Bloco_D().RegistroD001New()->IND_MOV = imComDados;
+    s.Bloco_D().RegistroD010New()->CNPJ = "11222333000181";
+    TRegistroD100& ct = *s.Bloco_D().RegistroD100New();
+    ct.IND_OPER = "0";
+    ct.IND_EMIT = iedfTerceiro;
+    ct.COD_PART = "F1";
+    ct.COD_MOD = "57";
+    ct.SER = "1";
+    ct.NUM_DOC = "9";
+    ct.CHV_CTE = Chave("57", "000000009", "11444777000161");
+    ct.DT_DOC = ct.DT_A_P = TDate::Encode(2025, 3, 3);
+    ct.VL_DOC = ct.VL_SERV = ct.VL_BC_ICMS = 100;
+    TRegistroD101& dp = *s.Bloco_D().RegistroD101New();
+    dp.IND_NAT_FRT = nfcCompraGeraCred;
+    dp.VL_ITEM = 100;
+    dp.CST_PIS = stpisOperCredExcRecTribMercInt;
+    dp.NAT_BC_CRED = bccAqServUtiComoInsumo;
+    dp.VL_BC_PIS = 100;
+    dp.ALIQ_PIS = 1.65;
+    dp.VL_PIS = Currency::FromDouble(1.65);
+    dp.COD_CTA = "3.1";
+    TRegistroD105& dc = *s.Bloco_D().RegistroD105New();
+    dc.IND_NAT_FRT = nfcCompraGeraCred;
+    dc.VL_ITEM = 100;
+    dc.CST_COFINS = stcofinsOperCredExcRecTribMercInt;
+    dc.NAT_BC_CRED = bccAqServUtiComoInsumo;
+    dc.VL_BC_COFINS = 100;
+    dc.ALIQ_COFINS = 7.6;
+    dc.VL_COFINS = Currency::FromDouble(7.6);
+    dc.COD_CTA = "3.1";
+    s.SaveFileTXT();
+    auto linhas = efd_teste::LeLinhas(pasta / "a.txt");
+    std::filesystem::remove_all(pasta);
+    return linhas;
+}
+
+std::vector<verificacao::TProblema> Verifica(const std::vector<std::string>& linhas)
+{
+    std::vector<std::string_view> v(linhas.begin(), linhas.end());
+    return verificacao::Verifica(v, verificacao::TArquivo::Contribuicoes);
+}
+
+std::string Lista(const std::vector<verificacao::TProblema>& ps)
+{
+    std::string t;
+    for (const auto& p : ps)
+        t += std::to_string(p.Linha) + " " + p.Registro + " " + p.Regra + ": " + p.Texto + "\n";
+    return t;
+}
+
+TEST(RegrasContribuicoes, TheMonthAsWrittenHasNoFinding)
+{
+    const auto linhas = MesLimpo();
+    EXPECT_EQ(Lista(Verifica(linhas)), "");
+    // Its block M is the documents' own: credit on 400,00 and 100,00, contribution on 1.000,00.
+    EXPECT_NE(std::ranges::find(linhas, "|M100|101|0|500,00|1,6500|||8,25|0,00|0,00|0,00|8,25|0|8,25|0,00|"),
+              linhas.end());
+}
+
+struct TCaso {
+    const char* Regra;
+    const char* Antes; // a piece of one line of the clean month
+    const char* Depois;
+};
+constexpr TCaso Casos[] = {
+    {"0000.periodo", "|01032025|31032025|", "|01032025|30032025|"},
+    {"0000.retificadora", "|0000|006|0|||", "|0000|006|0||123|"},
+    {"0110.regime", "|0110|1|1|1||", "|0110|1||1||"},
+    {"0140.cnpj", "|0140||EMPRESA EXEMPLO LTDA|11222333000181|", "|0140||EMPRESA EXEMPLO LTDA|11222333000182|"},
+    {"0150.documento", "|01058|11444777000161||", "|01058|11444777000161|52998224725|"},
+    {"ref.inexistente", "|1|P1||2,00000|UN|", "|1|P1||2,00000|KG|"},
+    {"ref.sem_uso", "|0190|UN|", "|0190|CX|"},
+    {"doc.emitente_operacao", "|C100|1|0|", "|C100|1|1|"},
+    {"doc.data", "|10032025|10032025|", "|10032025|10042025|"},
+    {"chave", "|C100|1|0|F1|55|00|1|1|3525", "|C100|1|0|F1|55|00|1|2|3525"},
+    {"c100.vl_merc", "|1000,00|0|0,00|0,00|1000,00|", "|1000,00|0|0,00|0,00|999,00|"},
+    {"cfop.direcao", "|5102|", "|1102|"},
+    {"c170.qtd", "|1|P1||2,00000|", "|1|P1||0,00000|"},
+    {"cst.direcao", "|01|1000,00|1,6500|", "|50|1000,00|1,6500|"},
+    {"cst.valor", "|16,50|", "|16,60|"},
+    {"cst.nat_bc_cred", "|D101|2|100,00|50|03|", "|D101|2|100,00|50||"},
+    {"d100.vl_bc_icms", "|100,00|100,00|0,00|0,00|||", "|100,00|90,00|0,00|0,00|||"},
+    {"m210.documentos", "|M210|01|1000,00|1000,00|", "|M210|01|1000,00|1100,00|"},
+    {"m210.soma", "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|||16,50|",
+     "|M210|01|1000,00|1000,00|0,00|0,00|1000,00|1,6500|||16,60|"},
+    {"m100.documentos", "|M105|01|50|400,00|", "|M105|01|50|300,00|"},
+    {"m100.soma", "|M100|101|0|500,00|1,6500|||8,25|", "|M100|101|0|500,00|1,6500|||8,35|"},
+    {"m105", "|M105|01|50|400,00||400,00|", "|M105|01|50|400,00||300,00|"},
+    {"m200.soma", "|M200|16,50|", "|M200|16,40|"},
+    {"m205", "|M205|08|691201|8,25|", "|M205|08|691201|8,20|"},
+    {"registro.periodo", "|M990|", "|M990|"}, // replaced below by a P001 of 2025
+};
+
+class RegraQuebrada : public testing::TestWithParam<TCaso> {};
+
+TEST_P(RegraQuebrada, ShowsItsFinding)
+{
+    const TCaso& caso = GetParam();
+    auto linhas = MesLimpo();
+    bool trocada = false;
+    if (std::string_view(caso.Regra) == "registro.periodo") {
+        // Block P is no longer booked from 2025: a P001 in March 2025 is out of its period.
+        for (auto& l : linhas)
+            if (l == "|1001|1|" || l == "|1001|0|") {
+                l = "|P001|1|";
+                trocada = true;
+                break;
+            }
+    } else {
+        for (auto& l : linhas)
+            if (const size_t p = l.find(caso.Antes); p != std::string::npos) {
+                l.replace(p, std::string_view(caso.Antes).size(), caso.Depois);
+                trocada = true;
+                break;
+            }
+    }
+    ASSERT_TRUE(trocada) << caso.Antes;
+    const auto problemas = Verifica(linhas);
+    EXPECT_TRUE(std::ranges::any_of(problemas, [&](const auto& p) { return p.Regra == caso.Regra; }))
+        << Lista(problemas);
+}
+INSTANTIATE_TEST_SUITE_P(Contribuicoes, RegraQuebrada, testing::ValuesIn(Casos), [](const auto& info) {
+    std::string n = info.param.Regra;
+    std::ranges::replace_if(n, [](char c) { return c == '.'; }, '_');
+    return n;
+});
+
+// Block I is written in every period from July 2013, whatever the caller set or wrote first.
+TEST(ArquivoEPC, BlockIIsKeptWhateverTheCallerDoes)
+{
+    const auto pasta = efd_teste::PastaTemporaria("epc_bloco_i");
+    for (const bool parcelas : {false, true}) {
+        TSPEDPisCofins s;
+        s.SetPath(pasta.string());
+        s.SetArquivo("a.txt");
+        PreencheEmpresa(s, TDate::Encode(2013, 7, 1), vlVersao201);
+        // Marked as having data, with nothing in it.
+        s.Bloco_I().RegistroI001New()->IND_MOV = imComDados;
+        if (parcelas) {
+            // The blocks written one by one, block M asked for before block I.
+            s.IniciaGeracao();
+            s.WriteBloco_C(false);
+            s.WriteBloco_F();
+            s.WriteBloco_M();
+        }
+        s.SaveFileTXT();
+        const auto linhas = Confere(pasta / "a.txt");
+        EXPECT_EQ(Linhas(linhas, "I001"), std::vector<std::string>{"|I001|1|"});
+        EXPECT_EQ(Linhas(linhas, "I990"), std::vector<std::string>{"|I990|2|"});
+        const auto i = std::ranges::find(linhas, "|I001|1|"), m = std::ranges::find(linhas, "|M001|0|");
+        EXPECT_LT(i, m);
+    }
+    std::filesystem::remove_all(pasta);
+}
+
+} // namespace
