@@ -219,6 +219,7 @@ private:
     void ConfereM(TTributo t, TRelato& r);
 
     epc::TApuracaoPisCofins FApuracao;
+    std::unordered_map<std::string, const TRegistroLayout*> FLayouts; // by register code, looked up once
     int FInicio = 0, FFim = 0;
     std::string FCnpjEmpresa;
     int FUF = 0;
@@ -277,8 +278,10 @@ private:
 void TRegrasContribuicoes::Linha(const TLinhaLida& l, TRelato& r)
 {
     const std::string_view reg = l.REG;
-    if (const TRegistroLayout* layout = ProcuraLayout(epc::LayoutEPC(), reg);
-        layout && FInicio && !layout->Escrito(0, FInicio))
+    auto [layout, novo] = FLayouts.try_emplace(std::string(reg), nullptr);
+    if (novo)
+        layout->second = ProcuraLayout(epc::LayoutEPC(), reg);
+    if (layout->second && FInicio && !layout->second->Escrito(0, FInicio))
         Reporta(r, RegraRegistroPeriodo, l, "período iniciado em " + std::to_string(FInicio));
     FApuracao.Linha(TCamposLida(l));
     if (FDoc.Linha && !FilhoDoDocumento(FDoc.REG, reg))
