@@ -1,7 +1,9 @@
 # The Windows build, cross (cmake/mingw-w64-x86_64.cmake, scripts/build-windows) or native with an
 # official Qt 6 (CMakePresets.json): the system's API at Windows 10, GoogleTest built from its sources
 # for the target, and Firebird's headers only, since fbclient.dll is loaded at run time.
-add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE)
+# _POSIX_THREAD_SAFE_FUNCTIONS: MinGW's localtime_r and gmtime_r.
+add_compile_definitions(_WIN32_WINNT=0x0A00 WINVER=0x0A00 WIN32_LEAN_AND_MEAN NOMINMAX UNICODE _UNICODE
+                        _POSIX_THREAD_SAFE_FUNCTIONS=200112L)
 
 option(ZELVAR_TESTES "Builds the tests (GoogleTest from GOOGLETEST_SOURCE)" ON)
 set(GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for Windows")

@@ -2,6 +2,6 @@
 
 namespace fb {
 
-Firebird::IMaster* CarregaMaster() { return fb_get_master_interface(); }
+Firebird::IMaster* CarregaMaster() { return Firebird::fb_get_master_interface(); }
 
 } // namespace fb
