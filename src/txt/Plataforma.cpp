@@ -10,6 +10,8 @@
 
 char SeparadorPasta() { return '/'; }
 
+bool EhSeparadorPasta(char c) { return c == '/'; }
+
 std::string PastaExecutavel()
 {
     std::error_code ec;

@@ -12,6 +12,8 @@
 // Folder of the running executable, ending with the path separator.
 std::string PastaExecutavel();
 char SeparadorPasta();
+// Whether the character ends a folder (on Windows '/' does too).
+bool EhSeparadorPasta(char c);
 // Folder + name, adding the separator when the folder lacks it ('/' ends a folder on Windows too).
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome);
 

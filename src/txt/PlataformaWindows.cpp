@@ -30,8 +30,6 @@ std::string Utf8(const wchar_t* texto, size_t tamanho)
     return s;
 }
 
-bool EhSeparador(char c) { return c == '\\' || c == '/'; }
-
 // Locked by another program: it opened the file without sharing it, or holds a range of it.
 bool CodigoEmUso(DWORD codigo)
 {
@@ -62,6 +60,8 @@ bool RenomeiaComoPosix(const std::wstring& de, const std::wstring& para)
 
 char SeparadorPasta() { return '\\'; }
 
+bool EhSeparadorPasta(char c) { return c == '\\' || c == '/'; }
+
 std::string PastaExecutavel()
 {
     // Long paths and accented folder names ("C:\Users\João Silva\Área de Trabalho") included.
@@ -77,14 +77,14 @@ std::string PastaExecutavel()
         nome.resize(nome.size() * 2);
     }
     std::string pasta = TextoCaminho(std::filesystem::path(nome).parent_path());
-    if (pasta.empty() || !EhSeparador(pasta.back()))
+    if (pasta.empty() || !EhSeparadorPasta(pasta.back()))
         pasta += SeparadorPasta();
     return pasta;
 }
 
 std::string JuntaCaminho(const std::string& pasta, const std::string& nome)
 {
-    if (pasta.empty() || EhSeparador(pasta.back()))
+    if (pasta.empty() || EhSeparadorPasta(pasta.back()))
         return pasta + nome;
     return pasta + SeparadorPasta() + nome;
 }
