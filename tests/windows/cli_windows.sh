@@ -24,6 +24,7 @@ confere() { # description, condition...
 }
 roda() { "$wine" "$exe" "$@" >"$tmp/out" 2>"$tmp/err" </dev/null; codigo=$?; }
 tem() { grep -qF -- "$1" "$2"; }
+nao_tem() { ! grep -qF -- "$1" "$2"; }
 
 periodo=(fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim)
 
@@ -59,6 +60,7 @@ printf '[ZELVAREMPRESARIAL]\r\nDriverName=Firebird\r\nDatabase=C:\\Zelvar\\Zelva
   >"$pasta/dbxconnections.ini"
 
 # No fbclient.dll anywhere: where it looked, in order, what to install, exit 3.
+mkdir -p "${WINEPREFIX:-$HOME/.wine}/drive_c/Program Files/Firebird/Firebird_3_0"
 chave='HKLM\SOFTWARE\Firebird Project\Firebird Server\Instances'
 "$wine" reg add "$chave" /v DefaultInstance /t REG_SZ /d 'C:\Firebird Teste\' /f >/dev/null 2>&1
 WINEPATH='C:\Ferramentas FB' roda "${periodo[@]}"
@@ -66,12 +68,12 @@ WINEPATH='C:\Ferramentas FB' roda "${periodo[@]}"
 confere "sem fbclient.dll sai com 3" [ "$codigo" = 3 ]
 confere "mensagem de cliente ausente" tem "O cliente do Firebird (fbclient.dll) não foi encontrado" "$tmp/err"
 confere "o que instalar" tem "Instale o Firebird 3.0 de 64 bits" "$tmp/err"
-confere "a senha não aparece" ! tem segredo "$tmp/err"
+confere "a senha não aparece" nao_tem segredo "$tmp/err"
 grep -F "fbclient.dll (" "$tmp/err" >"$tmp/locais"
 confere "primeiro a pasta do programa" \
   bash -c 'head -1 "$1" | grep -qF "Área de Trabalho\\Zelvar SPED\\fbclient.dll (não existe)"' _ "$tmp/locais"
 confere "depois a instalação do registro" bash -c 'sed -n 2p "$1" | grep -qF "C:\\Firebird Teste\\fbclient.dll (não existe)"' _ "$tmp/locais"
-confere "depois Arquivos de Programas" tem 'Program Files' "$tmp/locais"
+confere "depois Arquivos de Programas" tem 'C:\Program Files\Firebird\Firebird_3_0\fbclient.dll (não existe)' "$tmp/locais"
 confere "e o PATH" tem 'C:\Ferramentas FB\fbclient.dll (não existe)' "$tmp/locais"
 confere "sem arquivo temporário deixado" bash -c '! ls "$1" | grep -q "\.tmp$"' _ "$pasta/Arquivos Sped/FISCAL"
 
