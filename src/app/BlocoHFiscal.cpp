@@ -126,8 +126,8 @@ void TGeracaoFiscal::Bloco_H()
         if (registrado != estoque) {
             if (!log.is_open()) {
                 const std::string arquivo = ArquivoLogInventario();
-                std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
-                log.open(arquivo, std::ios::app | std::ios::binary);
+                std::filesystem::create_directories(CaminhoUtf8(arquivo).parent_path());
+                log.open(CaminhoUtf8(arquivo), std::ios::app | std::ios::binary);
                 if (!log)
                     throw std::runtime_error("Não foi possível gravar o log do inventário \"" + arquivo + "\".");
             }

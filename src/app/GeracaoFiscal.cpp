@@ -191,7 +191,7 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         FSped.SaveFileTXT([this](const std::string& escrito) {
             Etapa("Validando o arquivo");
             FProblemas = FAchados;
-            const auto verificados = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Fiscal);
+            const auto verificados = verificacao::VerificaArquivo(CaminhoUtf8(escrito), verificacao::TArquivo::Fiscal);
             FProblemas.insert(FProblemas.end(), verificados.begin(), verificados.end());
             VerificaInterrupcao();
         });

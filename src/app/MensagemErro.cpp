@@ -4,6 +4,8 @@
 #include <new>
 #include <system_error>
 
+#include "Plataforma.h"
+
 namespace {
 struct TErroArquivo {
     std::errc Codigo;
@@ -24,6 +26,8 @@ constexpr TErroArquivo ErrosArquivo[] = {
 
 std::string Razao(const std::error_code& codigo)
 {
+    if (ArquivoEmUso(codigo))
+        return "o arquivo está aberto em outro programa. Feche-o e tente de novo";
     for (const auto& e : ErrosArquivo)
         if (codigo == std::make_error_condition(e.Codigo))
             return e.Texto;
@@ -34,7 +38,7 @@ std::string Razao(const std::error_code& codigo)
 std::string MensagemDeErro(const std::exception& erro)
 {
     if (const auto* arquivo = dynamic_cast<const std::filesystem::filesystem_error*>(&erro)) {
-        const std::string caminho = arquivo->path1().string();
+        const std::string caminho = TextoCaminho(arquivo->path1());
         return "Não foi possível usar " + (caminho.empty() ? std::string("a pasta") : "\"" + caminho + "\"") + ": " +
                Razao(arquivo->code()) + ".\nDetalhe: " + arquivo->what();
     }

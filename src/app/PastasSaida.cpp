@@ -9,7 +9,7 @@ std::string CriaPasta(const char* nome)
 {
     std::string pasta = JuntaCaminho(JuntaCaminho(PastaExecutavel(), "Arquivos Sped"), nome);
     pasta += SeparadorPasta();
-    std::filesystem::create_directories(std::filesystem::path(pasta));
+    std::filesystem::create_directories(CaminhoUtf8(pasta));
     return pasta;
 }
 } // namespace

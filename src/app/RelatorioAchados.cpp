@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "GruposAchados.h"
+#include "Plataforma.h"
 #include "Relatorio.h"
 
 namespace {
@@ -44,7 +45,7 @@ bool RelatorioEmPdf(const std::string& destino)
 void GravaRelatorioCsv(const std::string& destino, const TCabecalhoRelatorio& cabecalho,
                        std::span<const verificacao::TProblema> achados)
 {
-    std::ofstream f(destino, std::ios::binary | std::ios::trunc);
+    std::ofstream f(CaminhoUtf8(destino), std::ios::binary | std::ios::trunc);
     if (!f)
         throw std::runtime_error("Não foi possível gravar o relatório \"" + destino + "\".");
     f << "\xEF\xBB\xBF";

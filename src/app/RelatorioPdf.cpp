@@ -91,6 +91,8 @@ void GravaRelatorioPdf(const std::string& destino, const TCabecalhoRelatorio& ca
         throw std::runtime_error("Não foi possível gravar o relatório \"" + destino + "\".");
 }
 
+bool RelatorioPdfDisponivel() { return true; }
+
 void GravaRelatorio(const std::string& destino, const TCabecalhoRelatorio& cabecalho,
                     std::span<const verificacao::TProblema> achados)
 {

@@ -9,6 +9,8 @@
 // command-line tool makes an offscreen one when it has none.
 void GravaRelatorioPdf(const std::string& destino, const TCabecalhoRelatorio& cabecalho,
                        std::span<const verificacao::TProblema> achados);
+// Whether this build writes PDF reports (not without Qt).
+bool RelatorioPdfDisponivel();
 // The report as CSV or PDF, by the name's extension.
 void GravaRelatorio(const std::string& destino, const TCabecalhoRelatorio& cabecalho,
                     std::span<const verificacao::TProblema> achados);

@@ -3,10 +3,14 @@
 // for both (they would only shut the connection down), so the signals are blocked in every thread
 // and taken by one watching thread instead: it records the signal, runs the stop action and makes
 // a descriptor readable for an event loop or a blocking read to notice.
+// On Windows the console's Ctrl+C (and Ctrl+Break) is SIGINT and its closing, the user's logoff or
+// the system's shutdown SIGTERM (SinaisEncerramentoWindows.cpp); there is no descriptor there.
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 class TConexao;
@@ -24,8 +28,12 @@ public:
 
     // The first signal received (SIGINT, SIGTERM or SIGHUP), 0 while none came.
     int Sinal() const { return FSinal.load(); }
-    // Readable once a signal came.
+    // Readable once a signal came; -1 on Windows.
     int Descritor() const { return FPipe[0]; }
+    // Waits up to `espera` for a signal; whether one came.
+    bool AguardaSinal(std::chrono::milliseconds espera) const;
+    // Records a stop request as the watcher does when a signal comes (the first one counts).
+    void Recebe(int sinal);
     // Run on the watching thread when the first signal comes (say, cancelling a running query).
     void AoReceber(std::function<void()> acao);
     // Run on the watching thread when the owner is still there `prazo` after the first signal: a
@@ -64,3 +72,6 @@ private:
 
 // Whether a signal came, for code that holds only the descriptor.
 bool SinalRecebido(int descritor);
+
+// A line typed at the terminal; none when the input is not a terminal or a signal came meanwhile.
+std::optional<std::string> LinhaDoTerminal(const TSinaisEncerramento& sinais);

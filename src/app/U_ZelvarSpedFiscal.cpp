@@ -659,6 +659,9 @@ bool TF_ZelvarSPEDFiscal::Interrompida() const
 void TF_ZelvarSPEDFiscal::FechaAoReceber(int descritor)
 {
     FDescritorSinais = descritor;
+    // None on Windows: the system's logoff and shutdown messages close the window through Qt.
+    if (descritor < 0)
+        return;
     auto* aviso = new QSocketNotifier(descritor, QSocketNotifier::Read, this);
     connect(aviso, &QSocketNotifier::activated, this, [this, aviso] {
         aviso->setEnabled(false);

@@ -11,7 +11,7 @@ const char* const CampoVazio = "Campo não pode ser vazio!";
 std::string ComSeparador(std::string pasta)
 {
     pasta = std::string(TrimBrancos(pasta));
-    if (pasta.back() != SeparadorPasta())
+    if (!EhSeparadorPasta(pasta.back()))
         pasta += SeparadorPasta();
     return pasta;
 }

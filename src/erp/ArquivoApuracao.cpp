@@ -71,7 +71,7 @@ TConfigApuracao LeConfigApuracao(const std::string& pasta)
 void EscreveConfigApuracao(const std::string& pasta, const TConfigApuracao& config)
 {
     const std::string caminho = Caminho(pasta);
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    std::ofstream saida(CaminhoUtf8(caminho), std::ios::binary | std::ios::trunc);
     saida << "[" << SecaoApuracao << "]\n"
           << "COD_REC=" << config.COD_REC << "\n"
           << "DIA_VCTO=" << (config.DIA_VCTO > 0 ? std::to_string(config.DIA_VCTO) : "") << "\n"

@@ -23,6 +23,7 @@ void CriaSoDoDono(const std::string& caminho)
     }
     ::close(fd);
 #else
+    // Windows: the folder's inherited permissions (the program's folder of the user who runs it).
     (void)caminho;
 #endif
 }
@@ -33,7 +34,7 @@ void EscreveArquivoConexoes(const std::string& pasta, const std::string& banco, 
 {
     const std::string caminho = JuntaCaminho(pasta, "dbxconnections.ini");
     CriaSoDoDono(caminho);
-    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    std::ofstream saida(CaminhoUtf8(caminho), std::ios::binary | std::ios::trunc);
     saida << "[ZELVAREMPRESARIAL]\n"
           << "DriverName=Firebird\n"
           << "Database=" << banco << "\n"

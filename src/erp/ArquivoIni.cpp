@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Plataforma.h"
+
 namespace {
 
 std::string_view Apara(std::string_view s)
@@ -27,12 +29,12 @@ bool MesmoTextoSemCaixa(std::string_view a, std::string_view b)
 bool ArquivoExiste(const std::string& caminho)
 {
     std::error_code erro;
-    return std::filesystem::is_regular_file(caminho, erro);
+    return std::filesystem::is_regular_file(CaminhoUtf8(caminho), erro);
 }
 
 std::optional<TLinhasIni> LeSecaoIni(const std::string& arquivo, std::string_view secao)
 {
-    std::ifstream entrada(arquivo, std::ios::binary);
+    std::ifstream entrada(CaminhoUtf8(arquivo), std::ios::binary);
     std::optional<TLinhasIni> linhas;
     bool naSecao = false;
     std::string linha;

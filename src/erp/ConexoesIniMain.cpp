@@ -34,10 +34,12 @@ bool NoServidor(const std::string& banco)
 }
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char** argvSistema)
 {
+    PreparaConsole();
+    const std::vector<std::string> argv = ArgumentosUtf8(argc, argvSistema);
     for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+        if (argv[i] == "--help" || argv[i] == "-h") {
             std::cout << Ajuda;
             return 0;
         }
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // A settings file naming a database that is not there would only fail at the first run.
-    if (!NoServidor(banco) && !std::filesystem::is_regular_file(banco)) {
+    if (!NoServidor(banco) && !std::filesystem::is_regular_file(CaminhoUtf8(banco))) {
         std::cerr << "Erro: o banco de dados \"" << banco << "\" não existe\n";
         return 1;
     }

@@ -11,6 +11,21 @@ struct TCodigosErro {
     intptr_t ErroSistema = 0;      // the operating system's error number the engine reported, if any
 };
 
+// A server or client on Windows reports the system's error as a Windows code: the same meanings.
+intptr_t ErroPosixDoWindows(intptr_t codigo)
+{
+    struct TEquivalente {
+        intptr_t Windows;
+        int Posix;
+    };
+    // ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_WRITE_PROTECT
+    static constexpr TEquivalente Equivalentes[] = {{2, ENOENT}, {3, ENOENT}, {5, EACCES}, {19, EROFS}};
+    for (const TEquivalente& e : Equivalentes)
+        if (e.Windows == codigo)
+            return e.Posix;
+    return 0;
+}
+
 TCodigosErro LeCodigos(const fb::FbException& erro)
 {
     TCodigosErro c;
@@ -21,6 +36,8 @@ TCodigosErro LeCodigos(const fb::FbException& erro)
             c.Codigos.push_back(v[1]);
         else if (tipo == isc_arg_unix && c.ErroSistema == 0)
             c.ErroSistema = v[1];
+        else if (tipo == isc_arg_win32 && c.ErroSistema == 0)
+            c.ErroSistema = ErroPosixDoWindows(v[1]);
         v += tipo == isc_arg_cstring ? 3 : 2;
     }
     return c;

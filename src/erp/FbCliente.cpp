@@ -6,11 +6,13 @@
 #include <langinfo.h>
 #endif
 
+#include "ClienteFirebird.h"
+
 namespace fb {
 
 IMaster* Master()
 {
-    static IMaster* const master = fb_get_master_interface();
+    static IMaster* const master = CarregaMaster();
     return master;
 }
 

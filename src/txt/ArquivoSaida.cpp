@@ -20,9 +20,9 @@ std::string NomeTemporario(const std::string& nome, long processo)
 void RemoveAbandonados(const fs::path& final)
 {
     std::error_code erro;
-    const std::string prefixo = final.filename().string() + ".";
+    const std::string prefixo = TextoCaminho(final.filename()) + ".";
     for (const auto& e : fs::directory_iterator(final.parent_path().empty() ? fs::path(".") : final.parent_path(), erro)) {
-        const std::string n = e.path().filename().string();
+        const std::string n = TextoCaminho(e.path().filename());
         if (!n.starts_with(prefixo) || !n.ends_with(Extensao))
             continue;
         const std::string_view id = std::string_view(n).substr(prefixo.size(), n.size() - prefixo.size() - Extensao.size());
@@ -41,18 +41,27 @@ std::string TextoFalha(const std::error_code& erro)
         return "Disco cheio: o arquivo não foi gravado e o anterior foi mantido";
     return "Erro ao gravar o arquivo: o arquivo não foi gravado e o anterior foi mantido";
 }
+
+// Windows does not replace a file another program holds open without sharing it: say which one.
+std::string TextoEmUso(const std::string& nome)
+{
+    const std::string programas = ProgramasUsandoArquivo(nome);
+    return "O arquivo anterior está aberto em outro programa (" +
+           (programas.empty() ? std::string("o validador, um editor de texto ou uma planilha") : programas) +
+           "): feche esse programa e gere de novo; o arquivo anterior foi mantido";
+}
 } // namespace
 
 TArquivoSaida::TArquivoSaida(std::string nome, TGravaParte grava)
     : FNome(std::move(nome)), FTemporario(NomeTemporario(FNome, IdProcesso())), FGrava(std::move(grava))
 {
-    RemoveAbandonados(fs::path(FNome));
+    RemoveAbandonados(CaminhoUtf8(FNome));
     std::error_code erro;
     // One left by an earlier writer of this same process (a failed removal) is taken over.
-    fs::remove(fs::path(FTemporario), erro);
+    fs::remove(CaminhoUtf8(FTemporario), erro);
     FArquivo = TArquivoGravacao::CriaNovo(FTemporario, erro);
     if (erro)
-        throw fs::filesystem_error("Não foi possível criar o arquivo", fs::path(FNome), erro);
+        throw fs::filesystem_error("Não foi possível criar o arquivo", CaminhoUtf8(FNome), erro);
 }
 
 TArquivoSaida::~TArquivoSaida()
@@ -61,12 +70,12 @@ TArquivoSaida::~TArquivoSaida()
         return;
     FArquivo = TArquivoGravacao();
     std::error_code ignorado;
-    fs::remove(fs::path(FTemporario), ignorado);
+    fs::remove(CaminhoUtf8(FTemporario), ignorado);
 }
 
 void TArquivoSaida::Falha(const std::error_code& erro) const
 {
-    throw fs::filesystem_error(TextoFalha(erro), fs::path(FNome), erro);
+    throw fs::filesystem_error(TextoFalha(erro), CaminhoUtf8(FNome), erro);
 }
 
 void TArquivoSaida::Acrescenta(std::string_view dados)
@@ -92,21 +101,24 @@ void TArquivoSaida::Conclui()
     if (FConcluido)
         return;
     Fecha();
-    if (const std::error_code erro = SubstituiArquivo(FTemporario, FNome))
+    if (const std::error_code erro = SubstituiArquivo(FTemporario, FNome)) {
+        if (ArquivoEmUso(erro))
+            throw fs::filesystem_error(TextoEmUso(FNome), CaminhoUtf8(FNome), erro);
         Falha(erro);
+    }
     FConcluido = true;
-    SincronizaPasta(fs::path(FNome).parent_path().string());
+    SincronizaPasta(TextoCaminho(CaminhoUtf8(FNome).parent_path()));
 }
 
 void VerificaPastaGravavel(const std::string& pasta)
 {
-    const fs::path p = pasta.empty() ? fs::path(".") : fs::path(pasta);
-    const std::string teste = (p / ("gravacao." + std::to_string(IdProcesso()) + std::string(Extensao))).string();
+    const fs::path p = pasta.empty() ? fs::path(".") : CaminhoUtf8(pasta);
+    const std::string teste = TextoCaminho(p / ("gravacao." + std::to_string(IdProcesso()) + std::string(Extensao)));
     std::error_code erro;
     {
         TArquivoGravacao a = TArquivoGravacao::CriaNovo(teste, erro);
         if (erro == std::errc::file_exists) {
-            fs::remove(fs::path(teste), erro);
+            fs::remove(CaminhoUtf8(teste), erro);
             a = TArquivoGravacao::CriaNovo(teste, erro);
         }
         if (!erro)
@@ -118,7 +130,7 @@ void VerificaPastaGravavel(const std::string& pasta)
         }
     }
     std::error_code ignorado;
-    fs::remove(fs::path(teste), ignorado);
+    fs::remove(CaminhoUtf8(teste), ignorado);
     if (erro)
         throw fs::filesystem_error("A pasta de saída não permite gravar o arquivo", p, erro);
 }

@@ -1,40 +1,21 @@
 #include "Plataforma.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <filesystem>
-
-#ifdef _WIN32
-#include <windows.h>
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#else
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
-char SeparadorPasta()
-{
-#ifdef _WIN32
-    return '\\';
-#else
-    return '/';
-#endif
-}
+// The POSIX side; the Windows one is PlataformaWindows.cpp.
+
+char SeparadorPasta() { return '/'; }
+
+bool EhSeparadorPasta(char c) { return c == '/'; }
 
 std::string PastaExecutavel()
 {
     std::error_code ec;
-#ifdef _WIN32
-    std::filesystem::path exe = std::filesystem::current_path(ec) / "x"; // replaced by GetModuleFileName on Windows
-#else
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-#endif
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     std::string pasta = ec ? std::filesystem::current_path().string() : exe.parent_path().string();
     if (pasta.empty() || pasta.back() != SeparadorPasta())
         pasta += SeparadorPasta();
@@ -47,6 +28,14 @@ std::string JuntaCaminho(const std::string& pasta, const std::string& nome)
         return pasta + nome;
     return pasta + SeparadorPasta() + nome;
 }
+
+std::filesystem::path CaminhoUtf8(std::string_view utf8) { return std::filesystem::path(utf8); }
+
+std::string TextoCaminho(const std::filesystem::path& caminho) { return caminho.string(); }
+
+std::vector<std::string> ArgumentosUtf8(int argc, char** argv) { return {argv, argv + argc}; }
+
+void PreparaConsole() {}
 
 namespace {
 std::error_code UltimoErro() { return {errno, std::generic_category()}; }
@@ -73,23 +62,14 @@ void TArquivoGravacao::Fecha() noexcept
 {
     if (FDescritor < 0)
         return;
-#ifdef _WIN32
-    _close(FDescritor);
-#else
     ::close(FDescritor);
-#endif
     FDescritor = -1;
 }
 
 TArquivoGravacao TArquivoGravacao::CriaNovo(const std::string& caminho, std::error_code& erro)
 {
     TArquivoGravacao a;
-#ifdef _WIN32
-    a.FDescritor = _wopen(std::filesystem::path(caminho).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                          _S_IREAD | _S_IWRITE);
-#else
     a.FDescritor = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-#endif
     erro = a.Aberto() ? std::error_code() : UltimoErro();
     return a;
 }
@@ -99,13 +79,9 @@ std::error_code TArquivoGravacao::Grava(std::string_view dados)
     if (!Aberto())
         return std::make_error_code(std::errc::bad_file_descriptor);
     while (!dados.empty()) {
-#ifdef _WIN32
-        const int n = _write(FDescritor, dados.data(), static_cast<unsigned>(std::min<size_t>(dados.size(), 1u << 30)));
-#else
         const ssize_t n = ::write(FDescritor, dados.data(), dados.size());
         if (n < 0 && errno == EINTR)
             continue;
-#endif
         if (n < 0)
             return UltimoErro();
         // A write that takes nothing is a full disk that said so quietly.
@@ -120,16 +96,10 @@ std::error_code TArquivoGravacao::SincronizaEFecha()
 {
     if (!Aberto())
         return std::make_error_code(std::errc::bad_file_descriptor);
-#ifdef _WIN32
-    const bool sincronizado = _commit(FDescritor) == 0;
-    std::error_code erro = sincronizado ? std::error_code() : UltimoErro();
-    const bool fechado = _close(FDescritor) == 0;
-#else
     const bool sincronizado = ::fsync(FDescritor) == 0;
     std::error_code erro = sincronizado ? std::error_code() : UltimoErro();
     // Some file systems report a failed write only when the file is closed.
     const bool fechado = ::close(FDescritor) == 0;
-#endif
     if (!erro && !fechado)
         erro = UltimoErro();
     FDescritor = -1;
@@ -138,55 +108,30 @@ std::error_code TArquivoGravacao::SincronizaEFecha()
 
 std::error_code SubstituiArquivo(const std::string& de, const std::string& para)
 {
-    // On Windows the library's rename replaces an existing file as well (MoveFileEx).
+    // rename(2) replaces the file of that name even while others read it: they keep the old one.
     std::error_code erro;
     std::filesystem::rename(std::filesystem::path(de), std::filesystem::path(para), erro);
     return erro;
 }
 
+bool ArquivoEmUso(const std::error_code&) { return false; }
+
+std::string ProgramasUsandoArquivo(const std::string&) { return {}; }
+
 void SincronizaPasta(const std::string& pasta)
 {
-#ifndef _WIN32
     const int d = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (d < 0)
         return;
     ::fsync(d);
     ::close(d);
-#else
-    (void)pasta;
-#endif
 }
 
-std::FILE* ArquivoTemporarioAnonimo()
-{
-#ifdef _WIN32
-    // Under the user's temporary folder, deleted on close (tmpfile may aim at the drive's root).
-    wchar_t pasta[MAX_PATH + 1];
-    wchar_t nome[MAX_PATH + 1];
-    if (GetTempPathW(MAX_PATH + 1, pasta) == 0 || GetTempFileNameW(pasta, L"zsp", 0, nome) == 0)
-        return nullptr;
-    std::FILE* arquivo = nullptr;
-    return _wfopen_s(&arquivo, nome, L"w+bD") == 0 ? arquivo : nullptr;
-#else
-    return std::tmpfile();
-#endif
-}
+std::FILE* ArquivoTemporarioAnonimo() { return std::tmpfile(); }
 
-long IdProcesso()
-{
-#ifdef _WIN32
-    return _getpid();
-#else
-    return static_cast<long>(::getpid());
-#endif
-}
+long IdProcesso() { return static_cast<long>(::getpid()); }
 
 bool ProcessoAtivo(long id)
 {
-#ifdef _WIN32
-    (void)id;
-    return true; // not asked on Windows: another run's file is left alone
-#else
     return id > 0 && (::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM);
-#endif
 }

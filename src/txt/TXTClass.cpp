@@ -261,7 +261,7 @@ void TTXTClass::WriteBuffer()
         return;
     }
     // Appends to an existing file, creates a missing one; never a byte-order mark.
-    std::ofstream f(std::filesystem::path(FNomeArquivo), std::ios::binary | std::ios::app);
+    std::ofstream f(CaminhoUtf8(FNomeArquivo), std::ios::binary | std::ios::app);
     if (!f)
         throw std::runtime_error("Não foi possível abrir o arquivo \"" + FNomeArquivo + "\" para gravação.");
     f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
@@ -276,7 +276,7 @@ void TTXTClass::LoadFromFile()
 {
     if (FNomeArquivo.empty())
         throw ETXTClassErro("\"Nome do Arquivo\" não especificado");
-    std::ifstream f(std::filesystem::path(FNomeArquivo), std::ios::binary);
+    std::ifstream f(CaminhoUtf8(FNomeArquivo), std::ios::binary);
     if (!f)
         throw std::runtime_error("Não foi possível abrir o arquivo \"" + FNomeArquivo + "\".");
     FConteudo.clear();
@@ -294,7 +294,7 @@ void TTXTClass::Reset()
     if (!FNomeArquivo.empty()) {
         // A file that cannot be deleted would have the new lines appended to the old ones.
         std::error_code ec;
-        std::filesystem::remove(std::filesystem::path(FNomeArquivo), ec);
+        std::filesystem::remove(CaminhoUtf8(FNomeArquivo), ec);
         if (ec)
             throw std::runtime_error("Não foi possível apagar o arquivo \"" + FNomeArquivo + "\": " + ec.message());
     }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Plataforma.h"
+
 namespace validacao {
 namespace {
 std::string Mensagem(std::string_view nomeTabela, std::string_view problema, const std::string& caminho)
@@ -33,9 +35,9 @@ std::string MensagemLinhaInvalida(std::string_view nomeTabela, const std::string
 std::vector<TLinhaTSV> LeTSV(const std::string& caminho, std::string_view nomeTabela, std::string_view cabecalho)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(caminho, ec))
+    if (!std::filesystem::is_regular_file(CaminhoUtf8(caminho), ec))
         throw ErroTabela(Mensagem(nomeTabela, "não encontrada", caminho));
-    std::ifstream arquivo(caminho, std::ios::binary);
+    std::ifstream arquivo(CaminhoUtf8(caminho), std::ios::binary);
     if (!arquivo)
         throw ErroTabela(Mensagem(nomeTabela, "ilegível", caminho));
 

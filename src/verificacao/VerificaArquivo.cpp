@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "Plataforma.h"
 #include "Verificador.h"
 
 namespace verificacao {
@@ -11,7 +12,7 @@ std::vector<TProblema> VerificaArquivo(const std::filesystem::path& arquivo, TAr
 {
     std::ifstream f(arquivo, std::ios::binary);
     if (!f)
-        throw EVerificacao("Não foi possível abrir o arquivo para a validação: " + arquivo.string());
+        throw EVerificacao("Não foi possível abrir o arquivo para a validação: " + TextoCaminho(arquivo));
     TVerificador verificador(TipoArquivo(tipo));
     constexpr size_t Pedaco = 1 << 20;
     std::string buffer;
@@ -36,7 +37,7 @@ std::vector<TProblema> VerificaArquivo(const std::filesystem::path& arquivo, TAr
         resto += lido.substr(inicio);
     }
     if (f.bad())
-        throw EVerificacao("Erro ao ler o arquivo para a validação: " + arquivo.string());
+        throw EVerificacao("Erro ao ler o arquivo para a validação: " + TextoCaminho(arquivo));
     if (!resto.empty())
         verificador.Linha(resto, false);
     return verificador.Conclui();

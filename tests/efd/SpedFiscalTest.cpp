@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ArquivoTeste.h"
+#include "Plataforma.h"
 #include "TotaisArquivo.h"
 
 using namespace efd;
@@ -208,10 +209,10 @@ TEST_F(Fiscal, StartChecksAndMessages)
 TEST_F(Fiscal, PathAndFileName)
 {
     s.SetPath("/tmp/a");
-    EXPECT_EQ(s.Path(), "/tmp/a/");
+    EXPECT_EQ(s.Path(), std::string("/tmp/a") + SeparadorPasta());
     s.SetArquivo("/tmp/b/saida.txt");
     EXPECT_EQ(s.Arquivo(), "saida.txt");
-    EXPECT_EQ(s.Path(), "/tmp/b/");
+    EXPECT_EQ(s.Path(), std::string("/tmp/b") + SeparadorPasta());
     s.SetPath("/tmp/c/");
     EXPECT_EQ(s.Path(), "/tmp/c/");
 }

@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <poll.h>
 #include <string>
-#include <unistd.h>
 
+#include "ClienteFirebird.h"
 #include "GeracaoFiscal.h"
 #include "GruposAchados.h"
 #include "MensagemErro.h"
@@ -86,9 +85,8 @@ private:
         const char* pausa = std::getenv("ZELVAR_PAUSA_ETAPA");
         if (!pausa || nome != pausa)
             return;
-        pollfd sinal = {FSinais.Descritor(), POLLIN, 0};
-        while (FSinais.Sinal() == 0)
-            poll(&sinal, 1, -1);
+        while (!FSinais.AguardaSinal(std::chrono::hours(1))) {
+        }
     }
 
     const TSinaisEncerramento& FSinais;
@@ -98,19 +96,8 @@ private:
 bool Resposta(const TSinaisEncerramento& sinais)
 {
     std::fprintf(stderr, "Deseja gerar o arquivo TXT? [s/N] ");
-    if (!isatty(STDIN_FILENO))
-        return false;
-    std::string resposta;
-    for (;;) {
-        pollfd fontes[2] = {{STDIN_FILENO, POLLIN, 0}, {sinais.Descritor(), POLLIN, 0}};
-        if (poll(fontes, 2, -1) < 0 || fontes[1].revents != 0)
-            return false;
-        char c;
-        if (read(STDIN_FILENO, &c, 1) != 1 || c == '\n')
-            break;
-        resposta += c;
-    }
-    return resposta == "s" || resposta == "S" || resposta == "sim" || resposta == "Sim";
+    const std::optional<std::string> resposta = LinhaDoTerminal(sinais);
+    return resposta && (*resposta == "s" || *resposta == "S" || *resposta == "sim" || *resposta == "Sim");
 }
 
 // How long a requested stop may take before the run is given up.
@@ -120,10 +107,10 @@ constexpr std::chrono::seconds PrazoInterrupcao{5};
 // signal watcher while the run may still hold them open: removing the name is enough.
 void RemoveTemporarios(const std::string& pasta)
 {
-    const std::string fim = "." + std::to_string(::getpid()) + ".tmp";
+    const std::string fim = "." + std::to_string(IdProcesso()) + ".tmp";
     std::error_code erro;
-    for (const auto& a : std::filesystem::directory_iterator(pasta, erro))
-        if (a.path().filename().string().ends_with(fim))
+    for (const auto& a : std::filesystem::directory_iterator(CaminhoUtf8(pasta), erro))
+        if (TextoCaminho(a.path().filename()).ends_with(fim))
             std::filesystem::remove(a.path(), erro);
 }
 
@@ -176,9 +163,13 @@ int main(int argc, char** argv)
     // Before anything starts a thread: SIGINT and SIGTERM stop the run cleanly (exit 130 or 143,
     // no file) instead of reaching the database engine.
     TSinaisEncerramento sinais;
+#ifdef SIGPIPE
     // A closed pipe makes a write fail instead of killing the process with its temporary file left.
     std::signal(SIGPIPE, SIG_IGN);
-    std::vector<std::string> args(argv + 1, argv + argc);
+#endif
+    PreparaConsole();
+    std::vector<std::string> args = ArgumentosUtf8(argc, argv);
+    args.erase(args.begin());
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             std::fputs(Ajuda, stdout);
@@ -231,6 +222,8 @@ int main(int argc, char** argv)
     }
     if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
         Uso("informe --inicio e --fim (dd/mm/aaaa)");
+    if (!relatorio.empty() && RelatorioEmPdf(relatorio) && !RelatorioPdfDisponivel())
+        Uso("esta versão do programa não grava relatório em PDF: use --relatorio ARQUIVO.csv");
     if (const std::string aviso = AvisoVersao(opcoes); !aviso.empty())
         std::fprintf(stderr, "Aviso: %s\n", aviso.c_str());
 
@@ -239,7 +232,7 @@ int main(int argc, char** argv)
         TDm dm;
         const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
         if (!config.empty()) {
-            if (!std::filesystem::exists(config))
+            if (!std::filesystem::exists(CaminhoUtf8(config)))
                 Falha("arquivo de conexão não encontrado: " + config);
             dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
         }
@@ -247,7 +240,7 @@ int main(int argc, char** argv)
         efd::TSPEDFiscal sped;
         if (saida.empty())
             saida = PastaSpedFiscal();
-        std::filesystem::create_directories(saida);
+        std::filesystem::create_directories(CaminhoUtf8(saida));
         // A stop not honoured in a few seconds (a server that no longer answers holds the run in a
         // call): the run's temporary file goes and the process ends as a stopped run.
         sinais.AoDesistir(PrazoInterrupcao, [&sinais, saida] {
@@ -275,6 +268,10 @@ int main(int argc, char** argv)
                            problemas);
         // The file stays written: the user reads the problems and fixes the data.
         return verificacao::TemErro(problemas) ? 4 : 0;
+    } catch (const fb::EClienteAusente& e) {
+        // The program cannot read any database here: nothing to do until Firebird's client is installed.
+        std::fprintf(stderr, "Erro: %s\n", e.what());
+        return 3;
     } catch (const EGeracaoInterrompida& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 128 + (sinais.Sinal() ? sinais.Sinal() : SIGINT);
