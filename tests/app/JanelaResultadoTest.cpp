@@ -312,10 +312,10 @@ private slots:
         // The filter keeps the findings of a register.
         const QString registro = QString::fromStdString(segundo.Registro);
         Controle<QLineEdit>(j.W, "edtFiltroAchados")->setText(registro);
-        for (int g = 0; g < modelo.rowCount(); ++g)
-            for (int i = 0; i < modelo.rowCount(modelo.index(g, 0)); ++i)
-                QCOMPARE(QString::fromStdString(modelo.Achado(modelo.index(i, 0, modelo.index(g, 0)))->Registro),
-                         registro);
+        const auto filtrados = FolhasAchados(modelo);
+        QVERIFY(!filtrados.empty());
+        for (const QModelIndex& i : filtrados)
+            QCOMPARE(QString::fromStdString(modelo.Achado(i)->Registro), registro);
         // The full text of a finding is its tooltip.
         const QModelIndex folha = FolhasAchados(modelo).front();
         QVERIFY(modelo.data(folha.siblingAtColumn(TModeloAchados::colLinha), Qt::ToolTipRole)
