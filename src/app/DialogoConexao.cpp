@@ -43,6 +43,7 @@ TDialogoConexao::TDialogoConexao(const std::string& pasta, QWidget* parent)
 {
     setObjectName("dlgConexao");
     setWindowTitle("Banco de dados");
+    setMinimumWidth(600);
     auto* raiz = new QVBoxLayout(this);
 
     auto* grpOnde = new QGroupBox("Onde está o banco de dados do ZelvarEmpresarial", this);
@@ -60,6 +61,7 @@ TDialogoConexao::TDialogoConexao(const std::string& pasta, QWidget* parent)
     edtPorta = Campo("edtPorta", grpOnde);
     edtPorta->setPlaceholderText("3050");
     edtPorta->setMaxLength(5);
+    edtPorta->setMaximumWidth(80);
     edtPorta->setToolTip("Deixe vazio para a porta padrão do Firebird");
     edtCaminhoServidor = Campo("edtCaminhoServidor", grpOnde);
     edtCaminhoServidor->setPlaceholderText("caminho do banco no servidor");

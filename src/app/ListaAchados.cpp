@@ -288,11 +288,11 @@ TListaAchados::TListaAchados(QWidget* parent) : QWidget(parent)
     FArvore->setUniformRowHeights(true);
     FArvore->setAlternatingRowColors(true);
     FArvore->header()->setStretchLastSection(true);
-    FArvore->setColumnWidth(TModeloAchados::colAchado, 420);
+    FArvore->setColumnWidth(TModeloAchados::colAchado, 520);
     FArvore->setColumnWidth(TModeloAchados::colQuantidade, 60);
     FArvore->setColumnWidth(TModeloAchados::colLinha, 70);
     FArvore->setColumnWidth(TModeloAchados::colRegistro, 70);
-    FArvore->setColumnWidth(TModeloAchados::colDocumento, 170);
+    FArvore->setColumnWidth(TModeloAchados::colDocumento, 150);
     raiz->addWidget(FArvore, 1);
     connect(FFiltro, &QLineEdit::textChanged, this, [this](const QString& t) {
         FModelo.Filtra(t);

@@ -201,7 +201,10 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     cbb_Versao = Lista("cbb_Versao", versoes, 3,
                        grpPerfil);
     lblPastaSaida = Rotulo("lblPastaSaida", "", grpPerfil);
-    lblPastaSaida->setMinimumWidth(120);
+    lblPastaSaida->setMinimumWidth(200);
+    // The path is cut to the room the label has, never the label stretched to the path.
+    lblPastaSaida->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPastaSaida->installEventFilter(this);
     btnPastaSaida = new QPushButton("Pasta de saída...", grpPerfil);
     btnPastaSaida->setObjectName("btnPastaSaida");
     btnPastaSaida->setToolTip("Escolhe a pasta onde o arquivo é gravado");
@@ -211,7 +214,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     gf->addWidget(cbb_Versao, 1, 1);
     gf->addWidget(btnPastaSaida, 2, 0);
     gf->addWidget(lblPastaSaida, 2, 1);
-    grade->addWidget(grpPerfil);
+    grade->addWidget(grpPerfil, 1);
 
     auto* grpInventario = new QGroupBox("Inventário", home);
     auto* gi = new QGridLayout(grpInventario);
@@ -508,12 +511,14 @@ void TF_ZelvarSPEDFiscal::MostraPastaSaida()
 {
     // The end of a long path says which folder it is.
     const QString pasta = QString::fromStdString(FSped.Path());
-    lblPastaSaida->setText(lblPastaSaida->fontMetrics().elidedText(pasta, Qt::ElideLeft, 260));
+    lblPastaSaida->setText(lblPastaSaida->fontMetrics().elidedText(pasta, Qt::ElideLeft, lblPastaSaida->width()));
     lblPastaSaida->setToolTip(pasta);
 }
 
 bool TF_ZelvarSPEDFiscal::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == lblPastaSaida && e->type() == QEvent::Resize)
+        MostraPastaSaida();
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
         (obj == Cbb_MotivoInvent || obj == Cbb_ValorInvent)) {
         auto* c = static_cast<QComboBox*>(obj);
