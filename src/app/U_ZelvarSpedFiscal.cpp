@@ -201,7 +201,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     cbb_Versao = Lista("cbb_Versao", versoes, 3,
                        grpPerfil);
     lblPastaSaida = Rotulo("lblPastaSaida", "", grpPerfil);
-    lblPastaSaida->setMinimumWidth(200);
+    lblPastaSaida->setMinimumWidth(120);
     // The path is cut to the room the label has, never the label stretched to the path.
     lblPastaSaida->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblPastaSaida->installEventFilter(this);
