@@ -165,6 +165,8 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
     // A folder the file cannot be written to is told now, not after minutes of reading.
     VerificaPastaGravavel(FSped.Path());
     try {
+        // The settings as the file holds them now: a file corrected since the last run is used.
+        FDm.Conexao.ReleParametros();
         FDm.Conexao.NovaLeitura();
         Bloco_0();
         // Block C is written while it is read, right after blocks 0 and B, into the file being built

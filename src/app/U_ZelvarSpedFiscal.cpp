@@ -10,6 +10,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QInputDialog>
+#include <QTimer>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,6 +32,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ArquivoConexoes.h"
+#include "DialogoConexao.h"
+#include "EmpresaBanco.h"
+#include "ErroBanco.h"
 #include "ListaAchados.h"
 #include "MensagemErro.h"
 #include "OpcoesInventario.h"
@@ -103,6 +110,14 @@ QLineEdit* CampoData(const char* nome, QWidget* pai)
     return e;
 }
 
+QString PerguntaSenha(QWidget* dono, const QString& texto)
+{
+    bool ok = false;
+    const QString senha =
+        QInputDialog::getText(dono, "Senha do banco de dados", texto, QLineEdit::Password, QString(), &ok);
+    return ok ? senha : QString();
+}
+
 QString PerguntaRelatorio(QWidget* dono)
 {
     return QFileDialog::getSaveFileName(dono, "Salvar relatório", QString(),
@@ -111,7 +126,7 @@ QString PerguntaRelatorio(QWidget* dono)
 } // namespace
 
 TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
-    : QWidget(parent, Qt::Window), EscolheRelatorio(PerguntaRelatorio), FDm(dm)
+    : QWidget(parent, Qt::Window), EscolheRelatorio(PerguntaRelatorio), PedeSenha(PerguntaSenha), FDm(dm)
 {
     Confirma = [this](QWidget* dono) {
         return QMessageBox::question(dono, "Confirmação...", TextoConfirmacao(), QMessageBox::Yes | QMessageBox::No) ==
@@ -126,9 +141,30 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     raiz->setSpacing(4);
 
-    auto* banner = Rotulo("imgBanner", "Zelvar Empresarial  ·  Sped Fiscal", this);
-    banner->setStyleSheet("background:#1f4e79; color:white; font-size:15px; font-weight:bold; padding:5px;");
-    raiz->addWidget(banner);
+    // The top: the program, the company of the database and which database, and where to change it.
+    auto* topo = new QFrame(this);
+    topo->setObjectName("pnlTopo");
+    topo->setStyleSheet("#pnlTopo { background:#1f4e79; } #pnlTopo QLabel { color:white; }");
+    auto* lt0 = new QHBoxLayout(topo);
+    lt0->setContentsMargins(6, 3, 6, 3);
+    auto* banner = Rotulo("imgBanner", "Zelvar Empresarial  ·  Sped Fiscal", topo);
+    banner->setStyleSheet("font-size:15px; font-weight:bold;");
+    auto* empresa = new QVBoxLayout();
+    empresa->setSpacing(0);
+    lblEmpresa = Rotulo("lblEmpresa", "", topo);
+    lblEmpresa->setStyleSheet("font-weight:bold;");
+    lblBanco = Rotulo("lblBanco", "", topo);
+    empresa->addWidget(lblEmpresa);
+    empresa->addWidget(lblBanco);
+    btnBancoDados = new QPushButton("Banco de dados...", topo);
+    btnBancoDados->setObjectName("btnBancoDados");
+    btnBancoDados->setToolTip("Escolhe o banco de dados do ZelvarEmpresarial (arquivo local ou servidor) e testa a "
+                              "conexão");
+    lt0->addWidget(banner);
+    lt0->addSpacing(16);
+    lt0->addLayout(empresa, 1);
+    lt0->addWidget(btnBancoDados);
+    raiz->addWidget(topo);
 
     auto* abas = new QTabWidget(this);
     abas->setObjectName("pgcPrincipal");
@@ -166,6 +202,9 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
                        grpPerfil);
     lblPastaSaida = Rotulo("lblPastaSaida", "", grpPerfil);
     lblPastaSaida->setMinimumWidth(120);
+    // The path is cut to the room the label has, never the label stretched to the path.
+    lblPastaSaida->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblPastaSaida->installEventFilter(this);
     btnPastaSaida = new QPushButton("Pasta de saída...", grpPerfil);
     btnPastaSaida->setObjectName("btnPastaSaida");
     btnPastaSaida->setToolTip("Escolhe a pasta onde o arquivo é gravado");
@@ -175,7 +214,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     gf->addWidget(cbb_Versao, 1, 1);
     gf->addWidget(btnPastaSaida, 2, 0);
     gf->addWidget(lblPastaSaida, 2, 1);
-    grade->addWidget(grpPerfil);
+    grade->addWidget(grpPerfil, 1);
 
     auto* grpInventario = new QGroupBox("Inventário", home);
     auto* gi = new QGridLayout(grpInventario);
@@ -325,6 +364,7 @@ TF_ZelvarSPEDFiscal::TF_ZelvarSPEDFiscal(TDm_SpedFiscal& dm, QWidget* parent)
     });
 
     connect(btnPastaSaida, &QPushButton::clicked, this, [this] { EscolhePastaSaida(); });
+    connect(btnBancoDados, &QPushButton::clicked, this, [this] { btnBancoDadosClick(); });
     connect(Btn_SpedCont, &QPushButton::clicked, this, [this] { Btn_SpedContClick(); });
     connect(lstValidacao, &TListaAchados::LinhaEscolhida, this, [this](int linha) {
         if (linha > 0)
@@ -365,6 +405,11 @@ void TF_ZelvarSPEDFiscal::showEvent(QShowEvent* e)
         FMostrada = true;
         FormShow();
         PosicionaNaTela();
+        // Once the window is on the screen: a server that is slow to answer does not hold it back.
+        QTimer::singleShot(0, this, [this] {
+            if (!FGerando)
+                MostraEmpresa();
+        });
     }
 }
 
@@ -466,12 +511,14 @@ void TF_ZelvarSPEDFiscal::MostraPastaSaida()
 {
     // The end of a long path says which folder it is.
     const QString pasta = QString::fromStdString(FSped.Path());
-    lblPastaSaida->setText(lblPastaSaida->fontMetrics().elidedText(pasta, Qt::ElideLeft, 260));
+    lblPastaSaida->setText(lblPastaSaida->fontMetrics().elidedText(pasta, Qt::ElideLeft, lblPastaSaida->width()));
     lblPastaSaida->setToolTip(pasta);
 }
 
 bool TF_ZelvarSPEDFiscal::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == lblPastaSaida && e->type() == QEvent::Resize)
+        MostraPastaSaida();
     if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
         (obj == Cbb_MotivoInvent || obj == Cbb_ValorInvent)) {
         auto* c = static_cast<QComboBox*>(obj);
@@ -518,7 +565,8 @@ TOpcoesFiscal TF_ZelvarSPEDFiscal::Opcoes() const
 void TF_ZelvarSPEDFiscal::HabilitaOpcoes(bool habilita)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{btnGerar, edtCompetencia, edtDtInicial, edtDtFinal, cbb_Perfil,
-                                                      cbb_Versao, cbInventario, chk_Registro1400, btnPastaSaida})
+                                                      cbb_Versao, cbInventario, chk_Registro1400, btnPastaSaida,
+                                                      btnBancoDados})
         w->setEnabled(habilita);
     HabilitaInventario(habilita && cbInventario->isChecked());
     chk_BAE05->setEnabled(habilita && chk_Registro1400->isChecked());
@@ -568,6 +616,13 @@ void TF_ZelvarSPEDFiscal::btnGerarClick()
     if (const std::string aviso = AvisoVersao(Opcoes()); !aviso.empty() && Avisa)
         if (!Avisa(this, QString::fromStdString(aviso)))
             return;
+    while (GeraUmaVez()) {
+    }
+}
+
+bool TF_ZelvarSPEDFiscal::GeraUmaVez()
+{
+    bool repetir = false;
     FGerando = true;
     FInterromper = false;
     HabilitaOpcoes(false);
@@ -609,6 +664,15 @@ void TF_ZelvarSPEDFiscal::btnGerarClick()
     } catch (const EGeracaoInterrompida& e) {
         lblEtapa->setText(QString::fromStdString(e.what()));
         naoGerado(e.what());
+    } catch (const EErroBanco& e) {
+        lblEtapa->clear();
+        const std::string mensagem = MensagemDeErro(e);
+        naoGerado(mensagem);
+        // A refused password is asked again (the settings file takes it) rather than told to be fixed by hand.
+        if (e.SenhaRecusada())
+            repetir = PedeNovaSenha(e.Mensagem());
+        else
+            QMessageBox::critical(this, "Erro", QString::fromStdString(mensagem));
     } catch (const std::exception& e) {
         lblEtapa->clear();
         const std::string mensagem = MensagemDeErro(e);
@@ -618,7 +682,79 @@ void TF_ZelvarSPEDFiscal::btnGerarClick()
     btnCancelar->setVisible(false);
     HabilitaOpcoes(true);
     FGerando = false;
+    return repetir;
 }
+
+bool TF_ZelvarSPEDFiscal::PedeNovaSenha(const std::string& mensagem)
+{
+    const std::string pasta = FDm.Dm.PastaConfiguracao();
+    const auto atuais = LeArquivoConexoes(pasta);
+    if (!atuais || !PedeSenha)
+        return false;
+    const QString texto = Q(mensagem) + "\n\nBanco: " + Q(atuais->Database()) + "\nUsuário: " + Q(atuais->UserName()) +
+                          "\n\nInforme a senha do banco de dados (ou corrija o usuário em \"Banco de dados...\"):";
+    const QString senha = PedeSenha(this, texto);
+    if (senha.isEmpty())
+        return false;
+    try {
+        EscreveArquivoConexoes(pasta, atuais->Database(), atuais->UserName(), senha.toUtf8().toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        QMessageBox::critical(this, "Erro", QString::fromStdString(MensagemDeErro(e)));
+        return false;
+    }
+}
+
+void TF_ZelvarSPEDFiscal::btnBancoDadosClick()
+{
+    if (FGerando)
+        return;
+    TDialogoConexao dialogo(FDm.Dm.PastaConfiguracao(), this);
+    if (AbreDialogoConexao)
+        AbreDialogoConexao(dialogo);
+    else
+        dialogo.exec();
+    if (dialogo.result() == QDialog::Accepted)
+        MostraEmpresa();
+}
+
+void TF_ZelvarSPEDFiscal::MostraEmpresa()
+{
+    const auto parametros = LeArquivoConexoes(FDm.Dm.PastaConfiguracao());
+    if (!parametros) {
+        lblEmpresa->setText("Banco de dados não configurado");
+        lblEmpresa->setToolTip({});
+        lblBanco->setText("Escolha-o em \"Banco de dados...\"");
+        lblBanco->setToolTip({});
+        return;
+    }
+    try {
+        MostraEmpresa(LeEmpresaDoBanco(*parametros));
+    } catch (const std::exception& e) {
+        lblEmpresa->setText("Sem conexão com o banco de dados");
+        // The reason in full on the tooltip; the password never reaches it (the connection masks it).
+        lblEmpresa->setToolTip(Q(MensagemDeErro(e)));
+        MostraBanco(parametros->Database());
+    }
+}
+
+void TF_ZelvarSPEDFiscal::MostraEmpresa(const TEmpresaBanco& empresa)
+{
+    lblEmpresa->setText(empresa.Nome.empty() ? QString("Empresa não encontrada no banco de dados")
+                                             : Q(empresa.Nome) + "  ·  CNPJ " + Q(DocumentoFormatado(empresa.CNPJ)));
+    lblEmpresa->setToolTip({});
+    MostraBanco(empresa.Banco);
+}
+
+void TF_ZelvarSPEDFiscal::MostraBanco(const std::string& banco)
+{
+    // The end of a long path says which database it is.
+    const QString texto = "Banco: " + Q(banco);
+    lblBanco->setText(lblBanco->fontMetrics().elidedText(texto, Qt::ElideMiddle, 520));
+    lblBanco->setToolTip(Q(banco));
+}
+
+
 
 bool TF_ZelvarSPEDFiscal::SalvaRelatorio(const QString& destino)
 {
@@ -728,8 +864,7 @@ void TF_ZelvarSPEDFiscal::Visualizar_TXT()
     // The company the file is of, at the top: |0000|COD_VER|COD_FIN|DT_INI|DT_FIN|NOME|CNPJ|...
     const QStringList campos = memoTXT->Linha(1).split('|');
     if (campos.size() > 7 && campos[1] == "0000")
-        if (auto* banner = findChild<QLabel*>("imgBanner"))
-            banner->setText("Zelvar Empresarial  ·  Sped Fiscal  —  " + campos[6] + "  ·  CNPJ " + campos[7]);
+        MostraEmpresa(TEmpresaBanco{campos[6].toStdString(), campos[7].toStdString(), FDm.Conexao.Params.Database()});
 }
 
 void TF_ZelvarSPEDFiscal::MostraValidacao(std::vector<verificacao::TProblema> problemas)

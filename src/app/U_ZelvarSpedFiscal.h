@@ -20,7 +20,9 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSplitter;
+class TDialogoConexao;
 class TListaAchados;
+struct TEmpresaBanco;
 class TPainelResultado;
 class TVisualizacaoArquivo;
 
@@ -39,6 +41,11 @@ public:
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
     // The report's destination asked after "Salvar relatório"; empty when the user gives up.
     std::function<QString(QWidget*)> EscolheRelatorio;
+    // The password asked again when the database refuses it, in a masked field; empty when the user
+    // gives up. Tests answer it.
+    std::function<QString(QWidget*, const QString&)> PedeSenha;
+    // "Banco de dados...": the connection dialog, modal; tests drive the dialog themselves.
+    std::function<void(TDialogoConexao&)> AbreDialogoConexao;
 
     efd::TSPEDFiscal& SPEDFiscal1() { return FSped; }
     // The options as the controls hold them now.
@@ -58,6 +65,12 @@ public:
     // when it cannot.
     bool SalvaRelatorio(const QString& destino);
     void Btn_SpedContClick();
+    void btnBancoDadosClick();
+    // The company, its CNPJ and the database at the top, read now with the settings file as it is.
+    void MostraEmpresa();
+    // The database refused the password: asks it again and writes it to the settings file (its database
+    // and user as they are); true when a new one was given, so the run goes again.
+    bool PedeNovaSenha(const std::string& mensagem);
     // Closes the window (stopping a run under way) once `descritor` becomes readable: the
     // descriptor of TSinaisEncerramento, so SIGTERM and SIGINT close it.
     void FechaAoReceber(int descritor);
@@ -82,6 +95,10 @@ private:
     // Places the window fully on the screen, at its kept size when there is one.
     void PosicionaNaTela();
     void AplicaPreferencias();
+    void MostraEmpresa(const TEmpresaBanco& empresa);
+    void MostraBanco(const std::string& banco);
+    // One run; true when it should go again (a new password was given after a refusal).
+    bool GeraUmaVez();
     void GuardaPreferencias() const;
     // "Competência mm/aaaa": fills both period dates.
     void CompetenciaEditada();
@@ -135,6 +152,9 @@ private:
     QLabel* lblEtapa;
     QLabel* lblAviso;
     QLabel* lblPastaSaida;
+    QLabel* lblEmpresa;
+    QLabel* lblBanco;
+    QPushButton* btnBancoDados;
     QPushButton* btnPastaSaida;
     TPainelResultado* pnlResultado;
     QSplitter* splVisualizacao;

@@ -29,23 +29,42 @@ void CriaSoDoDono(const std::string& caminho)
 }
 } // namespace
 
+TLinhasIni LinhasConexoes(const std::string& banco, const std::string& usuario, const std::string& senha)
+{
+    return {
+        {"DriverName", "Firebird"},
+        {"Database", banco},
+        {"User_Name", usuario},
+        {"Password", senha},
+        {"Role", ""},
+        {"MaxBlobSize", "-1"},
+        {"IsolationLevel", "ReadCommitted"},
+        {"SQLDialect", "3"},
+        {"WaitOnLocks", "True"},
+        {"TrimChar", "False"},
+    };
+}
+
 void EscreveArquivoConexoes(const std::string& pasta, const std::string& banco, const std::string& usuario,
                             const std::string& senha)
 {
     const std::string caminho = JuntaCaminho(pasta, "dbxconnections.ini");
     CriaSoDoDono(caminho);
     std::ofstream saida(CaminhoUtf8(caminho), std::ios::binary | std::ios::trunc);
-    saida << "[ZELVAREMPRESARIAL]\n"
-          << "DriverName=Firebird\n"
-          << "Database=" << banco << "\n"
-          << "User_Name=" << usuario << "\n"
-          << "Password=" << senha << "\n"
-          << "Role=\n"
-          << "MaxBlobSize=-1\n"
-          << "IsolationLevel=ReadCommitted\n"
-          << "SQLDialect=3\n"
-          << "WaitOnLocks=True\n"
-          << "TrimChar=False\n";
+    saida << "[ZELVAREMPRESARIAL]\n";
+    for (const auto& [chave, valor] : LinhasConexoes(banco, usuario, senha))
+        saida << chave << "=" << valor << "\n";
     if (!saida.flush())
         throw EErroBanco("Não foi possível gravar o arquivo '" + caminho + "'");
+}
+
+std::optional<TParametrosConexao> LeArquivoConexoes(const std::string& pasta)
+{
+    const std::string caminho = JuntaCaminho(pasta, "dbxconnections.ini");
+    if (!ArquivoExiste(caminho))
+        return std::nullopt;
+    auto linhas = LeSecaoIni(caminho, "ZELVAREMPRESARIAL");
+    if (!linhas)
+        return std::nullopt;
+    return TParametrosConexao(std::move(*linhas));
 }

@@ -25,6 +25,22 @@ void TConexao::LoadParamsFromIniFile(const std::string& arquivo)
                          "]. Acrescente-a com as linhas Database, User_Name e Password.");
     Params = TParametrosConexao(std::move(*linhas));
     FParametrosCarregados = true;
+    FArquivoParametros = arquivo;
+}
+
+void TConexao::ReleParametros()
+{
+    if (FArquivoParametros.empty())
+        return; // parameters set by the program, not read from a file
+    if (Connected()) {
+        // The same settings keep the connection (and its prepared statements) open.
+        const auto linhas = ArquivoExiste(FArquivoParametros) ? LeSecaoIni(FArquivoParametros, ConnectionName)
+                                                               : std::nullopt;
+        if (linhas && *linhas == Params.Linhas())
+            return;
+        Close();
+    }
+    FParametrosCarregados = false;
 }
 
 void TConexao::Open()
@@ -77,7 +93,7 @@ std::string TConexao::SemSenha(std::string mensagem) const
 
 EErroBanco TConexao::SemSenha(const EErroBanco& erro) const
 {
-    return EErroBanco(SemSenha(erro.Texto()), SemSenha(erro.Detalhe()), SemSenha(erro.Contexto()));
+    return EErroBanco(SemSenha(erro.Texto()), SemSenha(erro.Detalhe()), SemSenha(erro.Contexto()), erro.SenhaRecusada());
 }
 
 void TConexao::Anexa()
@@ -96,6 +112,8 @@ void TConexao::Anexa()
             dpb->insertString(status.get(), isc_dpb_password, senha.c_str());
         if (const auto papel = Params.Role(); !papel.empty())
             dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
+        if (TempoLimiteConexao > 0)
+            dpb->insertInt(status.get(), isc_dpb_connect_timeout, TempoLimiteConexao);
         fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.

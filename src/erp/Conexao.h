@@ -28,6 +28,13 @@ public:
     // once parameters were loaded, further calls do nothing.
     void LoadParamsFromIniFile(const std::string& arquivo);
     bool ParamsLoaded() const { return FParametrosCarregados; }
+    // Reads the settings again at the next connection: a file corrected since it was loaded (another
+    // database, a new password) is seen without restarting the program. An open connection whose
+    // file still holds the same settings stays open; one whose file changed is closed.
+    void ReleParametros();
+    // Seconds a server may take to answer the attach; 0 leaves the engine's own (minutes). A test of
+    // the connection from the window should not hold it that long.
+    int TempoLimiteConexao = 0;
 
     bool Connected() const { return static_cast<bool>(FAnexo); }
     void Open();
@@ -58,6 +65,7 @@ private:
     void IniciaTransacao();
 
     bool FParametrosCarregados = false;
+    std::string FArquivoParametros; // the file the parameters were loaded from
     bool FInstantaneo = false; // one snapshot (NovaLeitura) rather than the settings' isolation
     // Guards FAnexo against Interrompe, which another thread may call.
     mutable std::mutex FTravaAnexo;

@@ -1,14 +1,15 @@
 // zelvar-erp-ini: writes dbxconnections.ini beside the program that will read the database.
 //   zelvar-erp-ini --banco FILE.fdb [--pasta DIR] [--usuario SYSDBA]
-// The password comes from the environment variable ZELVAR_DB_SENHA, or --senha.
+// The password comes from the environment variable ZELVAR_DB_SENHA, or --senha; without either it is
+// left empty (the embedded engine needs none; a server's is the user's to give, never a built-in one).
 // Beside it, when missing, zelvar-sped.ini with the apuração settings of the sample company (in
 // São Paulo): ICMS revenue code 046-2, due on the 20th. An existing one is kept: its values are the
 // user's.
 #include "ArquivoApuracao.h"
 #include "ArquivoConexoes.h"
 #include "ArquivoIni.h"
+#include "EnderecoBanco.h"
 #include "Plataforma.h"
-#include <cctype>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -23,15 +24,6 @@ const char* const Ajuda =
     "Exemplos:\n"
     "  zelvar-erp-ini --banco /dados/erp.fdb\n"
     "  zelvar-erp-ini --banco servidor/3050:/dados/erp.fdb --usuario SYSDBA\n";
-
-// "host:path" or "host/port:path" names a database on a server; "C:\\..." is a local drive.
-bool NoServidor(const std::string& banco)
-{
-    const size_t doisPontos = banco.find(':');
-    if (doisPontos == std::string::npos)
-        return false;
-    return !(doisPontos == 1 && std::isalpha(static_cast<unsigned char>(banco[0])));
-}
 } // namespace
 
 int main(int argc, char** argvSistema)
@@ -45,7 +37,7 @@ int main(int argc, char** argvSistema)
         }
     std::string banco, pasta = PastaExecutavel(), usuario = "SYSDBA";
     const char* ambiente = std::getenv("ZELVAR_DB_SENHA");
-    std::string senha = ambiente ? ambiente : "masterkey";
+    std::string senha = ambiente ? ambiente : "";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string opcao = argv[i];
         const std::string valor = argv[i + 1];
@@ -63,7 +55,7 @@ int main(int argc, char** argvSistema)
         return 2;
     }
     // A settings file naming a database that is not there would only fail at the first run.
-    if (!NoServidor(banco) && !std::filesystem::is_regular_file(CaminhoUtf8(banco))) {
+    if (!BancoNoServidor(banco) && !std::filesystem::is_regular_file(CaminhoUtf8(banco))) {
         std::cerr << "Erro: o banco de dados \"" << banco << "\" não existe\n";
         return 1;
     }

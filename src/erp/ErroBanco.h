@@ -8,8 +8,10 @@ public:
     explicit EErroBanco(const std::string& mensagem) : EErroBanco(mensagem, {}) {}
     // A message for the user, with the database client's own text kept apart as the detail and,
     // before the message, what the program was doing ("Erro ao ler os participantes").
-    EErroBanco(const std::string& texto, const std::string& detalhe, const std::string& contexto = {})
-        : std::runtime_error(Junta(texto, detalhe, contexto)), FTexto(texto), FDetalhe(detalhe), FContexto(contexto)
+    EErroBanco(const std::string& texto, const std::string& detalhe, const std::string& contexto = {},
+               bool senhaRecusada = false)
+        : std::runtime_error(Junta(texto, detalhe, contexto)), FTexto(texto), FDetalhe(detalhe), FContexto(contexto),
+          FSenhaRecusada(senhaRecusada)
     {
     }
 
@@ -19,7 +21,12 @@ public:
     const std::string& Detalhe() const { return FDetalhe; }
     const std::string& Contexto() const { return FContexto; }
     // The same failure told within another context, which replaces the one it had.
-    EErroBanco NoContexto(const std::string& contexto) const { return EErroBanco(FTexto, FDetalhe, contexto); }
+    EErroBanco NoContexto(const std::string& contexto) const
+    {
+        return EErroBanco(FTexto, FDetalhe, contexto, FSenhaRecusada);
+    }
+    // The database refused the user or the password: the window asks for the password again.
+    bool SenhaRecusada() const { return FSenhaRecusada; }
 
 private:
     static std::string Junta(const std::string& texto, const std::string& detalhe, const std::string& contexto)
@@ -31,4 +38,5 @@ private:
     std::string FTexto;
     std::string FDetalhe;
     std::string FContexto;
+    bool FSenhaRecusada = false;
 };

@@ -151,6 +151,6 @@ EErroBanco TraduzErroFb(const fb::FbException& erro, const std::string& banco)
     for (const TTraducao& t : Traducoes)
         for (intptr_t codigo : c.Codigos)
             if (codigo == t.Codigo && (t.ErroSistema == 0 || t.ErroSistema == c.ErroSistema))
-                return EErroBanco(Preenche(t.Texto, banco), detalhe);
+                return EErroBanco(Preenche(t.Texto, banco), detalhe, {}, t.Codigo == isc_login);
     return EErroBanco("Erro do banco de dados", detalhe);
 }

@@ -16,7 +16,8 @@ TConsulta Consulta(TDm& dm, const char* nome, std::string_view sql, std::vector<
 } // namespace
 
 TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
-    : Conexao(dm.MyDB)
+    : Dm(dm)
+    , Conexao(dm.MyDB)
     , Registro0000_CadCds(Consulta(dm, "Registro0000_CadCds", SqlBloco0::Registro0000))
     , Registro0005_CadCds(Consulta(dm, "Registro0005_CadCds", SqlBloco0::Registro0005))
     , Registro0100_CadCds(Consulta(dm, "Registro0100_CadCds", SqlBloco0::Registro0100))

@@ -10,7 +10,8 @@ public:
     TDm_SpedFiscal(const TDm_SpedFiscal&) = delete;
     TDm_SpedFiscal& operator=(const TDm_SpedFiscal&) = delete;
 
-    // The connection every query below reads through.
+    // The connection module (where its settings file is) and the connection every query below reads through.
+    TDm& Dm;
     TConexao& Conexao;
 
     // Block 0

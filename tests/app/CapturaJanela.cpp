@@ -1,6 +1,7 @@
 // Screenshots of the window for review, run by hand under a display (xvfb-run -a -s "-screen 0
-// 1366x768x24" captura_janela PASTA): the start, a run under way, the result and the grouped
-// findings, each a PNG of the whole screen in PASTA. Uses the sample month with errors.
+// 1366x768x24" captura_janela PASTA): the start, a run under way, the result, the grouped findings and
+// "Banco de dados..." after its test, each a PNG of the whole screen in PASTA. Uses the sample month
+// with errors.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +9,9 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "ArvoreAchados.h"
 #include "BaseExemplo.h"
+#include "DialogoConexao.h"
 #include "ListaAchados.h"
 #include "TabelasInicio.h"
 #include "U_ZelvarSpedFiscal.h"
@@ -48,11 +51,25 @@ int main(int argc, char** argv)
     Captura(pasta, "3-resultado");
     auto* lista = w.findChild<TListaAchados*>("lstValidacao");
     QTreeView* arvore = lista->Arvore();
-    const QModelIndex grupo = lista->Modelo().index(0, 0);
-    arvore->expand(grupo);
-    const QModelIndex achado = lista->Modelo().index(0, 0, grupo);
+    // The first finding under a document, opened down to it.
+    QModelIndex achado;
+    for (const QModelIndex& i : FolhasAchados(lista->Modelo()))
+        if (!achado.isValid() && i.parent().parent().isValid())
+            achado = i;
+    if (!achado.isValid())
+        achado = FolhasAchados(lista->Modelo()).front();
+    for (QModelIndex pai = achado.parent(); pai.isValid(); pai = pai.parent())
+        arvore->expand(pai);
     arvore->setCurrentIndex(achado);
+    arvore->scrollTo(achado);
     emit arvore->activated(achado);
     Captura(pasta, "4-achados");
+    w.AbreDialogoConexao = [&](TDialogoConexao& d) {
+        d.show();
+        d.Testa();
+        Captura(pasta, "5-banco-de-dados");
+        d.reject();
+    };
+    w.findChild<QPushButton*>("btnBancoDados")->click();
     return 0;
 }

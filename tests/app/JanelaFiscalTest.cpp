@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "ArvoreAchados.h"
 #include "BaseExemplo.h"
 #include "ListaAchados.h"
 #include "SinaisEncerramento.h"
@@ -167,9 +168,7 @@ private slots:
         QVERIFY(!problemas.empty());
         // One row per rule, every finding under its rule.
         QVERIFY(validacao.rowCount() > 0);
-        long listados = 0;
-        for (int g = 0; g < validacao.rowCount(); ++g)
-            listados += validacao.rowCount(validacao.index(g, 0));
+        const long listados = long(FolhasAchados(validacao).size());
         // The check's findings, after those of the reading (one list of findings).
         QVERIFY(listados >= long(problemas.size()));
         QCOMPARE(long(validacao.Achados().size()), listados);

@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <filesystem>
 
+#include "ArvoreAchados.h"
 #include "BaseExemplo.h"
 #include "ListaAchados.h"
 #include "PainelResultado.h"
@@ -84,7 +85,7 @@ private slots:
         const char* controles[] = {"edtCompetencia", "edtDtInicial", "edtDtFinal", "cbb_Perfil", "cbb_Versao",
                                    "btnPastaSaida", "cbInventario", "Cbb_MotivoInvent", "Cbb_ValorInvent",
                                    "edtDataInventario", "btnGerar", "pgbProgresso", "memoTXT", "lstValidacao",
-                                   "edtFiltroAchados", "Btn_SpedCont"};
+                                   "edtFiltroAchados", "Btn_SpedCont", "btnBancoDados"};
         for (const char* nome : controles) {
             QWidget* c = Controle<QWidget>(w, nome);
             QVERIFY2(c->isVisible(), nome);
@@ -238,15 +239,37 @@ private slots:
         auto& modelo = Controle<TListaAchados>(j.W, "lstValidacao")->Modelo();
         QVERIFY(modelo.rowCount() > 1);
         const QModelIndex primeiro = modelo.index(0, 0);
-        QVERIFY(modelo.rowCount(primeiro) > 0);
-        QCOMPARE(modelo.Achado(modelo.index(0, 0, primeiro))->Nivel, verificacao::TNivel::Erro);
+        const auto doPrimeiro = FolhasAchados(modelo, primeiro);
+        QVERIFY(!doPrimeiro.empty());
+        QCOMPARE(modelo.Achado(doPrimeiro.front())->Nivel, verificacao::TNivel::Erro);
         QCOMPARE(modelo.index(0, TModeloAchados::colQuantidade).data().toString(),
-                 QString::number(modelo.rowCount(primeiro)));
+                 QString::number(doPrimeiro.size()));
         QVERIFY(!modelo.index(0, TModeloAchados::colCorrecao).data().toString().isEmpty());
-        int total = 0;
-        for (int g = 0; g < modelo.rowCount(); ++g)
-            total += modelo.rowCount(modelo.index(g, 0));
-        QCOMPARE(total, int(modelo.Achados().size())); // none left out
+        QCOMPARE(int(FolhasAchados(modelo).size()), int(modelo.Achados().size())); // none left out
+
+        // Under a rule, one row per document it names, holding that document's findings; a finding
+        // that names no document sits right under its rule.
+        int documentos = 0;
+        for (int g = 0; g < modelo.rowCount(); ++g) {
+            const QModelIndex grupo = modelo.index(g, 0);
+            QStringList vistos;
+            for (int d = 0; d < modelo.rowCount(grupo); ++d) {
+                const QModelIndex filho = modelo.index(d, 0, grupo);
+                if (const verificacao::TProblema* p = modelo.Achado(filho)) {
+                    QVERIFY2(p->Documento.empty(), p->Texto.c_str());
+                    continue;
+                }
+                ++documentos;
+                const QString documento = filho.data().toString();
+                QVERIFY2(!vistos.contains(documento), qPrintable(documento));
+                vistos << documento;
+                QCOMPARE(modelo.index(d, TModeloAchados::colQuantidade, grupo).data().toString(),
+                         QString::number(modelo.rowCount(filho)));
+                for (int i = 0; i < modelo.rowCount(filho); ++i)
+                    QCOMPARE(QString::fromStdString(modelo.Achado(modelo.index(i, 0, filho))->Documento), documento);
+            }
+        }
+        QVERIFY(documentos > 0);
     }
 
     void doubleClickOrEnterOnAFindingSelectsItsLine()
@@ -259,15 +282,13 @@ private slots:
         auto& modelo = lista->Modelo();
         // The findings with a line, two of them.
         std::vector<QModelIndex> comLinha;
-        for (int g = 0; g < modelo.rowCount() && comLinha.size() < 2; ++g) {
-            const QModelIndex grupo = modelo.index(g, 0);
-            for (int i = 0; i < modelo.rowCount(grupo) && comLinha.size() < 2; ++i)
-                if (modelo.Achado(modelo.index(i, 0, grupo))->Linha > 0)
-                    comLinha.push_back(modelo.index(i, 0, grupo));
-        }
+        for (const QModelIndex& i : FolhasAchados(modelo))
+            if (comLinha.size() < 2 && modelo.Achado(i)->Linha > 0)
+                comLinha.push_back(i);
         QCOMPARE(int(comLinha.size()), 2);
         for (const QModelIndex& i : comLinha)
-            arvore->expand(i.parent());
+            for (QModelIndex pai = i.parent(); pai.isValid(); pai = pai.parent())
+                arvore->expand(pai);
         QTest::qWait(0);
 
         const verificacao::TProblema& primeiro = *modelo.Achado(comLinha[0]);
@@ -291,14 +312,42 @@ private slots:
         // The filter keeps the findings of a register.
         const QString registro = QString::fromStdString(segundo.Registro);
         Controle<QLineEdit>(j.W, "edtFiltroAchados")->setText(registro);
-        for (int g = 0; g < modelo.rowCount(); ++g)
-            for (int i = 0; i < modelo.rowCount(modelo.index(g, 0)); ++i)
-                QCOMPARE(QString::fromStdString(modelo.Achado(modelo.index(i, 0, modelo.index(g, 0)))->Registro),
-                         registro);
+        const auto filtrados = FolhasAchados(modelo);
+        QVERIFY(!filtrados.empty());
+        for (const QModelIndex& i : filtrados)
+            QCOMPARE(QString::fromStdString(modelo.Achado(i)->Registro), registro);
         // The full text of a finding is its tooltip.
-        QVERIFY(modelo.data(modelo.index(0, TModeloAchados::colLinha, modelo.index(0, 0)), Qt::ToolTipRole)
+        const QModelIndex folha = FolhasAchados(modelo).front();
+        QVERIFY(modelo.data(folha.siblingAtColumn(TModeloAchados::colLinha), Qt::ToolTipRole)
                     .toString()
-                    .contains(QString::fromStdString(modelo.Achado(modelo.index(0, 0, modelo.index(0, 0)))->Texto)));
+                    .contains(QString::fromStdString(modelo.Achado(folha)->Texto)));
+    }
+
+    // A document's row leads to its first line; so does Enter on it.
+    void aDocumentRowLeadsToItsFirstLine()
+    {
+        TJanela j("documento", true);
+        j.Gera();
+        auto* lista = Controle<TListaAchados>(j.W, "lstValidacao");
+        auto* previa = Controle<TVisualizacaoArquivo>(j.W, "memoTXT");
+        auto& modelo = lista->Modelo();
+        QModelIndex documento;
+        for (int g = 0; g < modelo.rowCount() && !documento.isValid(); ++g)
+            for (int d = 0; d < modelo.rowCount(modelo.index(g, 0)) && !documento.isValid(); ++d) {
+                const QModelIndex i = modelo.index(d, 0, modelo.index(g, 0));
+                if (!modelo.Achado(i) && modelo.Linha(i) > 0)
+                    documento = i;
+            }
+        QVERIFY(documento.isValid());
+        int primeira = 0;
+        for (int i = 0; i < modelo.rowCount(documento) && primeira == 0; ++i)
+            primeira = modelo.Achado(modelo.index(i, 0, documento))->Linha;
+        QVERIFY(primeira > 0);
+        lista->Arvore()->expand(documento.parent());
+        lista->Arvore()->setCurrentIndex(documento);
+        lista->Arvore()->setFocus();
+        QTest::keyClick(lista->Arvore(), Qt::Key_Return);
+        QCOMPARE(previa->LinhaSelecionada(), primeira);
     }
 
     void savedCsvAndPdfNameEveryFinding()

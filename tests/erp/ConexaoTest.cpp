@@ -86,6 +86,35 @@ TEST_F(ConexaoTest, NenhumaMensagemDeErroContemASenha)
     EXPECT_FALSE(dm.MyDB.Connected());
 }
 
+// Each run reads the file again: one corrected while the program runs (or written only after a first
+// attempt failed) is used at the next run, without a restart; an unchanged one keeps the connection.
+TEST_F(ConexaoTest, UmArquivoCorrigidoValeNaProximaLeitura)
+{
+    GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + pasta.Arquivo("outro.fdb") + "\nUser_Name=PRIMEIRO\n");
+    TDm dm(pasta.Caminho());
+    TConsulta consulta(dm.MyDB, "Usuario", SqlUsuario);
+    EXPECT_NE(MensagemAoAbrir(consulta).find("não foi encontrado"), std::string::npos);
+
+    GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\nUser_Name=PRIMEIRO\n");
+    dm.MyDB.ReleParametros();
+    consulta.Open();
+    EXPECT_EQ(consulta.FieldByName("USUARIO").AsString(), "PRIMEIRO");
+
+    consulta.Close();
+    const int preparacoes = dm.MyDB.Preparacoes();
+    dm.MyDB.ReleParametros();
+    EXPECT_TRUE(dm.MyDB.Connected()) << "the same settings keep the connection";
+    consulta.Open();
+    EXPECT_EQ(dm.MyDB.Preparacoes(), preparacoes) << "and its prepared statements";
+
+    consulta.Close();
+    GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\nUser_Name=SEGUNDO\n");
+    dm.MyDB.ReleParametros();
+    EXPECT_FALSE(dm.MyDB.Connected());
+    consulta.Open();
+    EXPECT_EQ(consulta.FieldByName("USUARIO").AsString(), "SEGUNDO");
+}
+
 TEST_F(ConexaoTest, AConexaoSoLe)
 {
     GravaConexoes("[ZELVAREMPRESARIAL]\nDatabase=" + banco + "\nUser_Name=SYSDBA\n");

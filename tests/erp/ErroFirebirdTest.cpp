@@ -89,6 +89,26 @@ TEST_F(ErroFirebirdTest, DatabaseHeldByAnotherProgram)
     EXPECT_NE(erro.Detalhe().find("Database already opened"), std::string::npos) << erro.Detalhe();
 }
 
+// A refused user or password is marked as such (the window then asks for the password again), through
+// the masking of the password and a new context.
+TEST(SenhaRecusada, ARefusedLoginIsMarkedAndStaysMarked)
+{
+    fb::TStatus status;
+    const intptr_t recusa[] = {isc_arg_gds, isc_login, isc_arg_end};
+    const fb::FbException login(status.get(), recusa);
+    const EErroBanco erro = TraduzErroFb(login, "servidor/3050:/dados/erp.fdb");
+    EXPECT_TRUE(erro.SenhaRecusada());
+    EXPECT_EQ(erro.Texto(), "O banco de dados recusou o usuário ou a senha. Confira User_Name e Password no arquivo "
+                            "dbxconnections.ini.");
+    TConexao conexao;
+    conexao.Params.Define("Password", "recusada");
+    EXPECT_TRUE(conexao.SemSenha(erro).NoContexto("Erro ao ler a empresa").SenhaRecusada());
+
+    const intptr_t outra[] = {isc_arg_gds, isc_network_error, isc_arg_end};
+    const fb::FbException rede(status.get(), outra);
+    EXPECT_FALSE(TraduzErroFb(rede, "servidor/3050:/dados/erp.fdb").SenhaRecusada());
+}
+
 TEST(ServidorDoBanco, ServerPartOfTheDatabaseSetting)
 {
     EXPECT_EQ(ServidorDoBanco("localhost/3051:/dados/erp.fdb"), "localhost/3051");

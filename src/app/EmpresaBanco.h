@@ -1,0 +1,19 @@
+#pragma once
+// The company whose ERP database the connection settings name, for the top of the window and the test
+// of a connection: its name, its CNPJ and which database it is.
+#include <string>
+
+#include "ParametrosConexao.h"
+
+struct TEmpresaBanco {
+    std::string Nome;
+    std::string CNPJ;  // as the ERP holds it, blanks trimmed
+    std::string Banco; // the Database setting
+};
+
+// Attaches with these settings on a connection of its own (a server gets a few seconds to answer, not
+// the engine's minutes), reads the company block 0 reads, and detaches. Throws EErroBanco, the password
+// masked, when the database cannot be read.
+TEmpresaBanco LeEmpresaDoBanco(const TParametrosConexao& parametros);
+// "12.345.678/0001-95" for 14 digits, "123.456.789-01" for 11; any other text as it is.
+std::string DocumentoFormatado(const std::string& numero);
