@@ -106,10 +106,14 @@ void TGeracaoContribuicoes::Bloco_0()
         TRegistro0150& p = *b.Registro0150New();
         p.COD_PART = std::to_string(codigo);
         p.NOME = Limpo(part, "NOME");
-        p.COD_PAIS = Codigo(part, "COD_PAIS");
-        if (p.COD_PAIS.empty())
-            p.COD_PAIS = "01058";
-        if (p.COD_PAIS != "01058") {
+        // The ERP keeps the country code with or without its leading zero ("1058", "01058"); an empty
+        // one is Brazil's.
+        std::string pais = Codigo(part, "COD_PAIS");
+        pais.erase(0, pais.find_first_not_of('0') == std::string::npos ? pais.size() : pais.find_first_not_of('0'));
+        if (pais.empty())
+            pais = "1058";
+        p.COD_PAIS = std::string(pais.size() < 5 ? 5 - pais.size() : 0, '0') + pais;
+        if (pais != "1058") {
             p.COD_MUN = 9999999;
             continue;
         }

@@ -125,7 +125,7 @@ std::string RegistroC170S()
        {I}CST_COFINS_SPED AS CST_COFINS, {I}VL_BC_COFINS_SPED AS VL_BASE_COFINS,
        {I}PER_ALIQ_COFINS_SPED AS PER_ALIQ_COFINS, {I}VL_ALIQ_COFINS_SPED AS VL_COFINS, {I}ID AS LINHA)sql",
                             "{R}NF_MODELO <> '65'", "") +
-           "ORDER BY 1, 2, 3, 33\n";
+           "ORDER BY 1, 2, 3, 31\n";
 }
 
 // The lines of NFC-e (model 65) by CFOP and PIS/COFINS situation and rate.

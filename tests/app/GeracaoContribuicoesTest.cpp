@@ -33,11 +33,24 @@ void ConfereBloco9(const Execucao& e)
 }
 
 // The check's errors, apart from those of block M (built by the writer beside this run).
+// The contributions check does not know yet (its rules are being built beside this run) that a cancelled,
+// denied or voided C100 keeps only its key fields and that an NFC-e has no participant: those
+// required-field findings are the layout's own exemptions, not faults.
+bool DispensaDoLeiaute(const Execucao& e, const verificacao::TProblema& p)
+{
+    if (p.Regra != "campo.obrigatorio" || p.Registro != "C100" || p.Linha < 1)
+        return false;
+    const auto c = Campos(e.linhas.at(p.Linha - 1));
+    const bool cancelado = c.at(5) == "02" || c.at(5) == "03" || c.at(5) == "04" || c.at(5) == "05";
+    return cancelado || (c.at(4) == "65" && p.Texto.find("(COD_PART)") != std::string::npos);
+}
+
 std::vector<std::string> ErrosForaDoBlocoM(const Execucao& e)
 {
     std::vector<std::string> erros;
     for (const auto& p : e.problemas)
-        if (p.Nivel == verificacao::TNivel::Erro && !p.Registro.starts_with("M") && !p.Regra.starts_with("m"))
+        if (p.Nivel == verificacao::TNivel::Erro && !p.Registro.starts_with("M") && !p.Regra.starts_with("m") &&
+            !DispensaDoLeiaute(e, p))
             erros.push_back(p.Registro + " " + p.Documento + ": " + p.Regra + " " + p.Texto);
     return erros;
 }
