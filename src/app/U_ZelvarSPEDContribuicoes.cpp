@@ -19,6 +19,7 @@
 #include "MensagemErro.h"
 #include "PainelResultado.h"
 #include "PastasSaida.h"
+#include "Relatorio.h"
 #include "ResultadoGeracao.h"
 #include "UDM.h"
 #include "VisualizacaoArquivo.h"

@@ -151,6 +151,27 @@ TEST(BlocoCContribuicoes, EntriesAreEntriesOwnExitsAreOwnAndMerchandiseIsTheItem
     EXPECT_GT(saidas, 0);
 }
 
+TEST(BlocoCContribuicoes, ExitLinesTakeTheirOwnStAndIpiAndABlankVoidingIdVoidsNothing)
+{
+    const TBaseExemplo base("contrib_st_ipi");
+    auto situacoes = [](const Execucao& e) {
+        std::map<std::string, int> n;
+        for (const auto& l : Registros(e, "C100"))
+            ++n[Campos(l).at(5)];
+        return n;
+    };
+    const auto antes = situacoes(GeraContribuicoes(base));
+    base.Altera({"update emp_nfs set nfs_ipi_vlr = 999.99, nfs_icms_sub_vlr = 888.88",
+                 "update emp_nfs_retorno set nfsr_inut_id = ' ' where nfsr_inut_id is null"});
+    const Execucao e = GeraContribuicoes(base);
+    EXPECT_EQ(situacoes(e), antes);
+    for (const auto& l : Registros(e, "C170")) {
+        const auto c = Campos(l);
+        EXPECT_NE(c.at(17), "888,88") << l; // VL_ICMS_ST
+        EXPECT_NE(c.at(23), "999,99") << l; // VL_IPI
+    }
+}
+
 TEST(BlocoCContribuicoes, IssuerWithTwoMainAddressesDoesNotDoubleTheSums)
 {
     const TBaseExemplo base("contrib_enderecos");
