@@ -98,8 +98,9 @@ TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
     const auto participantes = Codigos(e, "0150", 1);
     EXPECT_EQ(participantes.size(), Registros(e, "0150").size());
     for (const auto& l : Registros(e, "C100"))
-        if (!Campos(l).at(3).empty())
+        if (!Campos(l).at(3).empty()) {
             EXPECT_TRUE(participantes.count(Campos(l).at(3))) << l;
+        }
     const auto unidades = Codigos(e, "0190", 1);
     for (const auto& l : Registros(e, "C170"))
         EXPECT_TRUE(unidades.count(Campos(l).at(5))) << l;
@@ -121,8 +122,9 @@ TEST(BlocoCContribuicoes, EntriesAreEntriesOwnExitsAreOwnAndMerchandiseIsTheItem
     Currency itens;
     int linhas = 0;
     auto confere = [&] {
-        if (!c100.empty() && linhas > 0)
+        if (!c100.empty() && linhas > 0) {
             EXPECT_EQ(Valor(c100.at(15)), itens) << "VL_MERC de " << c100.at(7);
+        }
         c100.clear();
     };
     for (const auto& l : e.linhas) {
