@@ -876,9 +876,7 @@ void TF_ZelvarSPEDFiscal::MostraValidacao(std::vector<verificacao::TProblema> pr
 
 void TF_ZelvarSPEDFiscal::Btn_SpedContClick()
 {
-    auto* janela = new TF_ZelvarSPEDContribuicoes(this);
-    janela->setAttribute(Qt::WA_DeleteOnClose, false);
-    janela->show();
+    TF_ZelvarSPEDContribuicoes::Abre(this);
 }
 
 void TF_ZelvarSPEDFiscal::Notas(int atual, int total)

@@ -204,8 +204,8 @@ void TGerador::Itens()
         prd.Inteiro(i).Texto(item.Nome).Inteiro(item.Ativo ? 1 : 2).Inteiro(unidade).Inteiro(icms);
         // A few items were never given a fiscal class.
         if (i % 97 == 50) prd.Nulo(); else prd.Inteiro(classe);
-        prd.Texto("00").Texto(item.Ncm).Texto("").Texto(item.Ncm.substr(0, 2)).Nulo().Texto(m.Cest).Texto("50")
-            .Texto("50").Moeda(Currency::FromRaw(16500)).Moeda(Currency::FromRaw(76000))
+        prd.Texto("00").Texto(item.Ncm).Texto("").Texto(item.Ncm.substr(0, 2)).Nulo().Texto(m.Cest).Texto(item.Substituicao ? "70" : "50")
+            .Texto(item.Substituicao ? "70" : "50").Moeda(Currency::FromRaw(16500)).Moeda(Currency::FromRaw(76000))
             .Moeda(Centavos(item.Preco * 6 / 10)).Moeda(Centavos(item.Preco))
             .Moeda(Currency(static_cast<int>(FSorteio.Entre(0, 500)))).Moeda(Currency(static_cast<int>(FSorteio.Entre(0, 500))));
         Grava(prd);

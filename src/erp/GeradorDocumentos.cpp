@@ -5,6 +5,30 @@
 
 namespace exemplo {
 
+namespace {
+// The PIS/COFINS situation of a line, fixed by what it is (nothing drawn, so the rest of the month
+// stays as it was): exits are taxed revenue (01) but for bonuses (49), goods whose tax the supplier
+// already paid (04), goods at rate zero (06) and a few exempt items (07); entries give credit (50)
+// but for returns (98) and goods bought under tax substitution (70).
+struct TPisCofins {
+    const char* Cst;
+    bool ComValor;
+};
+TPisCofins PisCofins(const TLinha& l, bool entrada)
+{
+    if (entrada) {
+        if (l.Natureza == nat1202 || l.Natureza == nat2202) return {"98", false};
+        if (l.Item->Substituicao) return {"70", false};
+        return {"50", true};
+    }
+    if (l.Natureza == nat5910 || l.Natureza == nat6910) return {"49", false};
+    if (l.Item->Substituicao) return {"04", false};
+    if (l.Item->AliquotaIcms == 0) return {"06", false};
+    if (l.Item->Id % 29 == 7) return {"07", false};
+    return {"01", true};
+}
+} // namespace
+
 // Item lines of a document: ICMS at the item's rate, or tax substitution for ST goods.
 std::vector<TLinha> TGerador::Linhas(bool entrada, bool dentroDoEstado, const std::vector<const TItem*>& itens)
 {
@@ -94,7 +118,9 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
     Grava(cabecalho);
     int ordem = 0;
     for (const auto& l : s.Itens) {
-        const int64_t pis = Aplica(l.Total - l.Desconto, 165), cofins = Aplica(l.Total - l.Desconto, 760);
+        const TPisCofins pc = PisCofins(l, false);
+        const int64_t base = pc.ComValor ? l.Total - l.Desconto : 0;
+        const int64_t pis = Aplica(base, 165), cofins = Aplica(base, 760);
         itens.Inteiro(++FUltimoItemSaida).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
             .Texto(l.Item->Ncm).Moeda(Currency(static_cast<int>(l.Quantidade))).Texto(l.Item->Sigla)
             .Moeda(Centavos(l.Total)).Moeda(Centavos(l.Desconto)).Texto("0")
@@ -102,9 +128,9 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
             .Moeda(Centavos(l.BaseIcms)).Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms))
             .Moeda(Centavos(0)).Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St))
             .Texto("0").Texto(l.Ipi ? "50" : "53").Moeda(Centavos(l.Ipi ? l.Total : 0)).Moeda(Centavos(l.AliquotaIpi))
-            .Moeda(Centavos(l.Ipi)).Texto("01").Moeda(Centavos(l.Total - l.Desconto)).Moeda(Centavos(165)).Moeda(Centavos(0))
+            .Moeda(Centavos(l.Ipi)).Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? 165 : 0)).Moeda(Centavos(0))
             .Moeda(Centavos(pis)).Moeda(Centavos(pis)).Moeda(Centavos(0))
-            .Texto("01").Moeda(Centavos(l.Total - l.Desconto)).Moeda(Centavos(760)).Moeda(Centavos(0))
+            .Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? 760 : 0)).Moeda(Centavos(0))
             .Moeda(Centavos(cofins)).Moeda(Centavos(cofins)).Moeda(Centavos(0)).Inteiro(s.Id);
         Grava(itens);
     }
@@ -318,6 +344,9 @@ void TGerador::Entradas()
             // The invoice's freight goes on its first line, so the totals by tax code add up to it.
             const int64_t freteLinha = ordem == 0 ? frete : 0;
             const char* cst = l.Cst;
+            const TPisCofins pc = PisCofins(l, true);
+            const int64_t base = pc.ComValor ? liquido : 0;
+            const int64_t aliqPis = pc.ComValor ? 165 : 0, aliqCofins = pc.ComValor ? 760 : 0;
             nfei.Inteiro(++ultimoItem).Inteiro(id).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
                 .Texto(l.Item->Sigla).Texto(fisica).Texto(conversao).Inteiro(l.Natureza).Texto(l.Cfop)
                 .Moeda(Currency(static_cast<int>(l.Quantidade))).Moeda(Centavos(l.Preco)).Moeda(Centavos(l.Total))
@@ -326,10 +355,10 @@ void TGerador::Entradas()
                 .Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms)).Moeda(Centavos(0))
                 .Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St)).Texto("0")
                 .Texto(l.Ipi ? "00" : "49").Moeda(Centavos(l.Ipi ? l.Total : 0)).Moeda(Centavos(l.AliquotaIpi))
-                .Moeda(Centavos(l.Ipi)).Texto("50").Moeda(Centavos(liquido)).Moeda(Centavos(165)).Moeda(Centavos(0))
-                .Moeda(Centavos(Aplica(liquido, 165))).Moeda(Centavos(Aplica(liquido, 165))).Moeda(Centavos(0))
-                .Texto("50").Moeda(Centavos(liquido)).Moeda(Centavos(760)).Moeda(Centavos(0))
-                .Moeda(Centavos(Aplica(liquido, 760))).Moeda(Centavos(Aplica(liquido, 760))).Moeda(Centavos(0))
+                .Moeda(Centavos(l.Ipi)).Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(aliqPis)).Moeda(Centavos(0))
+                .Moeda(Centavos(Aplica(base, aliqPis))).Moeda(Centavos(Aplica(base, aliqPis))).Moeda(Centavos(0))
+                .Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(aliqCofins)).Moeda(Centavos(0))
+                .Moeda(Centavos(Aplica(base, aliqCofins))).Moeda(Centavos(Aplica(base, aliqCofins))).Moeda(Centavos(0))
                 .Moeda(Centavos(l.Preco)).Moeda(Centavos(l.Preco)).Moeda(Centavos(l.Preco));
             Grava(nfei);
         }

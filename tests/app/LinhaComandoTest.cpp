@@ -78,6 +78,11 @@ TEST(LinhaComando, UsageErrorsExitTwoWithOneLineSayingWhatIsWrong)
         {"fiscal --inicio 01/03/2024 --fim 31/03/2024 --valor medio", "valor do inventário inválido"},
         {"fiscal --inicio 01/03/2024 --fim", "falta o valor de --fim"},
         {"", "informe o arquivo a gerar"},
+        {"contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 3", "--regime inválido: \"3\" (use 1 ou 2)"},
+        {"contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --indicador", "falta o valor de --indicador"},
+        {"contribuicoes --fim 31/03/2024", "informe --inicio e --fim"},
+        {"contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --perfil A", "opção desconhecida: --perfil"},
+        {"icms --inicio 01/03/2024 --fim 31/03/2024", "use fiscal ou contribuicoes"},
     };
     for (const TCaso& c : casos) {
         const TSaida s = Executa(Cli() + " " + c.Argumentos, pasta.string());
@@ -92,6 +97,8 @@ TEST(LinhaComando, UsageErrorsExitTwoWithOneLineSayingWhatIsWrong)
     const TSaida ajuda = Executa(Cli() + " --help", pasta.string());
     EXPECT_EQ(ajuda.Codigo, 0);
     EXPECT_NE(ajuda.Out.find("Exemplos:"), std::string::npos);
+    EXPECT_NE(ajuda.Out.find("zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 1 --sim"),
+              std::string::npos);
     for (const char* ferramenta : {ZELVAR_ERP_INI, ZELVAR_ERP_EXEMPLO}) {
         const TSaida s = Executa(std::string("'") + ferramenta + "' --help", pasta.string());
         EXPECT_EQ(s.Codigo, 0) << ferramenta;
@@ -152,4 +159,21 @@ TEST(LinhaComando, FindingsByRuleWithExamplesAndTheReportNamingEveryOne)
     texto << arquivo.rdbuf();
     EXPECT_NE(texto.str().find("|H005|31032024|"), std::string::npos);
     EXPECT_NE(texto.str().find("|02|\r\n|H010|"), std::string::npos);
+}
+
+TEST(LinhaComando, ContributionsFileInTheFolderOfItsKindWithThePathOnStdout)
+{
+    TBaseExemplo base("cli_contribuicoes");
+    const std::string comum = Cli() + " contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --config '" + base.Pasta() +
+                              "/dbxconnections.ini' --saida '" + base.Pasta() + "'";
+    // The consolidated regime forces the cumulative incidence: the user is told.
+    const TSaida s = Executa(comum + " --sim --regime 1 --incidencia 1", base.Pasta());
+    EXPECT_EQ(s.Out, base.Pasta() + "/ZelvarSpedContribuicoes (01.03.2024 - 31.03.2024).txt\n") << s.Err;
+    EXPECT_NE(s.Err.find("a incidência passa a 2 - Cumulativo"), std::string::npos) << s.Err;
+    EXPECT_TRUE(s.Codigo == 0 || s.Codigo == 4) << s.Err;
+    // No answer (stdin is not a terminal): not written, exit 3.
+    std::filesystem::remove(base.Pasta() + "/ZelvarSpedContribuicoes (01.03.2024 - 31.03.2024).txt");
+    const TSaida nao = Executa(comum, base.Pasta());
+    EXPECT_EQ(nao.Codigo, 3) << nao.Err;
+    EXPECT_FALSE(std::filesystem::exists(base.Pasta() + "/ZelvarSpedContribuicoes (01.03.2024 - 31.03.2024).txt"));
 }

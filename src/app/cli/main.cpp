@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ClienteFirebird.h"
+#include "GeracaoContribuicoes.h"
 #include "GeracaoFiscal.h"
 #include "GruposAchados.h"
 #include "MensagemErro.h"
@@ -20,17 +21,19 @@
 #include "SinaisEncerramento.h"
 #include "TabelasInicio.h"
 #include "UDM.h"
+#include "UDm_SpedContribuicoes.h"
 #include "UDm_SpedFiscal.h"
 #include "VersaoFiscal.h"
 
 namespace {
 const char* const Ajuda =
     "Uso: zelvar-sped-cli fiscal --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
+    "     zelvar-sped-cli contribuicoes --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
     "\n"
     "Gera o arquivo da EFD ICMS/IPI a partir do banco do ZelvarEmpresarial e o valida contra\n"
     "as regras do validador: cada problema sai na saída de erros (\"Validação: ...\").\n"
     "\n"
-    "Opções:\n"
+    "Opções de fiscal:\n"
     "  --perfil A|B|C          perfil do contribuinte (padrão A)\n"
     "  --versao 016..020       leiaute do arquivo (padrão: o do ano do período)\n"
     "  --inventario            gera o inventário (bloco H)\n"
@@ -41,7 +44,16 @@ const char* const Ajuda =
     "  --registro-1400         gera o registro 1400\n"
     "  --bae05                 BAE05 - Exclusões nas entradas - IPI e ICMS/ST\n"
     "  --bas05                 BAS05 - Exclusões nas saídas - IPI e ICMS/ST\n"
-    "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ao lado do programa)\n"
+    "\n"
+    "Opções de contribuicoes (EFD Contribuições, PIS/COFINS):\n"
+    "  --incidencia 1|2        1 Não-Cumulativo (Lucro Real, padrão), 2 Cumulativo (Lucro Presumido)\n"
+    "  --regime 1|2            1 Escrituração Consolidada (registro F550; força a incidência 2),\n"
+    "                          2 Escrituração Detalhada (padrão)\n"
+    "  --indicador 1|2         1 consolidação por item (C180), 2 nota a nota (C100 e C170, padrão)\n"
+    "\n"
+    "Opções comuns:\n"
+    "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ou Arquivos Sped/CONTRIBUICOES\n"
+    "                          ao lado do programa)\n"
     "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
     "  --relatorio ARQUIVO     grava os achados em ARQUIVO.csv (planilha) ou ARQUIVO.pdf\n"
@@ -54,6 +66,9 @@ const char* const Ajuda =
     "  zelvar-sped-cli fiscal --inicio 01/03/2024 --fim 31/03/2024 --perfil B --sim \\\n"
     "      --inventario --data-inventario 31/03/2024 --motivo 01 --valor custo-medio\n"
     "  zelvar-sped-cli fiscal --inicio 01/03/2024 --fim 31/03/2024 --sim --relatorio achados.csv\n"
+    "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --sim\n"
+    "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --indicador 1 --sim\n"
+    "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 1 --sim\n"
     "\n"
     "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
     "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não);\n"
@@ -156,6 +171,88 @@ void MostraAchados(const std::vector<verificacao::TProblema>& achados, bool deta
     }
     std::fprintf(stderr, "Validação: %s\n", verificacao::Resumo(achados).c_str());
 }
+
+// "1" or "2" of an option of the contributions window, as its item index (0 or 1).
+int Opcao12(const std::string& opcao, const std::string& valor)
+{
+    if (valor != "1" && valor != "2")
+        Uso(opcao + " inválido: \"" + valor + "\" (use 1 ou 2)");
+    return valor == "1" ? 0 : 1;
+}
+
+int Contribuicoes(const std::vector<std::string>& args, TSinaisEncerramento& sinais)
+{
+    TOpcoesContribuicoes opcoes;
+    std::string saida, config, relatorio;
+    bool sim = false, detalhes = false, incidencia = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto valor = [&]() -> std::string {
+            if (i + 1 >= args.size())
+                Uso("falta o valor de " + a);
+            return args[++i];
+        };
+        if (a == "--inicio") opcoes.DtInicial = valor();
+        else if (a == "--fim") opcoes.DtFinal = valor();
+        else if (a == "--incidencia") { opcoes.Incidencia = Opcao12(a, valor()); incidencia = true; }
+        else if (a == "--regime") opcoes.Regime = Opcao12(a, valor());
+        else if (a == "--indicador") opcoes.Indicador = Opcao12(a, valor());
+        else if (a == "--saida") saida = valor();
+        else if (a == "--config") config = valor();
+        else if (a == "--sim") sim = true;
+        else if (a == "--relatorio") relatorio = valor();
+        else if (a == "--detalhes") detalhes = true;
+        else Uso("opção desconhecida: " + a);
+    }
+    if (opcoes.DtInicial.empty() || opcoes.DtFinal.empty())
+        Uso("informe --inicio e --fim (dd/mm/aaaa)");
+    if (opcoes.Regime == 0 && incidencia && opcoes.Incidencia == 0)
+        std::fprintf(stderr, "Aviso: a escrituração consolidada (--regime 1) é do regime cumulativo; a incidência "
+                             "passa a 2 - Cumulativo.\n");
+    opcoes = Normalizadas(opcoes);
+    try {
+        CarregaTabelasReferencia();
+        TDm dm;
+        const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
+        if (!config.empty()) {
+            if (!std::filesystem::exists(config))
+                Falha("arquivo de conexão não encontrado: " + config);
+            dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
+        }
+        TDm_SpedContribuicoes consultas(dm);
+        epc::TSPEDPisCofins sped;
+        if (saida.empty())
+            saida = PastaSpedContribuicoes();
+        std::filesystem::create_directories(saida);
+        sinais.AoDesistir(PrazoInterrupcao, [&sinais, saida] {
+            RemoveTemporarios(saida);
+            std::fputs("Geração interrompida\n", stderr);
+            std::_Exit(128 + sinais.Sinal());
+        });
+        sped.SetPath(saida);
+        TProgressoTerminal progresso(sinais);
+        TGeracaoContribuicoes geracao(consultas, sped, &progresso);
+        const bool gravou = geracao.Executa(opcoes, [&] { return sim || Resposta(sinais); });
+        if (!gravou) {
+            std::fprintf(stderr, "Arquivo não gerado.\n");
+            return 3;
+        }
+        if (std::printf("%s\n", (sped.Path() + sped.Arquivo()).c_str()) < 0 || std::fflush(stdout) != 0)
+            Falha("não foi possível escrever o caminho do arquivo na saída padrão (" + sped.Path() + sped.Arquivo() +
+                  ")");
+        const auto& problemas = geracao.Problemas();
+        MostraAchados(problemas, detalhes);
+        if (!relatorio.empty())
+            GravaRelatorio(relatorio, {sped.Path() + sped.Arquivo(), opcoes.DtInicial + " a " + opcoes.DtFinal},
+                           problemas);
+        return verificacao::TemErro(problemas) ? 4 : 0;
+    } catch (const EGeracaoInterrompida& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 128 + (sinais.Sinal() ? sinais.Sinal() : SIGINT);
+    } catch (const std::exception& e) {
+        Falha(MensagemDeErro(e));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -180,8 +277,10 @@ int main(int argc, char** argv)
         }
     if (args.empty())
         Uso("informe o arquivo a gerar: fiscal");
+    if (args[0] == "contribuicoes")
+        return Contribuicoes(args, sinais);
     if (args[0] != "fiscal")
-        Uso("arquivo desconhecido: " + args[0] + " (só fiscal é gerado)");
+        Uso("arquivo desconhecido: " + args[0] + " (use fiscal ou contribuicoes)");
     TOpcoesFiscal opcoes;
     std::string saida, config, relatorio;
     bool sim = false;

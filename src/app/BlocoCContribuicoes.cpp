@@ -1,0 +1,449 @@
+// Block C of the EFD Contribuições run: the period's invoices one by one (C100 with C170 or, for
+// NFC-e, C175), or their sales consolidated by model and item (C180 with C181 and C185). Each list
+// is read once for the whole period, ordered by document, and walked beside its lines in one pass.
+#include "GeracaoContribuicoes.h"
+
+#include <set>
+
+#include "CamposConsulta.h"
+#include "RemoveAcentos.h"
+#include "ValorContribuicao.h"
+
+using namespace epc;
+
+namespace {
+// The models this file carries in C100.
+bool ModeloC100(const std::string& modelo)
+{
+    static const std::set<std::string> Modelos = {"01", "1B", "55", "65"};
+    return Modelos.count(modelo) > 0;
+}
+
+// Situations whose documents carry no contribution value: the base, rate and value stay empty.
+bool SemValor(const std::string& cst)
+{
+    static const std::set<std::string> Codigos = {"04", "06", "07", "08", "09", "49", "98"};
+    return Codigos.count(cst) > 0;
+}
+
+TCstIpi CstIpi(const std::string& texto)
+{
+    for (int v = 0; v < stipiVazio; ++v)
+        if (CstIpiToText(static_cast<TCstIpi>(v)) == texto)
+            return static_cast<TCstIpi>(v);
+    return stipiVazio;
+}
+
+TCodSit Situacao(const std::string& codigo)
+{
+    if (codigo == "02")
+        return sdfCancelado;
+    if (codigo == "04")
+        return sdfDenegado;
+    if (codigo == "05")
+        return sdfInutilizado;
+    return sdfRegular;
+}
+
+double Numero(Currency c) { return c.ToDouble(); }
+
+// The columns of a document's line, resolved once per statement.
+struct TColunasLinha {
+    explicit TColunasLinha(const TConsulta& q)
+        : CODIGO(q.FieldByName("CODIGO")), DESCRICAO(q.FieldByName("DESCRICAO")),
+          QUANTIDADE(q.FieldByName("QUANTIDADE")), UNIDADE(q.FieldByName("UNIDADE")),
+          VALOR_TOTAL_ITEM(q.FieldByName("VALOR_TOTAL_ITEM")), VALOR_DESCONTO(q.FieldByName("VALOR_DESCONTO")),
+          CST_ICMS(q.FieldByName("CST_ICMS")), CFOP(q.FieldByName("CFOP")), NAT_ID(q.FieldByName("NAT_ID")),
+          ICMS_BASE(q.FieldByName("ICMS_BASE")), ALIQUOTA_ICMS(q.FieldByName("ALIQUOTA_ICMS")),
+          VL_ICMS(q.FieldByName("VL_ICMS")), ICMS_BASE_ST(q.FieldByName("ICMS_BASE_ST")),
+          ALIQUOTA_ICMS_ST(q.FieldByName("ALIQUOTA_ICMS_ST")), VL_ICMS_ST(q.FieldByName("VL_ICMS_ST")),
+          CST_IPI(q.FieldByName("CST_IPI")), VL_BASE_IPI(q.FieldByName("VL_BASE_IPI")),
+          ALIQUOTA_IPI(q.FieldByName("ALIQUOTA_IPI")), VALOR_IPI(q.FieldByName("VALOR_IPI")),
+          CST_PIS(q.FieldByName("CST_PIS")), VL_BASE_PIS(q.FieldByName("VL_BASE_PIS")),
+          PER_ALIQ_PIS(q.FieldByName("PER_ALIQ_PIS")), VL_PIS(q.FieldByName("VL_PIS")),
+          CST_COFINS(q.FieldByName("CST_COFINS")), VL_BASE_COFINS(q.FieldByName("VL_BASE_COFINS")),
+          PER_ALIQ_COFINS(q.FieldByName("PER_ALIQ_COFINS")), VL_COFINS(q.FieldByName("VL_COFINS")),
+          DOC(q.FieldByName("DOC"))
+    {
+    }
+    TCampo CODIGO, DESCRICAO, QUANTIDADE, UNIDADE, VALOR_TOTAL_ITEM, VALOR_DESCONTO, CST_ICMS, CFOP, NAT_ID, ICMS_BASE,
+        ALIQUOTA_ICMS, VL_ICMS, ICMS_BASE_ST, ALIQUOTA_ICMS_ST, VL_ICMS_ST, CST_IPI, VL_BASE_IPI, ALIQUOTA_IPI,
+        VALOR_IPI, CST_PIS, VL_BASE_PIS, PER_ALIQ_PIS, VL_PIS, CST_COFINS, VL_BASE_COFINS, PER_ALIQ_COFINS, VL_COFINS,
+        DOC;
+};
+
+// The columns of a document of either list.
+struct TColunasDocumento {
+    explicit TColunasDocumento(const TConsulta& q)
+        : COD(q.FieldByName("COD")), IND_EMIT(q.FieldByName("IND_EMIT")), COD_PART(q.FieldByName("COD_PART")),
+          COD_MODELO(q.FieldByName("COD_MODELO")), SERIE(q.FieldByName("SERIE")), NUM_DOC(q.FieldByName("NUM_DOC")),
+          CHAVE_NFE(q.FieldByName("CHAVE_NFE")), DATA_DOC(q.FieldByName("DATA_DOC")),
+          DATA_E_S(q.FieldByName("DATA_E_S")), VALOR_DOC(q.FieldByName("VALOR_DOC")),
+          IND_PGTO(q.FieldByName("IND_PGTO")), VL_DESC(q.FieldByName("VL_DESC")),
+          VL_ABAT_NT(q.FieldByName("VL_ABAT_NT")), VL_MERC(q.FieldByName("VL_MERC")),
+          IND_FRETE(q.FieldByName("IND_FRETE")), VLR_FRETE(q.FieldByName("VLR_FRETE")),
+          VLR_SEG(q.FieldByName("VLR_SEG")), VLR_OUT_DA(q.FieldByName("VLR_OUT_DA")),
+          VLR_BASE_ICMS(q.FieldByName("VLR_BASE_ICMS")), VLR_ICMS(q.FieldByName("VLR_ICMS")),
+          VLR_BASE_ICMS_SUB(q.FieldByName("VLR_BASE_ICMS_SUB")), VLR_ICMS_SUB(q.FieldByName("VLR_ICMS_SUB")),
+          VLR_IPI(q.FieldByName("VLR_IPI")), VLR_PIS(q.FieldByName("VLR_PIS")),
+          VLR_COFINS(q.FieldByName("VLR_CONFINS")), VLR_PIS_ST(q.FieldByName("VLR_PIS_ST")),
+          VLR_COFINS_ST(q.FieldByName("VLR_COFINS_ST"))
+    {
+    }
+    TCampo COD, IND_EMIT, COD_PART, COD_MODELO, SERIE, NUM_DOC, CHAVE_NFE, DATA_DOC, DATA_E_S, VALOR_DOC, IND_PGTO,
+        VL_DESC, VL_ABAT_NT, VL_MERC, IND_FRETE, VLR_FRETE, VLR_SEG, VLR_OUT_DA, VLR_BASE_ICMS, VLR_ICMS,
+        VLR_BASE_ICMS_SUB, VLR_ICMS_SUB, VLR_IPI, VLR_PIS, VLR_COFINS, VLR_PIS_ST, VLR_COFINS_ST;
+};
+
+// The amounts of a regular document.
+void Valores(TRegistroC100& r, const TColunasDocumento& d)
+{
+    r.DT_DOC = d.DATA_DOC.AsDate();
+    r.DT_E_S = d.DATA_E_S.AsDate();
+    r.VL_DOC = d.VALOR_DOC.AsCurrency();
+    r.IND_PGTO = TextToIndPgto(Codigo(d.IND_PGTO));
+    r.VL_DESC = d.VL_DESC.AsCurrency();
+    r.VL_ABAT_NT = d.VL_ABAT_NT.AsCurrency();
+    r.VL_MERC = d.VL_MERC.AsCurrency();
+    const std::string frete = Codigo(d.IND_FRETE);
+    r.IND_FRT = TextToIndFrt(frete.empty() ? "9" : frete);
+    r.VL_FRT = d.VLR_FRETE.AsCurrency();
+    r.VL_SEG = d.VLR_SEG.AsCurrency();
+    r.VL_OUT_DA = d.VLR_OUT_DA.AsCurrency();
+    r.VL_BC_ICMS = d.VLR_BASE_ICMS.AsCurrency();
+    r.VL_ICMS = d.VLR_ICMS.AsCurrency();
+    r.VL_BC_ICMS_ST = d.VLR_BASE_ICMS_SUB.AsCurrency();
+    r.VL_ICMS_ST = d.VLR_ICMS_SUB.AsCurrency();
+    r.VL_IPI = d.VLR_IPI.AsCurrency();
+    r.VL_PIS = d.VLR_PIS.AsCurrency();
+    r.VL_COFINS = d.VLR_COFINS.AsCurrency();
+    r.VL_PIS_ST = d.VLR_PIS_ST.AsCurrency();
+    r.VL_COFINS_ST = d.VLR_COFINS_ST.AsCurrency();
+}
+} // namespace
+
+void TGeracaoContribuicoes::Bloco_C()
+{
+    TBloco_C& b = FSped.Bloco_C();
+    b.RegistroC001New()->IND_MOV = imComDados;
+    TRegistroC010& c010 = *b.RegistroC010New();
+    c010.CNPJ = FEmpresa.Cnpj;
+    c010.IND_ESCRI = FOpcoes.Indicador == 0 ? IndEscriConsolidado : IndEscriIndividualizado;
+    DocumentosSemItens();
+    if (FOpcoes.Indicador == 0)
+        BlocoCConsolidado();
+    else
+        BlocoCIndividual(c010);
+}
+
+// Documents the lists cannot carry (no lines in the ERP, or a stock count) are told by name.
+void TGeracaoContribuicoes::DocumentosSemItens()
+{
+    TConsulta& q = FDm.Cont_DocumentosSemItens_CadCds;
+    AbrePeriodo(q);
+    for (; !q.Eof(); Avanca(q)) {
+        const bool entrada = Codigo(q, "TIPO") == "E";
+        Aviso(std::string(entrada ? "Nota de entrada " : "Documento de saída ") + Codigo(q, "NUM_DOC") + " (série " +
+              Codigo(q, "SERIE") + ", código " + Codigo(q, "COD") + "): documento sem itens no ERP; não foi incluído no arquivo.");
+    }
+    TConsulta& balanco = FDm.Cont_EntradasBalanco_CadCds;
+    AbrePeriodo(balanco);
+    for (; !balanco.Eof(); Avanca(balanco))
+        Aviso("Nota de entrada " + Codigo(balanco, "NUM_DOC") + " (série " + Codigo(balanco, "SERIE") + ", código " +
+              Codigo(balanco, "COD") + "): entrada de balanço (acerto de estoque), não é documento fiscal; não foi "
+              "incluída no arquivo.");
+}
+
+void TGeracaoContribuicoes::BlocoCIndividual(TRegistroC010&)
+{
+    Entradas();
+    Saidas();
+}
+
+namespace {
+// A C170 from the current line.
+void PreencheC170(TRegistroC170& i, const TColunasLinha& l, int numero, const std::string& cfop, const std::string& conta)
+{
+    i.NUM_ITEM = std::to_string(numero);
+    i.COD_ITEM = std::to_string(l.CODIGO.AsLargeInt());
+    i.DESCR_COMPL = RemoveAcentos(Codigo(l.DESCRICAO));
+    i.QTD = l.QUANTIDADE.AsFloat();
+    i.UNID = Codigo(l.UNIDADE);
+    i.VL_ITEM = l.VALOR_TOTAL_ITEM.AsCurrency();
+    i.VL_DESC = l.VALOR_DESCONTO.AsCurrency();
+    i.IND_MOV = mfNao;
+    const std::string cstIcms = Codigo(l.CST_ICMS);
+    i.CST_ICMS = cstIcms.empty() ? sticmsOutros : TextToCstIcms(cstIcms);
+    i.CFOP = cfop;
+    i.COD_NAT = cfop;
+    i.VL_BC_ICMS = l.ICMS_BASE.AsCurrency();
+    i.ALIQ_ICMS = l.ALIQUOTA_ICMS.AsCurrency();
+    i.VL_ICMS = l.VL_ICMS.AsCurrency();
+    i.VL_BC_ICMS_ST = l.ICMS_BASE_ST.AsCurrency();
+    i.ALIQ_ST = l.ALIQUOTA_ICMS_ST.AsCurrency();
+    i.VL_ICMS_ST = l.VL_ICMS_ST.AsCurrency();
+    i.CST_IPI = CstIpi(Codigo(l.CST_IPI));
+    i.VL_BC_IPI = l.VL_BASE_IPI.AsCurrency();
+    i.ALIQ_IPI = l.ALIQUOTA_IPI.AsCurrency();
+    i.VL_IPI = l.VALOR_IPI.AsCurrency();
+    const std::string cstPis = Codigo(l.CST_PIS);
+    i.CST_PIS = TextToCstPis(cstPis);
+    if (!SemValor(cstPis)) {
+        i.VL_BC_PIS = Numero(l.VL_BASE_PIS.AsCurrency());
+        i.ALIQ_PIS = l.PER_ALIQ_PIS.AsFloat();
+        i.VL_PIS = Numero(l.VL_PIS.AsCurrency());
+    }
+    const std::string cstCofins = Codigo(l.CST_COFINS);
+    i.CST_COFINS = TextToCstCofins(cstCofins);
+    if (!SemValor(cstCofins)) {
+        i.VL_BC_COFINS = Numero(l.VL_BASE_COFINS.AsCurrency());
+        i.ALIQ_COFINS = l.PER_ALIQ_COFINS.AsFloat();
+        i.VL_COFINS = Numero(l.VL_COFINS.AsCurrency());
+    }
+    i.COD_CTA = conta;
+}
+} // namespace
+
+void TGeracaoContribuicoes::Entradas()
+{
+    TConsulta& docs = FDm.Cont_RegistroC100E_CadCds;
+    TConsulta& linhas = FDm.Cont_RegistroC170E_CadCds;
+    AbrePeriodo(docs, TLeitura::Sequencial);
+    AbrePeriodo(linhas, TLeitura::Sequencial);
+    const TColunasDocumento d(docs);
+    const TColunasLinha l(linhas);
+    TBloco_C& b = FSped.Bloco_C();
+    int cumulativo = 0;
+    for (; !docs.Eof(); Avanca(docs)) {
+        VerificaInterrupcao();
+        ++FEntradasLidas;
+        const int64_t cod = d.COD.AsLargeInt();
+        while (!linhas.Eof() && l.DOC.AsLargeInt() < cod)
+            Avanca(linhas);
+        const std::string modelo = Codigo(d.COD_MODELO);
+        const std::string nome = "Nota de entrada " + Codigo(d.NUM_DOC) + " (série " + Codigo(d.SERIE) + ", código " +
+                                 std::to_string(cod) + ")";
+        const bool propria = Codigo(d.IND_EMIT) == "P";
+        auto pulaLinhas = [&] {
+            while (!linhas.Eof() && l.DOC.AsLargeInt() == cod)
+                Avanca(linhas);
+        };
+        if (!ModeloC100(modelo)) {
+            Aviso(nome + ": modelo \"" + modelo + "\" não é escriturado no registro C100; não foi incluída no arquivo.");
+            pulaLinhas();
+            continue;
+        }
+        // Purchases give no credit under the cumulative incidence: entries are not booked.
+        if (FOpcoes.Incidencia == 1) {
+            ++cumulativo;
+            pulaLinhas();
+            continue;
+        }
+        if (propria && Codigo(d.CHAVE_NFE).empty()) {
+            Aviso(nome + ": entrada própria sem chave de acesso (acerto de estoque), não é documento fiscal; não foi "
+                         "incluída no arquivo.");
+            pulaLinhas();
+            continue;
+        }
+        TRegistroC100& r = *b.RegistroC100New();
+        r.IND_OPER = tpEntradaAquisicao;
+        r.IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
+        r.COD_MOD = modelo;
+        r.COD_SIT = TextToCodSit(Codigo(docs, "COD_SIT"));
+        r.SER = Codigo(d.SERIE);
+        r.NUM_DOC = Codigo(d.NUM_DOC);
+        r.CHV_NFE = Codigo(d.CHAVE_NFE);
+        if (DocumentoCancelado(r.COD_SIT)) {
+            pulaLinhas();
+            continue;
+        }
+        if (d.COD_PART.IsNull()) {
+            Erro(nome + ": emitente não encontrado no cadastro do ERP; o documento sai sem participante.");
+        } else {
+            r.COD_PART = std::to_string(d.COD_PART.AsLargeInt());
+            UsaParticipante(d.COD_PART.AsLargeInt(), nome);
+        }
+        Valores(r, d);
+        int numero = 0;
+        for (; !linhas.Eof() && l.DOC.AsLargeInt() == cod; Avanca(linhas)) {
+            const std::string cfop = UsaNatureza(Codigo(l.CFOP));
+            TRegistroC170& i = *b.RegistroC170New();
+            PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
+            UsaItem(l.CODIGO.AsLargeInt(), nome);
+            UsaUnidade(i.UNID);
+        }
+        if (FProgresso) {
+            FProgresso->Notas(FEntradasLidas, FEntradasLidas);
+            FProgresso->ProcessaMensagens();
+        }
+    }
+    if (cumulativo > 0)
+        Aviso(std::to_string(cumulativo) + " notas de entrada não entram no arquivo: na incidência cumulativa as "
+                                           "aquisições não geram crédito.");
+}
+
+void TGeracaoContribuicoes::Saidas()
+{
+    TConsulta& docs = FDm.Cont_RegistroC100S_CadCds;
+    TConsulta& linhas = FDm.Cont_RegistroC170S_CadCds;
+    TConsulta& cfops = FDm.Cont_RegistroC175_CadCds;
+    AbrePeriodo(docs, TLeitura::Sequencial);
+    AbrePeriodo(linhas, TLeitura::Sequencial);
+    AbrePeriodo(cfops, TLeitura::Sequencial);
+    const TColunasDocumento d(docs);
+    const TCampo origemDoc = docs.FieldByName("ORIGEM"), situacao = docs.FieldByName("SITUACAO");
+    const TColunasLinha l(linhas);
+    const TCampo origemLinha = linhas.FieldByName("ORIGEM");
+    const TCampo origem175 = cfops.FieldByName("ORIGEM"), doc175 = cfops.FieldByName("DOC"),
+                 cfop175 = cfops.FieldByName("CFOP"), cstPis175 = cfops.FieldByName("CST_PIS"),
+                 aliqPis175 = cfops.FieldByName("ALIQ_PIS"), cstCofins175 = cfops.FieldByName("CST_COFINS"),
+                 aliqCofins175 = cfops.FieldByName("ALIQ_COFINS"), vlOpr175 = cfops.FieldByName("VL_OPR"),
+                 bcPis175 = cfops.FieldByName("VL_BC_PIS"), bcCofins175 = cfops.FieldByName("VL_BC_COFINS"),
+                 nat175 = cfops.FieldByName("NAT_ID");
+    using TChave = std::pair<int64_t, int64_t>;
+    auto chaveLinha = [&] { return TChave{origemLinha.AsLargeInt(), l.DOC.AsLargeInt()}; };
+    auto chave175 = [&] { return TChave{origem175.AsLargeInt(), doc175.AsLargeInt()}; };
+    TBloco_C& b = FSped.Bloco_C();
+    int j = 0;
+    for (; !docs.Eof(); Avanca(docs)) {
+        VerificaInterrupcao();
+        const TChave chave{origemDoc.AsLargeInt(), d.COD.AsLargeInt()};
+        while (!linhas.Eof() && chaveLinha() < chave)
+            Avanca(linhas);
+        while (!cfops.Eof() && chave175() < chave)
+            Avanca(cfops);
+        const std::string modelo = Codigo(d.COD_MODELO);
+        const std::string nome = std::string(modelo == "65" ? "NFC-e " : "Nota de saída ") + Codigo(d.NUM_DOC) +
+                                 " (série " + Codigo(d.SERIE) + ", código " + std::to_string(chave.second) + ")";
+        if (!ModeloC100(modelo)) {
+            Aviso(nome + ": modelo \"" + modelo + "\" não é escriturado no registro C100; não foi incluída no arquivo.");
+            continue;
+        }
+        // The company's own exits are its own documents, whatever the ERP's issue type says.
+        TRegistroC100& r = *b.RegistroC100New();
+        r.IND_OPER = tpSaidaPrestacao;
+        r.IND_EMIT = edEmissaoPropria;
+        r.COD_MOD = modelo;
+        r.COD_SIT = Situacao(Codigo(situacao));
+        r.SER = Codigo(d.SERIE);
+        r.NUM_DOC = Codigo(d.NUM_DOC);
+        r.CHV_NFE = r.COD_SIT == sdfInutilizado ? std::string() : Codigo(d.CHAVE_NFE);
+        ++j;
+        if (FProgresso) {
+            FProgresso->Notas(FEntradasLidas + j, FEntradasLidas + j);
+            FProgresso->ProcessaMensagens();
+        }
+        if (DocumentoCancelado(r.COD_SIT))
+            continue;
+        if (modelo != "65") {
+            if (d.COD_PART.IsNull()) {
+                Erro(nome + ": destinatário não encontrado no cadastro do ERP; o documento sai sem participante.");
+            } else {
+                r.COD_PART = std::to_string(d.COD_PART.AsLargeInt());
+                UsaParticipante(d.COD_PART.AsLargeInt(), nome);
+            }
+        }
+        Valores(r, d);
+        if (modelo == "65") {
+            for (; !cfops.Eof() && chave175() == chave; Avanca(cfops)) {
+                TRegistroC175& c = *b.RegistroC175New();
+                c.CFOP = Codigo(cfop175);
+                c.VL_OPR = Numero(vlOpr175.AsCurrency());
+                c.VL_DESC = 0.0;
+                const std::string cstPis = Codigo(cstPis175), cstCofins = Codigo(cstCofins175);
+                c.CST_PIS = TextToCstPis(cstPis);
+                c.CST_COFINS = TextToCstCofins(cstCofins);
+                if (!SemValor(cstPis)) {
+                    const Currency base = bcPis175.AsCurrency(), aliquota = aliqPis175.AsCurrency();
+                    c.VL_BC_PIS = Numero(base);
+                    c.ALIQ_PIS = Numero(aliquota);
+                    c.VL_PIS = Numero(ValorContribuicao(base, aliquota));
+                }
+                if (!SemValor(cstCofins)) {
+                    const Currency base = bcCofins175.AsCurrency(), aliquota = aliqCofins175.AsCurrency();
+                    c.VL_BC_COFINS = Numero(base);
+                    c.ALIQ_COFINS = Numero(aliquota);
+                    c.VL_COFINS = Numero(ValorContribuicao(base, aliquota));
+                }
+                c.COD_CTA = Conta(nat175.AsLargeInt());
+            }
+            continue;
+        }
+        int numero = 0;
+        for (; !linhas.Eof() && chaveLinha() == chave; Avanca(linhas)) {
+            const std::string cfop = UsaNatureza(Codigo(l.CFOP));
+            TRegistroC170& i = *b.RegistroC170New();
+            PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
+            UsaItem(l.CODIGO.AsLargeInt(), nome);
+            UsaUnidade(i.UNID);
+        }
+        if (numero == 0)
+            Erro(nome + ": documento sem itens legíveis no ERP; o registro C100 sai sem C170.");
+    }
+}
+
+void TGeracaoContribuicoes::BlocoCConsolidado()
+{
+    TConsulta& itens = FDm.Cont_RegistroC180_CadCds;
+    TConsulta& pis = FDm.Cont_RegistroC181_CadCds;
+    TConsulta& cofins = FDm.Cont_RegistroC185_CadCds;
+    AbrePeriodo(itens, TLeitura::Sequencial);
+    AbrePeriodo(pis, TLeitura::Sequencial);
+    AbrePeriodo(cofins, TLeitura::Sequencial);
+    using TChave = std::pair<std::string, int64_t>;
+    auto chave = [](const TConsulta& q) { return TChave{Codigo(q, "COD_MOD"), q.FieldByName("CODIGO").AsLargeInt()}; };
+    TBloco_C& b = FSped.Bloco_C();
+    int k = 0;
+    for (; !itens.Eof(); Avanca(itens)) {
+        VerificaInterrupcao();
+        const TChave atual = chave(itens);
+        TRegistroC180& c = *b.RegistroC180New();
+        c.COD_MOD = atual.first;
+        c.DT_DOC_INI = itens.FieldByName("DT_DOC_INI").AsDate();
+        c.DT_DOC_FIN = itens.FieldByName("DT_DOC_FIN").AsDate();
+        c.COD_ITEM = std::to_string(atual.second);
+        c.COD_NCM = Codigo(itens, "COD_NCM");
+        c.VL_TOT_ITEM = itens.FieldByName("VALOR_TOTAL_ITEM").AsCurrency();
+        UsaItem(atual.second, "consolidação do modelo " + atual.first);
+        while (!pis.Eof() && chave(pis) < atual)
+            Avanca(pis);
+        for (; !pis.Eof() && chave(pis) == atual; Avanca(pis)) {
+            TRegistroC181& p = *b.RegistroC181New();
+            const std::string cst = Codigo(pis, "CST");
+            p.CST_PIS = TextToCstPis(cst);
+            p.CFOP = Codigo(pis, "CFOP");
+            p.VL_ITEM = pis.FieldByName("VL_ITEM").AsCurrency();
+            p.VL_DESC = Numero(pis.FieldByName("VL_DESC").AsCurrency());
+            if (!SemValor(cst)) {
+                const Currency base = pis.FieldByName("VL_BC").AsCurrency(), aliquota = pis.FieldByName("ALIQ").AsCurrency();
+                p.VL_BC_PIS = Numero(base);
+                p.ALIQ_PIS = Numero(aliquota);
+                p.VL_PIS = Numero(ValorContribuicao(base, aliquota));
+            }
+            p.COD_CTA = Conta(pis.FieldByName("NAT_ID").AsLargeInt());
+        }
+        while (!cofins.Eof() && chave(cofins) < atual)
+            Avanca(cofins);
+        for (; !cofins.Eof() && chave(cofins) == atual; Avanca(cofins)) {
+            TRegistroC185& p = *b.RegistroC185New();
+            const std::string cst = Codigo(cofins, "CST");
+            p.CST_COFINS = TextToCstCofins(cst);
+            p.CFOP = Codigo(cofins, "CFOP");
+            p.VL_ITEM = cofins.FieldByName("VL_ITEM").AsCurrency();
+            p.VL_DESC = Numero(cofins.FieldByName("VL_DESC").AsCurrency());
+            if (!SemValor(cst)) {
+                const Currency base = cofins.FieldByName("VL_BC").AsCurrency(),
+                               aliquota = cofins.FieldByName("ALIQ").AsCurrency();
+                p.VL_BC_COFINS = Numero(base);
+                p.ALIQ_COFINS = Numero(aliquota);
+                p.VL_COFINS = Numero(ValorContribuicao(base, aliquota));
+            }
+            p.COD_CTA = Conta(cofins.FieldByName("NAT_ID").AsLargeInt());
+        }
+        ++k;
+        if (FProgresso) {
+            FProgresso->Notas(k, k);
+            FProgresso->ProcessaMensagens();
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+// One EFD Contribuições run: the document blocks by regime and option (C and D, or F), block 1,
+// then block 0 with what those blocks use, the file name, the confirmation and the save. Reads no
+// widget: options in, progress out.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "OpcoesContribuicoes.h"
+#include "Problema.h"
+#include "ProgressoGeracao.h"
+#include "SpedPisCofins.h"
+#include "UDm_SpedContribuicoes.h"
+
+class TGeracaoContribuicoes {
+public:
+    TGeracaoContribuicoes(TDm_SpedContribuicoes& dm, epc::TSPEDPisCofins& sped, IProgressoGeracao* progresso = nullptr);
+
+    // Checks the period, populates the blocks of the options (the consolidated regime forcing the
+    // cumulative incidence), names the file, asks `confirma` and saves on yes, then checks the written
+    // file. Returns whether the file was written. The writer starts and ends empty. Throws
+    // EPeriodoInvalido or a filesystem error before reading anything, EGeracaoInterrompida on a stop.
+    bool Executa(const TOpcoesContribuicoes& opcoes, const std::function<bool()>& confirma);
+    // Every finding of the last written file: the reading's, then the check's.
+    const std::vector<verificacao::TProblema>& Problemas() const { return FProblemas; }
+    const std::vector<verificacao::TProblema>& AchadosDaLeitura() const { return FAchados; }
+
+    // "ZelvarSpedContribuicoes (dd.mm.yyyy - dd.mm.yyyy).txt".
+    static std::string NomeArquivo(TDate inicio, TDate fim);
+
+    void Bloco_0();
+    void Bloco_C();
+    void Bloco_D();
+    void Bloco_F();
+    void Bloco_1();
+
+private:
+    struct TEmpresa {
+        std::string Nome, Cnpj, Uf, Suframa;
+        int CodMun = 0;
+    };
+    void LeEmpresa();
+    void CarregaNaturezas();
+    void BlocoCIndividual(epc::TRegistroC010& c010);
+    void BlocoCConsolidado();
+    void Entradas();
+    void Saidas();
+    void DocumentosSemItens();
+    // What block 0 must define: the codes the other blocks used, each with the first document that
+    // used it (named when the code is missing from the ERP).
+    void UsaParticipante(int64_t codigo, const std::string& documento);
+    void UsaItem(int64_t codigo, const std::string& documento);
+    void UsaUnidade(const std::string& unidade);
+    std::string UsaNatureza(const std::string& codigo);
+    std::string Conta(int64_t natureza);
+    void UsaConta(const std::string& conta);
+
+    enum class TLeitura { Inteira, Sequencial };
+    void AbrePeriodo(TConsulta& consulta, TLeitura leitura = TLeitura::Inteira);
+    void Abre(TConsulta& consulta);
+    void Avanca(TConsulta& consulta);
+    void Etapa(const std::string& nome);
+    void VerificaInterrupcao() const;
+    void Aviso(const std::string& mensagem) const;
+    void Erro(const std::string& mensagem);
+
+    TDm_SpedContribuicoes& FDm;
+    epc::TSPEDPisCofins& FSped;
+    IProgressoGeracao* FProgresso;
+    TOpcoesContribuicoes FOpcoes;
+    TDate FInicio;
+    TDate FFim;
+    TEmpresa FEmpresa;
+    std::vector<verificacao::TProblema> FProblemas;
+    std::vector<verificacao::TProblema> FAchados;
+    std::map<int64_t, std::string> FParticipantes;
+    std::map<int64_t, std::string> FItens;
+    std::set<std::string> FUnidades;
+    std::set<std::string> FNaturezasUsadas;
+    std::set<std::string> FContas;
+    std::unordered_map<int64_t, std::string> FContasNatureza;
+    std::map<std::string, std::string> FNomesNatureza;
+    // The consolidated revenue of this run (F550), read by block 1; a new run starts it at zero.
+    Currency FReceitaConsolidada;
+    int FEntradasLidas = 0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The contribution of a base at a percentage rate, in money arithmetic: base × rate ÷ 100 to the
+// cent (half away from zero), as the file writes it and the validator recomputes it.
+#include "Currency.h"
+
+Currency ValorContribuicao(Currency base, Currency aliquotaPercentual);
+// A percentage rate read as money (four decimals) from a real number of the ERP.
+inline Currency Aliquota(double percentual) { return Currency::FromDouble(percentual); }

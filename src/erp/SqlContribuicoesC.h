@@ -1,0 +1,31 @@
+#pragma once
+// SQL texts of the queries that feed block C of the EFD Contribuições file. Parameters are positional
+// ('?'), start and end of the period alternating. Each reads the whole period once, ordered by its
+// document (entries by key; exits by table, ORIGEM 1 to 4, and key; consolidations by model and item),
+// so the population walks a document list and its lines together in one pass.
+#include <string>
+#include <string_view>
+
+namespace SqlContribuicoesC {
+
+// Built on first use from the fiscal file's document selection (the same documents, the same
+// situations), ordered by key.
+std::string RegistroC100E();
+std::string RegistroC100S();
+extern const std::string_view RegistroC170E;
+std::string RegistroC170S();
+std::string RegistroC175();
+std::string RegistroC180();
+std::string RegistroC181();
+std::string RegistroC185();
+// Own entries that record a stock count (their ERP balance link is set): not fiscal documents.
+extern const std::string_view EntradasBalanco;
+// The lines of regular exit documents (authorised, not cancelled) of every exit table, with `colunas`
+// ({I} the line's columns, {H} the header's, {R} the authorisation's, {ORIGEM} the table) and
+// grouped by `grupo` when not empty; 8 date parameters. Shared by the consolidations of blocks C,
+// F and 1.
+std::string LinhasReceita(std::string_view colunas, std::string_view grupo);
+// The same over the documents block C lists (every situation), for its per-document lines.
+std::string LinhasDocumentos(std::string_view colunas, std::string_view filtro, std::string_view grupo);
+
+} // namespace SqlContribuicoesC

@@ -1,0 +1,44 @@
+#include "UDm_SpedContribuicoes.h"
+
+#include "SqlBlocoC.h"
+#include "SqlContribuicoes0.h"
+#include "SqlContribuicoesC.h"
+#include "SqlContribuicoesD.h"
+#include "SqlContribuicoesF.h"
+
+namespace {
+
+TConsulta Consulta(TDm& dm, const char* nome, std::string_view sql, std::vector<TLarguraFixa> larguras = {})
+{
+    return TConsulta(dm.MyDB, nome, std::string(sql), std::move(larguras));
+}
+
+} // namespace
+
+TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
+    : Conexao(dm.MyDB)
+    , Cont_Registro0000_CadCds(Consulta(dm, "Cont_Registro0000_CadCds", SqlContribuicoes0::Registro0000))
+    , Cont_Registro0100_CadCds(Consulta(dm, "Cont_Registro0100_CadCds", SqlContribuicoes0::Registro0100))
+    , Cont_Registro0150_CadCds(Consulta(dm, "Cont_Registro0150_CadCds", SqlContribuicoes0::Registro0150))
+    , Cont_Registro0190_CadCds(Consulta(dm, "Cont_Registro0190_CadCds", SqlContribuicoes0::Registro0190))
+    , Cont_Registro0200_CadCds(Consulta(dm, "Cont_Registro0200_CadCds", SqlContribuicoes0::Registro0200))
+    , Cont_Registro0400_CadCds(Consulta(dm, "Cont_Registro0400_CadCds", SqlContribuicoes0::Registro0400))
+    , Cont_Registro0500_CadCds(Consulta(dm, "Cont_Registro0500_CadCds", SqlContribuicoes0::Registro0500))
+    , Cont_ContaNatureza_CadCds(Consulta(dm, "Cont_ContaNatureza_CadCds", SqlBlocoC::ContaNatureza))
+    , Cont_RegistroC100E_CadCds(Consulta(dm, "Cont_RegistroC100E_CadCds", SqlContribuicoesC::RegistroC100E()))
+    , Cont_RegistroC170E_CadCds(Consulta(dm, "Cont_RegistroC170E_CadCds", SqlContribuicoesC::RegistroC170E))
+    , Cont_RegistroC100S_CadCds(Consulta(dm, "Cont_RegistroC100S_CadCds", SqlContribuicoesC::RegistroC100S()))
+    , Cont_RegistroC170S_CadCds(Consulta(dm, "Cont_RegistroC170S_CadCds", SqlContribuicoesC::RegistroC170S()))
+    , Cont_RegistroC175_CadCds(Consulta(dm, "Cont_RegistroC175_CadCds", SqlContribuicoesC::RegistroC175()))
+    , Cont_RegistroC180_CadCds(Consulta(dm, "Cont_RegistroC180_CadCds", SqlContribuicoesC::RegistroC180()))
+    , Cont_RegistroC181_CadCds(Consulta(dm, "Cont_RegistroC181_CadCds", SqlContribuicoesC::RegistroC181()))
+    , Cont_RegistroC185_CadCds(Consulta(dm, "Cont_RegistroC185_CadCds", SqlContribuicoesC::RegistroC185()))
+    , Cont_DocumentosSemItens_CadCds(Consulta(dm, "Cont_DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
+    , Cont_EntradasBalanco_CadCds(Consulta(dm, "Cont_EntradasBalanco_CadCds", SqlContribuicoesC::EntradasBalanco))
+    , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlContribuicoesD::RegistroD100,
+                                   {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
+    , RegistroD101_105_CadCds(Consulta(dm, "RegistroD101_105_CadCds", SqlContribuicoesD::RegistroD101_105))
+    , Cont_RegistroF550_CadCds(Consulta(dm, "Cont_RegistroF550_CadCds", SqlContribuicoesF::RegistroF550()))
+    , Cont_Registro1900_CadCds(Consulta(dm, "Cont_Registro1900_CadCds", SqlContribuicoesF::Registro1900()))
+{
+}

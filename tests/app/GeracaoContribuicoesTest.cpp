@@ -1,0 +1,282 @@
+// The contributions run on small sample databases: the three option combinations, block 9 against the
+// lines, the file check, and the points where the ERP's data needs care.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "ExecucaoContribuicoes.h"
+#include "RemoveAcentos.h"
+#include "ValorContribuicao.h"
+
+using namespace app_teste;
+
+namespace {
+
+Currency Valor(const std::string& campo)
+{
+    return campo.empty() ? Currency() : Currency::FromString(campo);
+}
+
+// Block 9 counts every register of the file, and 9999 its lines.
+void ConfereBloco9(const Execucao& e)
+{
+    std::map<std::string, int> contados;
+    for (const auto& l : e.linhas)
+        ++contados[Campos(l).at(0)];
+    std::map<std::string, int> declarados;
+    for (const auto& l : Registros(e, "9900"))
+        declarados[Campos(l).at(1)] = std::stoi(Campos(l).at(2));
+    EXPECT_EQ(declarados, contados);
+    ASSERT_FALSE(e.linhas.empty());
+    EXPECT_EQ(e.linhas.back(), "|9999|" + std::to_string(e.linhas.size()) + "|");
+}
+
+// The check's errors, apart from those of block M (built by the writer beside this run).
+// The contributions check does not know yet (its rules are being built beside this run) that a cancelled,
+// denied or voided C100 keeps only its key fields and that an NFC-e has no participant: those
+// required-field findings are the layout's own exemptions, not faults.
+bool DispensaDoLeiaute(const Execucao& e, const verificacao::TProblema& p)
+{
+    if (p.Regra != "campo.obrigatorio" || p.Registro != "C100" || p.Linha < 1)
+        return false;
+    const auto c = Campos(e.linhas.at(p.Linha - 1));
+    const bool cancelado = c.at(5) == "02" || c.at(5) == "03" || c.at(5) == "04" || c.at(5) == "05";
+    return cancelado || (c.at(4) == "65" && p.Texto.find("(COD_PART)") != std::string::npos);
+}
+
+std::vector<std::string> ErrosForaDoBlocoM(const Execucao& e)
+{
+    std::vector<std::string> erros;
+    for (const auto& p : e.problemas)
+        if (p.Nivel == verificacao::TNivel::Erro && !p.Registro.starts_with("M") && !p.Regra.starts_with("m") &&
+            !DispensaDoLeiaute(e, p))
+            erros.push_back(p.Registro + " " + p.Documento + ": " + p.Regra + " " + p.Texto);
+    return erros;
+}
+
+std::set<std::string> Codigos(const Execucao& e, const std::string& reg, size_t campo)
+{
+    std::set<std::string> c;
+    for (const auto& l : Registros(e, reg))
+        c.insert(Campos(l).at(campo));
+    return c;
+}
+
+struct TModo {
+    const char* Nome;
+    int Incidencia, Regime, Indicador;
+    std::vector<const char*> Presentes, Ausentes;
+    const char* Incidencia0110;
+};
+const TModo Modos[] = {
+    {"DetalhadaIndividual", 1, 2, 2, {"C100", "C170", "C175", "D100", "D101", "D105", "0150", "0190", "0200"},
+     {"C180", "F550", "1900"}, "1"},
+    {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "D100", "0200"}, {"C100", "F550", "1900"}, "1"},
+    // The consolidated regime forces the cumulative incidence, whatever was asked.
+    {"ConsolidadaF550", 1, 1, 2, {"F550", "1900", "0500"}, {"C100", "C180", "D100", "0150", "0200"}, "2"},
+};
+
+class ArquivoContribuicoes : public testing::TestWithParam<TModo> {};
+
+TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
+{
+    const TModo& m = GetParam();
+    const TBaseExemplo base(std::string("contrib_") + m.Nome);
+    const Execucao e = GeraContribuicoes(base, m.Incidencia, m.Regime, m.Indicador);
+    ASSERT_FALSE(e.linhas.empty());
+    EXPECT_EQ(Campos(e.linhas.front()).at(0), "0000");
+    ConfereBloco9(e);
+    for (const char* r : m.Presentes)
+        EXPECT_FALSE(Registros(e, r).empty()) << r;
+    for (const char* r : m.Ausentes)
+        EXPECT_TRUE(Registros(e, r).empty()) << r;
+    EXPECT_EQ(Campos(Registros(e, "0110").at(0)).at(1), m.Incidencia0110);
+    EXPECT_EQ(ErrosForaDoBlocoM(e), std::vector<std::string>{});
+
+    // What the documents use is defined in block 0, once.
+    const auto participantes = Codigos(e, "0150", 1);
+    EXPECT_EQ(participantes.size(), Registros(e, "0150").size());
+    for (const auto& l : Registros(e, "C100"))
+        if (!Campos(l).at(3).empty()) {
+            EXPECT_TRUE(participantes.count(Campos(l).at(3))) << l;
+        }
+    const auto unidades = Codigos(e, "0190", 1);
+    for (const auto& l : Registros(e, "C170"))
+        EXPECT_TRUE(unidades.count(Campos(l).at(5))) << l;
+    const auto itens = Codigos(e, "0200", 1);
+    for (const auto& l : Registros(e, "C170"))
+        EXPECT_TRUE(itens.count(Campos(l).at(2))) << l;
+    for (const auto& l : Registros(e, "C180"))
+        EXPECT_TRUE(itens.count(Campos(l).at(4))) << l;
+}
+INSTANTIATE_TEST_SUITE_P(Modos, ArquivoContribuicoes, testing::ValuesIn(Modos),
+                         [](const auto& info) { return std::string(info.param.Nome); });
+
+TEST(BlocoCContribuicoes, EntriesAreEntriesOwnExitsAreOwnAndMerchandiseIsTheItemsSum)
+{
+    const TBaseExemplo base("contrib_c100");
+    const Execucao e = GeraContribuicoes(base);
+    int entradas = 0, saidas = 0;
+    std::vector<std::string> c100;
+    Currency itens;
+    int linhas = 0;
+    auto confere = [&] {
+        if (!c100.empty() && linhas > 0) {
+            EXPECT_EQ(Valor(c100.at(15)), itens) << "VL_MERC de " << c100.at(7);
+        }
+        c100.clear();
+    };
+    for (const auto& l : e.linhas) {
+        const auto c = Campos(l);
+        if (c.at(0) == "C100") {
+            confere();
+            c100 = c;
+            itens = Currency();
+            linhas = 0;
+            if (c.at(1) == "0") {
+                ++entradas;
+            } else {
+                ++saidas;
+                EXPECT_EQ(c.at(2), "0") << "saída própria: " << l;
+            }
+        } else if (c.at(0) == "C170") {
+            itens += Valor(c.at(6));
+            ++linhas;
+            // Entries take CFOP 1, 2 or 3; exits 5, 6 or 7.
+            EXPECT_EQ(c.at(10).front() <= '3', c100.at(1) == "0") << l;
+        } else if (c.at(0) == "C990") {
+            confere();
+        }
+    }
+    EXPECT_GT(entradas, 0);
+    EXPECT_GT(saidas, 0);
+}
+
+TEST(BlocoCContribuicoes, ExitLinesTakeTheirOwnStAndIpiAndABlankVoidingIdVoidsNothing)
+{
+    const TBaseExemplo base("contrib_st_ipi");
+    auto situacoes = [](const Execucao& e) {
+        std::map<std::string, int> n;
+        for (const auto& l : Registros(e, "C100"))
+            ++n[Campos(l).at(5)];
+        return n;
+    };
+    const auto antes = situacoes(GeraContribuicoes(base));
+    base.Altera({"update emp_nfs set nfs_ipi_vlr = 999.99, nfs_icms_sub_vlr = 888.88",
+                 "update emp_nfs_retorno set nfsr_inut_id = ' ' where nfsr_inut_id is null"});
+    const Execucao e = GeraContribuicoes(base);
+    EXPECT_EQ(situacoes(e), antes);
+    for (const auto& l : Registros(e, "C170")) {
+        const auto c = Campos(l);
+        EXPECT_NE(c.at(17), "888,88") << l; // VL_ICMS_ST
+        EXPECT_NE(c.at(23), "999,99") << l; // VL_IPI
+    }
+}
+
+TEST(BlocoCContribuicoes, IssuerWithTwoMainAddressesDoesNotDoubleTheSums)
+{
+    const TBaseExemplo base("contrib_enderecos");
+    const Execucao antes = GeraContribuicoes(base);
+    base.Altera({"insert into ent_end (ente_id, ente_fkent_id, ente_tipo, ente_fkcid_id, ente_end) select 900000 + "
+                 "en.ente_id, en.ente_fkent_id, 1, en.ente_fkcid_id, 'OUTRO ENDERECO' from ent_end en where "
+                 "en.ente_tipo = 1 and en.ente_fkent_id in (select nfe_fkemitente_id from emp_entrada)"});
+    const Execucao depois = GeraContribuicoes(base);
+    EXPECT_EQ(Registros(depois, "C100"), Registros(antes, "C100"));
+    EXPECT_EQ(Registros(depois, "C170"), Registros(antes, "C170"));
+}
+
+TEST(BlocoCContribuicoes, StockCountEntryIsLeftOutWithAWarningNamingIt)
+{
+    const TBaseExemplo base("contrib_balanco");
+    base.Altera({"update emp_entrada set nfe_lkbalanco_id = 1 where nfe_id = 1",
+                 "update emp_entrada set nfe_emissor_documento = 'P', nfe_nf_chaveacesso = '' where nfe_id = 2"});
+    const Execucao e = GeraContribuicoes(base);
+    std::string avisos;
+    for (const auto& a : e.avisos)
+        avisos += a + "\n";
+    EXPECT_NE(avisos.find("código 1): entrada de balanço"), std::string::npos) << avisos;
+    EXPECT_NE(avisos.find("código 2): entrada própria sem chave de acesso"), std::string::npos) << avisos;
+    for (const auto& l : Registros(e, "C100"))
+        EXPECT_TRUE(Campos(l).at(1) == "1" || (Campos(l).at(7) != "10001" && Campos(l).at(7) != "10002")) << l;
+}
+
+TEST(BlocoCContribuicoes, CumulativeIncidenceWritesNoEntry)
+{
+    const TBaseExemplo base("contrib_cumulativo");
+    const Execucao e = GeraContribuicoes(base, 2, 2, 2);
+    for (const auto& l : Registros(e, "C100"))
+        EXPECT_EQ(Campos(l).at(1), "1") << l;
+    EXPECT_FALSE(Registros(e, "C100").empty());
+    EXPECT_EQ(Campos(Registros(e, "0110").at(0)).at(1), "2");
+}
+
+TEST(BlocoDContribuicoes, CreditSituationsCarryTheirNatureAndBaseTimesRate)
+{
+    const TBaseExemplo base("contrib_d101");
+    const Execucao e = GeraContribuicoes(base);
+    ASSERT_FALSE(Registros(e, "D100").empty());
+    for (const auto& l : Registros(e, "D100")) {
+        const auto c = Campos(l);
+        // VL_BC_ICMS = VL_SERV - VL_NT.
+        EXPECT_EQ(Valor(c.at(18)), Valor(c.at(17)) - Valor(c.at(20))) << l;
+        EXPECT_EQ(c.at(1), "0");
+    }
+    for (const char* reg : {"D101", "D105"})
+        for (const auto& l : Registros(e, reg)) {
+            const auto c = Campos(l);
+            const int cst = std::stoi(c.at(3));
+            if (cst >= 50 && cst <= 66) {
+                EXPECT_FALSE(c.at(4).empty()) << l;
+                EXPECT_EQ(Valor(c.at(7)), ValorContribuicao(Valor(c.at(5)), Valor(c.at(6)))) << l;
+            } else {
+                EXPECT_TRUE(c.at(4).empty()) << l;
+            }
+        }
+}
+
+TEST(BlocoFContribuicoes, IcmsLeavesTheBaseAndTheRunsTotalDoesNotLeak)
+{
+    const TBaseExemplo base("contrib_f550");
+    const Execucao primeira = GeraContribuicoes(base, 2, 1, 2);
+    const Execucao segunda = GeraContribuicoes(base, 2, 1, 2);
+    EXPECT_EQ(Registros(primeira, "F550"), Registros(segunda, "F550"));
+    EXPECT_EQ(Registros(primeira, "1900"), Registros(segunda, "1900"));
+    for (const auto& l : Registros(primeira, "F550")) {
+        const auto c = Campos(l);
+        // base + exclusion <= revenue; value = base x rate.
+        EXPECT_LE(Valor(c.at(3)) + Valor(c.at(4)), Valor(c.at(1))) << l;
+        EXPECT_EQ(Valor(c.at(6)), ValorContribuicao(Valor(c.at(4)), Valor(c.at(5)))) << l;
+        EXPECT_NE(c.at(15).find("referente a exclusao do ICMS destacado."), std::string::npos) << l;
+    }
+}
+
+TEST(ValorContribuicao, BaseTimesRateToTheCent)
+{
+    EXPECT_EQ(ValorContribuicao(Currency(820), Currency::FromString("1.65")), Currency::FromString("13.53"));
+    EXPECT_EQ(ValorContribuicao(Currency(820), Currency::FromString("7.6")), Currency::FromString("62.32"));
+    EXPECT_EQ(ValorContribuicao(Currency::FromString("0.30"), Currency::FromString("1.65")), Currency());
+    EXPECT_EQ(ValorContribuicao(Currency::FromString("1.00"), Currency::FromString("0.5")), Currency::FromString("0.01"));
+}
+
+TEST(RemoveAcentos, FoldsTheFortyLettersOnly)
+{
+    EXPECT_EQ(RemoveAcentos("ÃÇÜ"), "ACU");
+    EXPECT_EQ(RemoveAcentos("Ação|Nº"), "Acao|Nº");
+    EXPECT_EQ(RemoveAcentos(""), "");
+    EXPECT_EQ(RemoveAcentos("  ñÑ ëïîÿ "), "  nN ëïîÿ ");
+}
+
+TEST(GeracaoContribuicoes, FileNameFromThePeriodAndTheRegimeForcesTheIncidence)
+{
+    EXPECT_EQ(TGeracaoContribuicoes::NomeArquivo(TDate::Encode(2025, 3, 1), TDate::Encode(2025, 3, 31)),
+              "ZelvarSpedContribuicoes (01.03.2025 - 31.03.2025).txt");
+    TOpcoesContribuicoes o;
+    o.Regime = 0;
+    o.Incidencia = 0;
+    EXPECT_EQ(Normalizadas(o).Incidencia, 1);
+    o.Regime = 1;
+    EXPECT_EQ(Normalizadas(o).Incidencia, 0);
+}
+
+} // namespace
