@@ -20,6 +20,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistro0000& Registro0000() { return *FRegistro0000; }
     TRegistro0001& Registro0001() { return *FRegistro0001; }

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroB001& RegistroB001() { return *F001; }
     TRegistroB990& RegistroB990() { return *F990; }

@@ -30,6 +30,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroC001& RegistroC001() { return *F001; }
     TRegistroC990& RegistroC990() { return *F990; }

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroD001& RegistroD001() { return *F001; }
     TRegistroD990& RegistroD990() { return *F990; }

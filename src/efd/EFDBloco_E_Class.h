@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroE001& RegistroE001() { return *F001; }
     TRegistroE990& RegistroE990() { return *F990; }

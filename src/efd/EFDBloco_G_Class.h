@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroG001& RegistroG001() { return *F001; }
     TRegistroG990& RegistroG990() { return *F990; }

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroH001& RegistroH001() { return *F001; }
     TRegistroH990& RegistroH990() { return *F990; }

@@ -14,6 +14,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroK001& RegistroK001() { return *F001; }
     TRegistroK990& RegistroK990() { return *F990; }

@@ -1,6 +1,7 @@
 #include "SpedFiscal.h"
 
 #include "TotaisRegistros.h"
+#include "EscritaRegistro.h"
 #include "Plataforma.h"
 
 namespace efd {
@@ -322,6 +323,14 @@ void TSPEDFiscal::ConcluiArquivo()
     if (FConfere)
         FConfere(FSaida->Temporario());
     FSaida->Conclui();
+}
+
+TDescricoes TSPEDFiscal::Descricoes() const
+{
+    TDescricoes d;
+    for (const TBlocoSped* b : BlocosEFD())
+        b->Descricoes(d);
+    return d;
 }
 
 } // namespace efd

@@ -65,6 +65,9 @@ public:
     TWriteHooks& EventsBloco_E() { return FBloco_E->HooksE990(); }
     TChecksBloco_C& ChecksBloco_C() { return FChecksBloco_C; }
 
+    // Every register description of the file, block by block: what binds each register to its layout.
+    std::vector<TDescricaoCampos> Descricoes() const;
+
     // How each chunk of the file is written; tests give one that fails as a full disk would.
     void SetGravaParte(TGravaParte v) { FGravaParte = std::move(v); }
 

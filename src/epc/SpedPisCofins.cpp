@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "EscritaRegistro.h"
 #include "Plataforma.h"
 
 namespace epc {
@@ -325,6 +326,14 @@ void TSPEDPisCofins::ConcluiArquivo()
     if (FConfere)
         FConfere(FSaida->Temporario());
     FSaida->Conclui();
+}
+
+TDescricoes TSPEDPisCofins::Descricoes() const
+{
+    TDescricoes d;
+    for (const TBlocoSped* b : BlocosEPC())
+        b->Descricoes(d);
+    return d;
 }
 
 } // namespace epc

@@ -64,6 +64,9 @@ public:
     TBloco_9& Bloco_9() { return *FBloco_9; }
     THooksBloco_C& EventsBloco_C() { return FBloco_C->Hooks(); }
 
+    // Every register description of the file, block by block: what binds each register to its layout.
+    std::vector<TDescricaoCampos> Descricoes() const;
+
     // How each chunk of the file is written; tests give one that fails as a full disk would.
     void SetGravaParte(TGravaParte v) { FGravaParte = std::move(v); }
 

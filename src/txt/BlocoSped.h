@@ -9,6 +9,8 @@
 #include "SpedBase.h"
 #include "TotaisRegistros.h"
 
+struct TDescricaoCampos;
+
 class TBlocoSped : public TSPED {
 public:
     virtual std::string_view Letra() const = 0;
@@ -31,6 +33,8 @@ public:
     // One register of every kind the block holds below its opening register, each with one of each
     // of its children, and the block marked as having data: the whole layout, for a test to write.
     virtual void UmDeCada() {}
+    // The descriptions of every register the block writes through them, for the binding test.
+    virtual void Descricoes(std::vector<TDescricaoCampos>& d) const = 0;
 
 protected:
     // The registers below X001, in layout order.
