@@ -35,8 +35,8 @@ auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype(
     return (pai->*lista).New();
 }
 
-// The layout code of a version of the writer: vlVersao118 writes "019", so 19.
-constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
+// The layout code as the layout tables hold it: vl019 is 19.
+constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v); }
 
 // Base of the blocks of the EFD ICMS/IPI file: they read the version, state and activity of 0000
 // through Bloco_0.
@@ -49,7 +49,7 @@ public:
     int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
 
     std::span<const TRegistroLayout> TabelaLayout() const override;
-    // The layout code of COD_VER of 0000 (19 for vlVersao118); 0 for a block not linked to a block 0.
+    // The layout code of COD_VER of 0000 (19 for vl019); 0 for a block not linked to a block 0.
     int VersaoLeiaute() const override;
 
 private:
