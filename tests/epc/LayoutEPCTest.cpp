@@ -41,4 +41,5 @@ TEST(LayoutEPC, RegistersRemovedIn2025AsPublished)
     }
     EXPECT_GT(removidos, 0);
 }
+TEST(LayoutEPC, EveryRegisterNamesItsParent) { teste::ConfereHierarquia(epc::LayoutEPC()); }
 } // namespace
