@@ -404,22 +404,6 @@ TRegistro1970* TBloco_1::Ultimo1970() const { return F001->Registro1970.Last(); 
 
 TRegistro1105* TBloco_1::Registro1105New() { return NovoFilho(Ultimo1100(), &TRegistro1100::Registro1105, "1105"); }
 TRegistro1110* TBloco_1::Registro1110New() { return NovoFilho(Ultimo1105(), &TRegistro1105::Registro1110, "1110"); }
-TRegistro1210* TBloco_1::Registro1210New() { return NovoFilho(Ultimo1200(), &TRegistro1200::Registro1210, "1210"); }
-TRegistro1255* TBloco_1::Registro1255New() { return NovoFilho(Ultimo1250(), &TRegistro1250::Registro1255, "1255"); }
-TRegistro1310* TBloco_1::Registro1310New() { return NovoFilho(Ultimo1300(), &TRegistro1300::Registro1310, "1310"); }
-TRegistro1320* TBloco_1::Registro1320New() { return NovoFilho(Ultimo1310(), &TRegistro1310::Registro1320, "1320"); }
-TRegistro1360* TBloco_1::Registro1360New() { return NovoFilho(Ultimo1350(), &TRegistro1350::Registro1360, "1360"); }
-TRegistro1370* TBloco_1::Registro1370New() { return NovoFilho(Ultimo1350(), &TRegistro1350::Registro1370, "1370"); }
-TRegistro1391* TBloco_1::Registro1391New() { return NovoFilho(Ultimo1390(), &TRegistro1390::Registro1391, "1391"); }
-TRegistro1510* TBloco_1::Registro1510New() { return NovoFilho(Ultimo1500(), &TRegistro1500::Registro1510, "1510"); }
-TRegistro1710* TBloco_1::Registro1710New() { return NovoFilho(Ultimo1700(), &TRegistro1700::Registro1710, "1710"); }
-TRegistro1910* TBloco_1::Registro1910New() { return NovoFilho(Ultimo1900(), &TRegistro1900::Registro1910, "1910"); }
-TRegistro1920* TBloco_1::Registro1920New() { return NovoFilho(Ultimo1910(), &TRegistro1910::Registro1920, "1920"); }
-TRegistro1921* TBloco_1::Registro1921New() { return NovoFilho(Ultimo1920(), &TRegistro1920::Registro1921, "1921"); }
-TRegistro1922* TBloco_1::Registro1922New() { return NovoFilho(Ultimo1921(), &TRegistro1921::Registro1922, "1922"); }
-TRegistro1923* TBloco_1::Registro1923New() { return NovoFilho(Ultimo1921(), &TRegistro1921::Registro1923, "1923"); }
-TRegistro1925* TBloco_1::Registro1925New() { return NovoFilho(Ultimo1920(), &TRegistro1920::Registro1925, "1925"); }
-TRegistro1926* TBloco_1::Registro1926New() { return NovoFilho(Ultimo1920(), &TRegistro1920::Registro1926, "1926"); }
 TRegistro1975* TBloco_1::Registro1975New() { return NovoFilho(Ultimo1970(), &TRegistro1970::Registro1975, "1975"); }
 
 void TBloco_1::WriteRegistrosFilhos() { EscreveFilhos<D1001>(*this, *F001); }

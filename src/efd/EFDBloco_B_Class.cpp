@@ -117,11 +117,6 @@ TRegistroB025* TBloco_B::RegistroB025New()
     return NovoFilho(F001->RegistroB020.Last(), &TRegistroB020::RegistroB025, "B025");
 }
 
-TRegistroB035* TBloco_B::RegistroB035New()
-{
-    return NovoFilho(F001->RegistroB030.Last(), &TRegistroB030::RegistroB035, "B035");
-}
-
 TRegistroB510* TBloco_B::RegistroB510New()
 {
     return NovoFilho(F001->RegistroB500.Last(), &TRegistroB500::RegistroB510, "B510");

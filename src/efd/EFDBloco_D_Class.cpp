@@ -562,41 +562,11 @@ TRegistroD760* TBloco_D::UltimoD760() const
     return pai ? pai->RegistroD760.Last() : nullptr;
 }
 
-TRegistroD101* TBloco_D::RegistroD101New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD101, "D101"); }
 TRegistroD110* TBloco_D::RegistroD110New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD110, "D110"); }
 TRegistroD120* TBloco_D::RegistroD120New() { return NovoFilho(UltimoD110(), &TRegistroD110::RegistroD120, "D120"); }
-TRegistroD130* TBloco_D::RegistroD130New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD130, "D130"); }
-TRegistroD140* TBloco_D::RegistroD140New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD140, "D140"); }
-TRegistroD150* TBloco_D::RegistroD150New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD150, "D150"); }
-TRegistroD160* TBloco_D::RegistroD160New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD160, "D160"); }
-TRegistroD161* TBloco_D::RegistroD161New() { return NovoFilho(UltimoD160(), &TRegistroD160::RegistroD161, "D161"); }
-TRegistroD162* TBloco_D::RegistroD162New() { return NovoFilho(UltimoD160(), &TRegistroD160::RegistroD162, "D162"); }
-TRegistroD170* TBloco_D::RegistroD170New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD170, "D170"); }
-TRegistroD180* TBloco_D::RegistroD180New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD180, "D180"); }
 TRegistroD195* TBloco_D::RegistroD195New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD195, "D195"); }
 TRegistroD197* TBloco_D::RegistroD197New() { return NovoFilho(UltimoD195(), &TRegistroD195::RegistroD197, "D197"); }
-TRegistroD301* TBloco_D::RegistroD301New() { return NovoFilho(UltimoD300(), &TRegistroD300::RegistroD301, "D301"); }
-TRegistroD310* TBloco_D::RegistroD310New() { return NovoFilho(UltimoD300(), &TRegistroD300::RegistroD310, "D310"); }
-TRegistroD355* TBloco_D::RegistroD355New() { return NovoFilho(UltimoD350(), &TRegistroD350::RegistroD355, "D355"); }
-TRegistroD360* TBloco_D::RegistroD360New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD360, "D360"); }
-TRegistroD365* TBloco_D::RegistroD365New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD365, "D365"); }
-TRegistroD370* TBloco_D::RegistroD370New() { return NovoFilho(UltimoD365(), &TRegistroD365::RegistroD370, "D370"); }
-TRegistroD390* TBloco_D::RegistroD390New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD390, "D390"); }
-TRegistroD410* TBloco_D::RegistroD410New() { return NovoFilho(UltimoD400(), &TRegistroD400::RegistroD410, "D410"); }
-TRegistroD411* TBloco_D::RegistroD411New() { return NovoFilho(UltimoD410(), &TRegistroD410::RegistroD411, "D411"); }
-TRegistroD420* TBloco_D::RegistroD420New() { return NovoFilho(UltimoD400(), &TRegistroD400::RegistroD420, "D420"); }
 TRegistroD510* TBloco_D::RegistroD510New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD510, "D510"); }
-TRegistroD530* TBloco_D::RegistroD530New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD530, "D530"); }
-TRegistroD590* TBloco_D::RegistroD590New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD590, "D590"); }
-TRegistroD610* TBloco_D::RegistroD610New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD610, "D610"); }
-TRegistroD690* TBloco_D::RegistroD690New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD690, "D690"); }
-TRegistroD696* TBloco_D::RegistroD696New() { return NovoFilho(UltimoD695(), &TRegistroD695::RegistroD696, "D696"); }
-TRegistroD697* TBloco_D::RegistroD697New() { return NovoFilho(UltimoD696(), &TRegistroD696::RegistroD697, "D697"); }
-TRegistroD730* TBloco_D::RegistroD730New() { return NovoFilho(UltimoD700(), &TRegistroD700::RegistroD730, "D730"); }
-TRegistroD731* TBloco_D::RegistroD731New() { return NovoFilho(UltimoD730(), &TRegistroD730::RegistroD731, "D731"); }
-TRegistroD735* TBloco_D::RegistroD735New() { return NovoFilho(UltimoD700(), &TRegistroD700::RegistroD735, "D735"); }
-TRegistroD737* TBloco_D::RegistroD737New() { return NovoFilho(UltimoD735(), &TRegistroD735::RegistroD737, "D737"); }
-TRegistroD760* TBloco_D::RegistroD760New() { return NovoFilho(UltimoD750(), &TRegistroD750::RegistroD760, "D760"); }
 TRegistroD761* TBloco_D::RegistroD761New() { return NovoFilho(UltimoD760(), &TRegistroD760::RegistroD761, "D761"); }
 
 const TWriteHooks* TBloco_D::HooksDoRegistro(std::string_view reg) const

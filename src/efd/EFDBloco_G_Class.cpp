@@ -72,30 +72,6 @@ void TBloco_G::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_G::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistroG125* TBloco_G::RegistroG125New()
-{
-    return NovoFilho(F001->RegistroG110.Last(), &TRegistroG110::RegistroG125, "G125");
-}
-
-TRegistroG126* TBloco_G::RegistroG126New()
-{
-    TRegistroG110* g110 = F001->RegistroG110.Last();
-    return NovoFilho(g110 ? g110->RegistroG125.Last() : nullptr, &TRegistroG125::RegistroG126, "G126");
-}
-
-TRegistroG130* TBloco_G::RegistroG130New()
-{
-    TRegistroG110* g110 = F001->RegistroG110.Last();
-    return NovoFilho(g110 ? g110->RegistroG125.Last() : nullptr, &TRegistroG125::RegistroG130, "G130");
-}
-
-TRegistroG140* TBloco_G::RegistroG140New()
-{
-    TRegistroG110* g110 = F001->RegistroG110.Last();
-    TRegistroG125* g125 = g110 ? g110->RegistroG125.Last() : nullptr;
-    return NovoFilho(g125 ? g125->RegistroG130.Last() : nullptr, &TRegistroG130::RegistroG140, "G140");
-}
-
 void TBloco_G::WriteRegistrosFilhos() { EscreveFilhos<DG001>(*this, *F001); }
 
 void TBloco_G::UmDeCada()

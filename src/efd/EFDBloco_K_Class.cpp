@@ -232,20 +232,6 @@ TRegistroK300* TBloco_K::UltimoK300() const
 TRegistroK210* TBloco_K::RegistroK210New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK210, "K210"); }
 TRegistroK215* TBloco_K::RegistroK215New() { return NovoFilho(UltimoK210(), &TRegistroK210::RegistroK215, "K215"); }
 TRegistroK220* TBloco_K::RegistroK220New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK220, "K220"); }
-TRegistroK230* TBloco_K::RegistroK230New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK230, "K230"); }
-TRegistroK235* TBloco_K::RegistroK235New() { return NovoFilho(UltimoK230(), &TRegistroK230::RegistroK235, "K235"); }
-TRegistroK250* TBloco_K::RegistroK250New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK250, "K250"); }
-TRegistroK255* TBloco_K::RegistroK255New() { return NovoFilho(UltimoK250(), &TRegistroK250::RegistroK255, "K255"); }
-TRegistroK260* TBloco_K::RegistroK260New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK260, "K260"); }
-TRegistroK265* TBloco_K::RegistroK265New() { return NovoFilho(UltimoK260(), &TRegistroK260::RegistroK265, "K265"); }
-TRegistroK270* TBloco_K::RegistroK270New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK270, "K270"); }
-TRegistroK275* TBloco_K::RegistroK275New() { return NovoFilho(UltimoK270(), &TRegistroK270::RegistroK275, "K275"); }
-TRegistroK280* TBloco_K::RegistroK280New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK280, "K280"); }
-TRegistroK290* TBloco_K::RegistroK290New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK290, "K290"); }
-TRegistroK291* TBloco_K::RegistroK291New() { return NovoFilho(UltimoK290(), &TRegistroK290::RegistroK291, "K291"); }
-TRegistroK292* TBloco_K::RegistroK292New() { return NovoFilho(UltimoK290(), &TRegistroK290::RegistroK292, "K292"); }
-TRegistroK300* TBloco_K::RegistroK300New() { return NovoFilho(UltimoK100(), &TRegistroK100::RegistroK300, "K300"); }
-TRegistroK301* TBloco_K::RegistroK301New() { return NovoFilho(UltimoK300(), &TRegistroK300::RegistroK301, "K301"); }
 TRegistroK302* TBloco_K::RegistroK302New() { return NovoFilho(UltimoK300(), &TRegistroK300::RegistroK302, "K302"); }
 
 // K010 opens every block K with data from layout 017 on (its layout says from when). A K100 outside
