@@ -84,4 +84,22 @@ inline void ConfereComPublicado(std::span<const TRegistroLayout> tabela, const s
         EXPECT_EQ(lista.size(), vistos[reg]) << reg;
 }
 
+// Every register names its parent as the layout's hierarchy has it: a register before it in the same
+// block; only 0000, the blocks' opening and closing registers and 9990/9999 hang below none.
+inline void ConfereHierarquia(std::span<const TRegistroLayout> tabela)
+{
+    std::map<std::string_view, size_t> posicao;
+    for (const TRegistroLayout& r : tabela) {
+        const std::string_view reg = r.REG;
+        const bool raiz = reg == "0000" || reg.ends_with("001") || reg.ends_with("990") || reg == "9999";
+        if (raiz) {
+            EXPECT_TRUE(r.Pai.empty()) << reg;
+        } else {
+            ASSERT_TRUE(posicao.contains(r.Pai)) << reg << " abaixo de " << r.Pai;
+            EXPECT_EQ(r.Pai[0], reg[0]) << reg;
+        }
+        posicao[reg] = posicao.size();
+    }
+}
+
 } // namespace teste

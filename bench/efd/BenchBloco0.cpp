@@ -45,7 +45,7 @@ int main(int argc, char** argv)
     s.SetDT_FIN(TDate::Encode(2024, 3, 31));
     efd::TBloco_0& b = s.Bloco_0();
     efd::TRegistro0000* r = b.Registro0000New();
-    r->COD_VER = efd::vlVersao118;
+    r->COD_VER = efd::vl019;
     r->NOME = "EMPRESA DE BENCHMARK LTDA";
     r->CNPJ = "11222333000181";
     r->UF = "SP";

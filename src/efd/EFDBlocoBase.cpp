@@ -7,12 +7,6 @@
 
 namespace efd {
 
-std::string PaiNoLeiaute(std::string_view reg)
-{
-    const TRegistroLayout* r = ProcuraLayout(LayoutEFD(), reg);
-    return r ? std::string(r->Pai) : std::string();
-}
-
 std::span<const TRegistroLayout> TBlocoEFD::TabelaLayout() const { return LayoutEFD(); }
 
 int TBlocoEFD::VersaoLeiaute() const

@@ -8,6 +8,7 @@
 
 #include "EFDBlocos.h"
 #include "BlocoSped.h"
+#include "LayoutEFD.h"
 #include "SpedBase.h"
 
 namespace efd {
@@ -23,20 +24,15 @@ struct TOpenBlocos {
 
 class TBloco_0;
 
-// The register a register hangs below, as its layout says ("C100" for "C170").
-std::string PaiNoLeiaute(std::string_view reg);
-
 // A new register in the child list of the last parent; with no parent, the parent-missing exception.
 template <class Pai, class Lista>
 auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype((pai->*lista).New())
 {
-    if (!pai)
-        throw ESPEDFiscalException(MensagemSemPai(std::string(filho), PaiNoLeiaute(filho)));
-    return (pai->*lista).New();
+    return NovoFilhoDe<ESPEDFiscalException>(LayoutEFD(), pai, lista, filho);
 }
 
-// The layout code of a version of the writer: vlVersao118 writes "019", so 19.
-constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v) + 1; }
+// The layout code as the layout tables hold it: vl019 is 19.
+constexpr int CodigoLeiaute(TVersaoLeiauteSPEDFiscal v) { return static_cast<int>(v); }
 
 // Base of the blocks of the EFD ICMS/IPI file: they read the version, state and activity of 0000
 // through Bloco_0.
@@ -49,7 +45,7 @@ public:
     int IndMov() override { return static_cast<int>(RegistroX001().IND_MOV); }
 
     std::span<const TRegistroLayout> TabelaLayout() const override;
-    // The layout code of COD_VER of 0000 (19 for vlVersao118); 0 for a block not linked to a block 0.
+    // The layout code of COD_VER of 0000 (19 for vl019); 0 for a block not linked to a block 0.
     int VersaoLeiaute() const override;
 
 private:
@@ -58,25 +54,6 @@ private:
 
 // The opening and closing registers of a block, owned and rebuilt with it.
 template <class T001, class T990, int T990::*QtdLin>
-class TBlocoComAbertura : public TBlocoEFD {
-public:
-    using TBlocoEFD::TBlocoEFD;
-    TOpenBlocos& RegistroX001() override { return *F001; }
-    int& QTD_LIN() override { return (*F990).*QtdLin; }
-
-protected:
-    void MontaAbertura()
-    {
-        F001 = std::make_unique<T001>();
-        F990 = std::make_unique<T990>();
-    }
-    void DescartaAbertura()
-    {
-        F001.reset();
-        F990.reset();
-    }
-    std::unique_ptr<T001> F001;
-    std::unique_ptr<T990> F990;
-};
+using TBlocoComAbertura = TBlocoComAberturaDe<TBlocoEFD, T001, T990, QtdLin>;
 
 } // namespace efd

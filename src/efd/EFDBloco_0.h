@@ -13,7 +13,7 @@
 namespace efd {
 
 struct TRegistro0000 {
-    TVersaoLeiauteSPEDFiscal COD_VER = vlVersao100;
+    TVersaoLeiauteSPEDFiscal COD_VER = vl001;
     TCodFin COD_FIN = raOriginal;
     TDate DT_INI;
     TDate DT_FIN;

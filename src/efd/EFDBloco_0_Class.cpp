@@ -89,79 +89,79 @@ void Ajusta0200(const TRegistro0200& r, TLinhaRegistro& linha, TSPED& b)
 
 constexpr TCampoRegistro<TRegistro0000> C0000[] = {
     Codigo<&TRegistro0000::COD_VER, CodVerToStr>(), Posicao<&TRegistro0000::COD_FIN>(),
-    Campo(&TRegistro0000::DT_INI), Campo(&TRegistro0000::DT_FIN), Campo(&TRegistro0000::NOME),
-    Campo(&TRegistro0000::CNPJ), Campo(&TRegistro0000::CPF), Campo(&TRegistro0000::UF), Campo(&TRegistro0000::IE),
-    Campo(&TRegistro0000::COD_MUN), Campo(&TRegistro0000::IM), Campo(&TRegistro0000::SUFRAMA),
+    Campo<&TRegistro0000::DT_INI>(), Campo<&TRegistro0000::DT_FIN>(), Campo<&TRegistro0000::NOME>(),
+    Campo<&TRegistro0000::CNPJ>(), Campo<&TRegistro0000::CPF>(), Campo<&TRegistro0000::UF>(), Campo<&TRegistro0000::IE>(),
+    Campo<&TRegistro0000::COD_MUN>(), Campo<&TRegistro0000::IM>(), Campo<&TRegistro0000::SUFRAMA>(),
     Codigo<&TRegistro0000::IND_PERFIL, IndPerfilToStr>(), Posicao<&TRegistro0000::IND_ATIV>(),
 };
 constexpr TDescritorRegistro<TRegistro0000> D0000{"0000", C0000, {}, nullptr, Ajusta0000};
 constexpr TCampoRegistro<TRegistro0002> C0002[] = {
-    Campo(&TRegistro0002::CLAS_ESTAB_IND),
+    Campo<&TRegistro0002::CLAS_ESTAB_IND>(),
 };
 constexpr TDescritorRegistro<TRegistro0002> D0002{"0002", C0002, {}, Escreve0002, Ajusta0002};
 constexpr TCampoRegistro<TRegistro0005> C0005[] = {
-    Campo(&TRegistro0005::FANTASIA), Campo(&TRegistro0005::CEP), Campo(&TRegistro0005::ENDERECO),
-    Campo(&TRegistro0005::NUM), Campo(&TRegistro0005::COMPL), Campo(&TRegistro0005::BAIRRO),
-    Campo(&TRegistro0005::FONE), Campo(&TRegistro0005::FAX), Campo(&TRegistro0005::EMAIL),
+    Campo<&TRegistro0005::FANTASIA>(), Campo<&TRegistro0005::CEP>(), Campo<&TRegistro0005::ENDERECO>(),
+    Campo<&TRegistro0005::NUM>(), Campo<&TRegistro0005::COMPL>(), Campo<&TRegistro0005::BAIRRO>(),
+    Campo<&TRegistro0005::FONE>(), Campo<&TRegistro0005::FAX>(), Campo<&TRegistro0005::EMAIL>(),
 };
 constexpr TDescritorRegistro<TRegistro0005> D0005{"0005", C0005, {}, nullptr, Ajusta0005};
 constexpr TCampoRegistro<TRegistro0015> C0015[] = {
-    Campo(&TRegistro0015::UF_ST), Campo(&TRegistro0015::IE_ST),
+    Campo<&TRegistro0015::UF_ST>(), Campo<&TRegistro0015::IE_ST>(),
 };
 constexpr TDescritorRegistro<TRegistro0015> D0015{"0015", C0015, {}};
 constexpr TCampoRegistro<TRegistro0100> C0100[] = {
-    Campo(&TRegistro0100::NOME), Campo(&TRegistro0100::CPF), Campo(&TRegistro0100::CRC),
-    Campo(&TRegistro0100::CNPJ), Campo(&TRegistro0100::CEP), Campo(&TRegistro0100::ENDERECO),
-    Campo(&TRegistro0100::NUM), Campo(&TRegistro0100::COMPL), Campo(&TRegistro0100::BAIRRO),
-    Campo(&TRegistro0100::FONE), Campo(&TRegistro0100::FAX), Campo(&TRegistro0100::EMAIL),
-    Campo(&TRegistro0100::COD_MUN),
+    Campo<&TRegistro0100::NOME>(), Campo<&TRegistro0100::CPF>(), Campo<&TRegistro0100::CRC>(),
+    Campo<&TRegistro0100::CNPJ>(), Campo<&TRegistro0100::CEP>(), Campo<&TRegistro0100::ENDERECO>(),
+    Campo<&TRegistro0100::NUM>(), Campo<&TRegistro0100::COMPL>(), Campo<&TRegistro0100::BAIRRO>(),
+    Campo<&TRegistro0100::FONE>(), Campo<&TRegistro0100::FAX>(), Campo<&TRegistro0100::EMAIL>(),
+    Campo<&TRegistro0100::COD_MUN>(),
 };
 constexpr TDescritorRegistro<TRegistro0100> D0100{"0100", C0100, {}, nullptr, Ajusta0100};
 constexpr TCampoRegistro<TRegistro0175> C0175[] = {
-    Campo(&TRegistro0175::DT_ALT), Campo(&TRegistro0175::NR_CAMPO), Campo(&TRegistro0175::CONT_ANT),
+    Campo<&TRegistro0175::DT_ALT>(), Campo<&TRegistro0175::NR_CAMPO>(), Campo<&TRegistro0175::CONT_ANT>(),
 };
 constexpr TDescritorRegistro<TRegistro0175> D0175{"0175", C0175, {}};
 constexpr TCampoRegistro<TRegistro0150> C0150[] = {
-    Campo(&TRegistro0150::COD_PART), Campo(&TRegistro0150::NOME), Campo(&TRegistro0150::COD_PAIS),
-    Campo(&TRegistro0150::CNPJ), Campo(&TRegistro0150::CPF), Campo(&TRegistro0150::IE),
-    Campo(&TRegistro0150::COD_MUN), Campo(&TRegistro0150::SUFRAMA), Campo(&TRegistro0150::ENDERECO),
-    Campo(&TRegistro0150::NUM), Campo(&TRegistro0150::COMPL), Campo(&TRegistro0150::BAIRRO),
+    Campo<&TRegistro0150::COD_PART>(), Campo<&TRegistro0150::NOME>(), Campo<&TRegistro0150::COD_PAIS>(),
+    Campo<&TRegistro0150::CNPJ>(), Campo<&TRegistro0150::CPF>(), Campo<&TRegistro0150::IE>(),
+    Campo<&TRegistro0150::COD_MUN>(), Campo<&TRegistro0150::SUFRAMA>(), Campo<&TRegistro0150::ENDERECO>(),
+    Campo<&TRegistro0150::NUM>(), Campo<&TRegistro0150::COMPL>(), Campo<&TRegistro0150::BAIRRO>(),
 };
 constexpr TFilhoRegistro<TRegistro0150> F0150[] = {
     Filho<&TRegistro0150::Registro0175, D0175>(),
 };
 constexpr TDescritorRegistro<TRegistro0150> D0150{"0150", C0150, F0150, nullptr, Ajusta0150};
 constexpr TCampoRegistro<TRegistro0190> C0190[] = {
-    Campo(&TRegistro0190::UNID), Campo(&TRegistro0190::DESCR),
+    Campo<&TRegistro0190::UNID>(), Campo<&TRegistro0190::DESCR>(),
 };
 constexpr TDescritorRegistro<TRegistro0190> D0190{"0190", C0190, {}};
 constexpr TCampoRegistro<TRegistro0205> C0205[] = {
-    Campo(&TRegistro0205::DESCR_ANT_ITEM), Campo(&TRegistro0205::DT_INI), Campo(&TRegistro0205::DT_FIM),
-    Campo(&TRegistro0205::COD_ANT_ITEM),
+    Campo<&TRegistro0205::DESCR_ANT_ITEM>(), Campo<&TRegistro0205::DT_INI>(), Campo<&TRegistro0205::DT_FIM>(),
+    Campo<&TRegistro0205::COD_ANT_ITEM>(),
 };
 constexpr TDescritorRegistro<TRegistro0205> D0205{"0205", C0205, {}};
 constexpr TCampoRegistro<TRegistro0206> C0206[] = {
-    Campo(&TRegistro0206::COD_COMB),
+    Campo<&TRegistro0206::COD_COMB>(),
 };
 constexpr TDescritorRegistro<TRegistro0206> D0206{"0206", C0206, {}};
 constexpr TCampoRegistro<TRegistro0210> C0210[] = {
-    Campo(&TRegistro0210::COD_ITEM_COMP), Campo(&TRegistro0210::QTD_COMP), Campo(&TRegistro0210::PERDA),
+    Campo<&TRegistro0210::COD_ITEM_COMP>(), Campo<&TRegistro0210::QTD_COMP>(), Campo<&TRegistro0210::PERDA>(),
 };
 constexpr TDescritorRegistro<TRegistro0210> D0210{"0210", C0210, {}};
 constexpr TCampoRegistro<TRegistro0220> C0220[] = {
-    Campo(&TRegistro0220::UNID_CONV), Campo(&TRegistro0220::FAT_CONV), Campo(&TRegistro0220::COD_BARRA),
+    Campo<&TRegistro0220::UNID_CONV>(), Campo<&TRegistro0220::FAT_CONV>(), Campo<&TRegistro0220::COD_BARRA>(),
 };
 constexpr TDescritorRegistro<TRegistro0220> D0220{"0220", C0220, {}};
 constexpr TCampoRegistro<TRegistro0221> C0221[] = {
-    Campo(&TRegistro0221::COD_ITEM_ATOMICO), Campo(&TRegistro0221::QTD_CONTIDA),
+    Campo<&TRegistro0221::COD_ITEM_ATOMICO>(), Campo<&TRegistro0221::QTD_CONTIDA>(),
 };
 constexpr TDescritorRegistro<TRegistro0221> D0221{"0221", C0221, {}};
 constexpr TCampoRegistro<TRegistro0200> C0200[] = {
-    Campo(&TRegistro0200::COD_ITEM), Campo(&TRegistro0200::DESCR_ITEM), Campo(&TRegistro0200::COD_BARRA),
-    Campo(&TRegistro0200::COD_ANT_ITEM), Campo(&TRegistro0200::UNID_INV),
-    Codigo<&TRegistro0200::TIPO_ITEM, TipoItemToStr>(), Campo(&TRegistro0200::COD_NCM),
-    Campo(&TRegistro0200::EX_IPI), Campo(&TRegistro0200::COD_GEN), Campo(&TRegistro0200::COD_LST),
-    Campo(&TRegistro0200::ALIQ_ICMS), Campo(&TRegistro0200::CEST),
+    Campo<&TRegistro0200::COD_ITEM>(), Campo<&TRegistro0200::DESCR_ITEM>(), Campo<&TRegistro0200::COD_BARRA>(),
+    Campo<&TRegistro0200::COD_ANT_ITEM>(), Campo<&TRegistro0200::UNID_INV>(),
+    Codigo<&TRegistro0200::TIPO_ITEM, TipoItemToStr>(), Campo<&TRegistro0200::COD_NCM>(),
+    Campo<&TRegistro0200::EX_IPI>(), Campo<&TRegistro0200::COD_GEN>(), Campo<&TRegistro0200::COD_LST>(),
+    Campo<&TRegistro0200::ALIQ_ICMS>(), Campo<&TRegistro0200::CEST>(),
 };
 constexpr TFilhoRegistro<TRegistro0200> F0200[] = {
     Filho<&TRegistro0200::Registro0205, D0205>(), Filho<&TRegistro0200::Registro0206, D0206>(),
@@ -170,36 +170,36 @@ constexpr TFilhoRegistro<TRegistro0200> F0200[] = {
 };
 constexpr TDescritorRegistro<TRegistro0200> D0200{"0200", C0200, F0200, nullptr, Ajusta0200};
 constexpr TCampoRegistro<TRegistro0305> C0305[] = {
-    Campo(&TRegistro0305::COD_CCUS), Campo(&TRegistro0305::FUNC), Campo(&TRegistro0305::VIDA_UTIL),
+    Campo<&TRegistro0305::COD_CCUS>(), Campo<&TRegistro0305::FUNC>(), Campo<&TRegistro0305::VIDA_UTIL>(),
 };
 constexpr TDescritorRegistro<TRegistro0305> D0305{"0305", C0305, {}};
 constexpr TCampoRegistro<TRegistro0300> C0300[] = {
-    Campo(&TRegistro0300::COD_IND_BEM), Campo(&TRegistro0300::IDENT_MERC), Campo(&TRegistro0300::DESCR_ITEM),
-    Campo(&TRegistro0300::COD_PRNC), Campo(&TRegistro0300::COD_CTA), Campo(&TRegistro0300::NR_PARC),
+    Campo<&TRegistro0300::COD_IND_BEM>(), Campo<&TRegistro0300::IDENT_MERC>(), Campo<&TRegistro0300::DESCR_ITEM>(),
+    Campo<&TRegistro0300::COD_PRNC>(), Campo<&TRegistro0300::COD_CTA>(), Campo<&TRegistro0300::NR_PARC>(),
 };
 constexpr TFilhoRegistro<TRegistro0300> F0300[] = {
     Filho<&TRegistro0300::Registro0305, D0305>(),
 };
 constexpr TDescritorRegistro<TRegistro0300> D0300{"0300", C0300, F0300};
 constexpr TCampoRegistro<TRegistro0400> C0400[] = {
-    Campo(&TRegistro0400::COD_NAT), Campo(&TRegistro0400::DESCR_NAT),
+    Campo<&TRegistro0400::COD_NAT>(), Campo<&TRegistro0400::DESCR_NAT>(),
 };
 constexpr TDescritorRegistro<TRegistro0400> D0400{"0400", C0400, {}};
 constexpr TCampoRegistro<TRegistro0450> C0450[] = {
-    Campo(&TRegistro0450::COD_INF), Campo(&TRegistro0450::TXT),
+    Campo<&TRegistro0450::COD_INF>(), Campo<&TRegistro0450::TXT>(),
 };
 constexpr TDescritorRegistro<TRegistro0450> D0450{"0450", C0450, {}};
 constexpr TCampoRegistro<TRegistro0460> C0460[] = {
-    Campo(&TRegistro0460::COD_OBS), Campo(&TRegistro0460::TXT),
+    Campo<&TRegistro0460::COD_OBS>(), Campo<&TRegistro0460::TXT>(),
 };
 constexpr TDescritorRegistro<TRegistro0460> D0460{"0460", C0460, {}};
 constexpr TCampoRegistro<TRegistro0500> C0500[] = {
-    Campo(&TRegistro0500::DT_ALT), Campo(&TRegistro0500::COD_NAT_CC), Campo(&TRegistro0500::IND_CTA),
-    Campo(&TRegistro0500::NIVEL), Campo(&TRegistro0500::COD_CTA), Campo(&TRegistro0500::NOME_CTA),
+    Campo<&TRegistro0500::DT_ALT>(), Campo<&TRegistro0500::COD_NAT_CC>(), Campo<&TRegistro0500::IND_CTA>(),
+    Campo<&TRegistro0500::NIVEL>(), Campo<&TRegistro0500::COD_CTA>(), Campo<&TRegistro0500::NOME_CTA>(),
 };
 constexpr TDescritorRegistro<TRegistro0500> D0500{"0500", C0500, {}};
 constexpr TCampoRegistro<TRegistro0600> C0600[] = {
-    Campo(&TRegistro0600::DT_ALT), Campo(&TRegistro0600::COD_CCUS), Campo(&TRegistro0600::CCUS),
+    Campo<&TRegistro0600::DT_ALT>(), Campo<&TRegistro0600::COD_CCUS>(), Campo<&TRegistro0600::CCUS>(),
 };
 constexpr TDescritorRegistro<TRegistro0600> D0600{"0600", C0600, {}};
 
@@ -307,6 +307,13 @@ void TBloco_0::UmDeCada()
 {
     UmDeCadaFilho<D0001>(*FRegistro0001);
     FRegistro0001->IND_MOV = imComDados;
+}
+
+void TBloco_0::Descricoes(TDescricoes& d) const
+{
+    ColetaDescricoes<D0000>(d);
+    ColetaDescricoes<D0002>(d);
+    ColetaDescricoesFilhos<D0001>(d);
 }
 
 } // namespace efd

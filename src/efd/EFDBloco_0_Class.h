@@ -20,6 +20,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistro0000& Registro0000() { return *FRegistro0000; }
     TRegistro0001& Registro0001() { return *FRegistro0001; }
@@ -48,25 +49,8 @@ public:
     TRegistro0460* Registro0460New() { return FRegistro0001->Registro0460.New(); }
     TRegistro0500* Registro0500New() { return FRegistro0001->Registro0500.New(); }
     TRegistro0600* Registro0600New() { return FRegistro0001->Registro0600.New(); }
-
-    int Registro0005Count() const { return Linhas("0005"); }
-    int Registro0015Count() const { return Linhas("0015"); }
-    int Registro0150Count() const { return Linhas("0150"); }
-    int Registro0175Count() const { return Linhas("0175"); }
-    int Registro0190Count() const { return Linhas("0190"); }
     int Registro0200Count() const { return Linhas("0200"); }
-    int Registro0205Count() const { return Linhas("0205"); }
-    int Registro0206Count() const { return Linhas("0206"); }
-    int Registro0210Count() const { return Linhas("0210"); }
-    int Registro0220Count() const { return Linhas("0220"); }
     int Registro0221Count() const { return Linhas("0221"); }
-    int Registro0300Count() const { return Linhas("0300"); }
-    int Registro0305Count() const { return Linhas("0305"); }
-    int Registro0400Count() const { return Linhas("0400"); }
-    int Registro0450Count() const { return Linhas("0450"); }
-    int Registro0460Count() const { return Linhas("0460"); }
-    int Registro0500Count() const { return Linhas("0500"); }
-    int Registro0600Count() const { return Linhas("0600"); }
 
     THooksBloco_0& Hooks() { return FHooks; }
     const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;

@@ -1,27 +1,11 @@
 #pragma once
-// Registers of block 9 of the EFD ICMS/IPI file: the register totals and the line count of the file.
-#include <string>
-
-#include "EFDBlocoBase.h"
+// Registers of block 9 of the EFD ICMS/IPI file: those of every SPED file.
+#include "Bloco9.h"
 
 namespace efd {
-
-struct TRegistro9001 : TOpenBlocos {
-    TRegistro9001() { IND_MOV = imComDados; }
-};
-
-struct TRegistro9900 {
-    std::string REG_BLC;
-    int QTD_REG_BLC = 0;
-};
-using TRegistro9900List = TRegistroList<TRegistro9900>;
-
-struct TRegistro9990 {
-    int QTD_LIN_9 = 0;
-};
-
-struct TRegistro9999 {
-    int QTD_LIN = 0;
-};
-
+using ::TRegistro9001;
+using ::TRegistro9900;
+using ::TRegistro9900List;
+using ::TRegistro9990;
+using ::TRegistro9999;
 } // namespace efd

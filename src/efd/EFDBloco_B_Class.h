@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroB001& RegistroB001() { return *F001; }
     TRegistroB990& RegistroB990() { return *F990; }
@@ -20,7 +21,6 @@ public:
     // Below the last B020 (B025), B030 (B035) or B500 (B510); none: an exception.
     TRegistroB025* RegistroB025New();
     TRegistroB030* RegistroB030New() { return F001->RegistroB030.New(); }
-    TRegistroB035* RegistroB035New();
     TRegistroB350* RegistroB350New() { return F001->RegistroB350.New(); }
     TRegistroB420* RegistroB420New() { return F001->RegistroB420.New(); }
     TRegistroB440* RegistroB440New() { return F001->RegistroB440.New(); }
@@ -35,18 +35,6 @@ public:
     void WriteRegistroX001() override;
     void WriteRegistroB001() { WriteRegistroX001(); }
     void WriteRegistroB990() { WriteRegistroX990(); }
-
-    int RegistroB020Count() const { return Linhas("B020"); }
-    int RegistroB025Count() const { return Linhas("B025"); }
-    int RegistroB030Count() const { return Linhas("B030"); }
-    int RegistroB035Count() const { return Linhas("B035"); }
-    int RegistroB350Count() const { return Linhas("B350"); }
-    int RegistroB420Count() const { return Linhas("B420"); }
-    int RegistroB440Count() const { return Linhas("B440"); }
-    int RegistroB460Count() const { return Linhas("B460"); }
-    int RegistroB470Count() const { return Linhas("B470"); }
-    int RegistroB500Count() const { return Linhas("B500"); }
-    int RegistroB510Count() const { return Linhas("B510"); }
 
 protected:
     void WriteRegistrosFilhos() override;

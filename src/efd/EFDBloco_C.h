@@ -39,7 +39,7 @@ struct TRegistroC113 {
     TIndEmit IND_EMIT = edEmissaoPropria;
     std::string COD_PART, COD_MOD, SER, SUB, NUM_DOC;
     TDate DT_DOC;
-    std::string CHV_DOCe; // written from layout 011 (vlVersao110) on
+    std::string CHV_DOCe; // written from layout 011 (vl011) on
 };
 using TRegistroC113List = TRegistroList<TRegistroC113>;
 
@@ -220,7 +220,7 @@ struct TRegistroC170 {
     double QUANT_BC_COFINS = 0, ALIQ_COFINS_R = 0;
     Currency VL_COFINS;
     std::string COD_CTA;
-    Currency VL_ABAT_NT; // written from layout 013 (vlVersao112) on
+    Currency VL_ABAT_NT; // written from layout 013 (vl013) on
     TRegistroC171List RegistroC171;
     TRegistroC172List RegistroC172;
     TRegistroC173List RegistroC173;

@@ -30,6 +30,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroC001& RegistroC001() { return *F001; }
     TRegistroC990& RegistroC990() { return *F990; }
@@ -123,85 +124,12 @@ public:
     void WriteRegistroC990() { WriteRegistroX990(); }
 
     int RegistroC100Count() const { return Linhas("C100"); }
-    int RegistroC101Count() const { return Linhas("C101"); }
-    int RegistroC105Count() const { return Linhas("C105"); }
-    int RegistroC110Count() const { return Linhas("C110"); }
-    int RegistroC111Count() const { return Linhas("C111"); }
-    int RegistroC112Count() const { return Linhas("C112"); }
-    int RegistroC113Count() const { return Linhas("C113"); }
-    int RegistroC114Count() const { return Linhas("C114"); }
-    int RegistroC115Count() const { return Linhas("C115"); }
-    int RegistroC116Count() const { return Linhas("C116"); }
     int RegistroC120Count() const { return Linhas("C120"); }
-    int RegistroC130Count() const { return Linhas("C130"); }
-    int RegistroC140Count() const { return Linhas("C140"); }
-    int RegistroC141Count() const { return Linhas("C141"); }
-    int RegistroC160Count() const { return Linhas("C160"); }
-    int RegistroC165Count() const { return Linhas("C165"); }
     int RegistroC170Count() const { return Linhas("C170"); }
-    int RegistroC171Count() const { return Linhas("C171"); }
-    int RegistroC172Count() const { return Linhas("C172"); }
-    int RegistroC173Count() const { return Linhas("C173"); }
-    int RegistroC174Count() const { return Linhas("C174"); }
-    int RegistroC175Count() const { return Linhas("C175"); }
-    int RegistroC176Count() const { return Linhas("C176"); }
     int RegistroC177Count() const { return Linhas("C177"); }
-    int RegistroC178Count() const { return Linhas("C178"); }
-    int RegistroC179Count() const { return Linhas("C179"); }
-    int RegistroC180Count() const { return Linhas("C180"); }
-    int RegistroC181Count() const { return Linhas("C181"); }
-    int RegistroC185Count() const { return Linhas("C185"); }
-    int RegistroC186Count() const { return Linhas("C186"); }
     int RegistroC190Count() const { return Linhas("C190"); }
     int RegistroC191Count() const { return Linhas("C191"); }
-    int RegistroC195Count() const { return Linhas("C195"); }
-    int RegistroC197Count() const { return Linhas("C197"); }
-    int RegistroC300Count() const { return Linhas("C300"); }
-    int RegistroC310Count() const { return Linhas("C310"); }
-    int RegistroC320Count() const { return Linhas("C320"); }
-    int RegistroC321Count() const { return Linhas("C321"); }
-    int RegistroC330Count() const { return Linhas("C330"); }
-    int RegistroC350Count() const { return Linhas("C350"); }
-    int RegistroC370Count() const { return Linhas("C370"); }
-    int RegistroC380Count() const { return Linhas("C380"); }
-    int RegistroC390Count() const { return Linhas("C390"); }
-    int RegistroC400Count() const { return Linhas("C400"); }
-    int RegistroC405Count() const { return Linhas("C405"); }
-    int RegistroC410Count() const { return Linhas("C410"); }
-    int RegistroC420Count() const { return Linhas("C420"); }
-    int RegistroC425Count() const { return Linhas("C425"); }
-    int RegistroC430Count() const { return Linhas("C430"); }
-    int RegistroC460Count() const { return Linhas("C460"); }
-    int RegistroC465Count() const { return Linhas("C465"); }
-    int RegistroC470Count() const { return Linhas("C470"); }
-    int RegistroC480Count() const { return Linhas("C480"); }
-    int RegistroC490Count() const { return Linhas("C490"); }
-    int RegistroC495Count() const { return Linhas("C495"); }
-    int RegistroC500Count() const { return Linhas("C500"); }
-    int RegistroC510Count() const { return Linhas("C510"); }
-    int RegistroC590Count() const { return Linhas("C590"); }
-    int RegistroC591Count() const { return Linhas("C591"); }
-    int RegistroC595Count() const { return Linhas("C595"); }
-    int RegistroC597Count() const { return Linhas("C597"); }
     int RegistroC600Count() const { return Linhas("C600"); }
-    int RegistroC601Count() const { return Linhas("C601"); }
-    int RegistroC610Count() const { return Linhas("C610"); }
-    int RegistroC690Count() const { return Linhas("C690"); }
-    int RegistroC700Count() const { return Linhas("C700"); }
-    int RegistroC790Count() const { return Linhas("C790"); }
-    int RegistroC791Count() const { return Linhas("C791"); }
-    int RegistroC800Count() const { return Linhas("C800"); }
-    int RegistroC810Count() const { return Linhas("C810"); }
-    int RegistroC815Count() const { return Linhas("C815"); }
-    int RegistroC850Count() const { return Linhas("C850"); }
-    int RegistroC855Count() const { return Linhas("C855"); }
-    int RegistroC857Count() const { return Linhas("C857"); }
-    int RegistroC860Count() const { return Linhas("C860"); }
-    int RegistroC870Count() const { return Linhas("C870"); }
-    int RegistroC880Count() const { return Linhas("C880"); }
-    int RegistroC890Count() const { return Linhas("C890"); }
-    int RegistroC895Count() const { return Linhas("C895"); }
-    int RegistroC897Count() const { return Linhas("C897"); }
 
     THooksBloco_C& Hooks() { return FHooks; }
     const TWriteHooks* HooksDoRegistro(std::string_view reg) const override;

@@ -26,27 +26,27 @@ void AjustaD100(const TRegistroD100& r, TLinhaRegistro& linha, TSPED&)
 std::string DescreveD100(const TRegistroD100& r) { return "CT-e " + r.NUM_DOC + ", série " + r.SER; }
 
 constexpr TCampoRegistro<TRegistroD190> CD190[] = {
-    Campo(&TRegistroD190::CST_ICMS), Campo(&TRegistroD190::CFOP),       Campo(&TRegistroD190::ALIQ_ICMS),
-    Campo(&TRegistroD190::VL_OPR),   Campo(&TRegistroD190::VL_BC_ICMS), Campo(&TRegistroD190::VL_ICMS),
-    Campo(&TRegistroD190::VL_RED_BC), Campo(&TRegistroD190::COD_OBS),
+    Campo<&TRegistroD190::CST_ICMS>(), Campo<&TRegistroD190::CFOP>(),       Campo<&TRegistroD190::ALIQ_ICMS>(),
+    Campo<&TRegistroD190::VL_OPR>(),   Campo<&TRegistroD190::VL_BC_ICMS>(), Campo<&TRegistroD190::VL_ICMS>(),
+    Campo<&TRegistroD190::VL_RED_BC>(), Campo<&TRegistroD190::COD_OBS>(),
 };
 constexpr TDescritorRegistro<TRegistroD190> DD190{"D190", CD190, {}};
 
 constexpr TCampoRegistro<TRegistroD101> CD101[] = {
-    Campo(&TRegistroD101::VL_FCP_UF_DEST), Campo(&TRegistroD101::VL_ICMS_UF_DEST),
-    Campo(&TRegistroD101::VL_ICMS_UF_REM),
+    Campo<&TRegistroD101::VL_FCP_UF_DEST>(), Campo<&TRegistroD101::VL_ICMS_UF_DEST>(),
+    Campo<&TRegistroD101::VL_ICMS_UF_REM>(),
 };
 constexpr TDescritorRegistro<TRegistroD101> DD101{"D101", CD101};
 
 constexpr TCampoRegistro<TRegistroD120> CD120[] = {
-    Campo(&TRegistroD120::COD_MUN_ORIG), Campo(&TRegistroD120::COD_MUN_DEST), Campo(&TRegistroD120::VEIC_ID),
-    Campo(&TRegistroD120::UF_ID),
+    Campo<&TRegistroD120::COD_MUN_ORIG>(), Campo<&TRegistroD120::COD_MUN_DEST>(), Campo<&TRegistroD120::VEIC_ID>(),
+    Campo<&TRegistroD120::UF_ID>(),
 };
 constexpr TDescritorRegistro<TRegistroD120> DD120{"D120", CD120};
 
 constexpr TCampoRegistro<TRegistroD110> CD110[] = {
-    Campo(&TRegistroD110::NUM_ITEM), Campo(&TRegistroD110::COD_ITEM), Campo(&TRegistroD110::VL_SERV),
-    Campo(&TRegistroD110::VL_OUT),
+    Campo<&TRegistroD110::NUM_ITEM>(), Campo<&TRegistroD110::COD_ITEM>(), Campo<&TRegistroD110::VL_SERV>(),
+    Campo<&TRegistroD110::VL_OUT>(),
 };
 constexpr TFilhoRegistro<TRegistroD110> FD110[] = {
     Filho<&TRegistroD110::RegistroD120, DD120>(),
@@ -54,49 +54,49 @@ constexpr TFilhoRegistro<TRegistroD110> FD110[] = {
 constexpr TDescritorRegistro<TRegistroD110> DD110{"D110", CD110, FD110};
 
 constexpr TCampoRegistro<TRegistroD130> CD130[] = {
-    Campo(&TRegistroD130::COD_PART_CONSG), Campo(&TRegistroD130::COD_PART_RED), Campo(&TRegistroD130::IND_FRT_RED),
-    Campo(&TRegistroD130::COD_MUN_ORIG), Campo(&TRegistroD130::COD_MUN_DEST), Campo(&TRegistroD130::VEIC_ID),
-    Campo(&TRegistroD130::VL_LIQ_FRT), Campo(&TRegistroD130::VL_SEC_CAT), Campo(&TRegistroD130::VL_DESP),
-    Campo(&TRegistroD130::VL_PEDG), Campo(&TRegistroD130::VL_OUT), Campo(&TRegistroD130::VL_FRT),
-    Campo(&TRegistroD130::UF_ID),
+    Campo<&TRegistroD130::COD_PART_CONSG>(), Campo<&TRegistroD130::COD_PART_RED>(), Campo<&TRegistroD130::IND_FRT_RED>(),
+    Campo<&TRegistroD130::COD_MUN_ORIG>(), Campo<&TRegistroD130::COD_MUN_DEST>(), Campo<&TRegistroD130::VEIC_ID>(),
+    Campo<&TRegistroD130::VL_LIQ_FRT>(), Campo<&TRegistroD130::VL_SEC_CAT>(), Campo<&TRegistroD130::VL_DESP>(),
+    Campo<&TRegistroD130::VL_PEDG>(), Campo<&TRegistroD130::VL_OUT>(), Campo<&TRegistroD130::VL_FRT>(),
+    Campo<&TRegistroD130::UF_ID>(),
 };
 constexpr TDescritorRegistro<TRegistroD130> DD130{"D130", CD130};
 
 constexpr TCampoRegistro<TRegistroD140> CD140[] = {
-    Campo(&TRegistroD140::COD_PART_CONSG), Campo(&TRegistroD140::COD_MUN_ORIG), Campo(&TRegistroD140::COD_MUN_DEST),
-    Campo(&TRegistroD140::IND_VEIC), Campo(&TRegistroD140::VEIC_ID), Campo(&TRegistroD140::IND_NAV),
-    Campo(&TRegistroD140::VIAGEM), Campo(&TRegistroD140::VL_FRT_LIQ), Campo(&TRegistroD140::VL_DESP_PORT),
-    Campo(&TRegistroD140::VL_DESP_CAR_DESC), Campo(&TRegistroD140::VL_OUT), Campo(&TRegistroD140::VL_FRT_BRT),
-    Campo(&TRegistroD140::VL_FRT_MM),
+    Campo<&TRegistroD140::COD_PART_CONSG>(), Campo<&TRegistroD140::COD_MUN_ORIG>(), Campo<&TRegistroD140::COD_MUN_DEST>(),
+    Campo<&TRegistroD140::IND_VEIC>(), Campo<&TRegistroD140::VEIC_ID>(), Campo<&TRegistroD140::IND_NAV>(),
+    Campo<&TRegistroD140::VIAGEM>(), Campo<&TRegistroD140::VL_FRT_LIQ>(), Campo<&TRegistroD140::VL_DESP_PORT>(),
+    Campo<&TRegistroD140::VL_DESP_CAR_DESC>(), Campo<&TRegistroD140::VL_OUT>(), Campo<&TRegistroD140::VL_FRT_BRT>(),
+    Campo<&TRegistroD140::VL_FRT_MM>(),
 };
 constexpr TDescritorRegistro<TRegistroD140> DD140{"D140", CD140};
 
 constexpr TCampoRegistro<TRegistroD150> CD150[] = {
-    Campo(&TRegistroD150::COD_MUN_ORIG), Campo(&TRegistroD150::COD_MUN_DEST), Campo(&TRegistroD150::VEIC_ID),
-    Campo(&TRegistroD150::VIAGEM), Campo(&TRegistroD150::IND_TFA), Campo(&TRegistroD150::VL_PESO_TX),
-    Campo(&TRegistroD150::VL_TX_TERR), Campo(&TRegistroD150::VL_TX_RED), Campo(&TRegistroD150::VL_OUT),
-    Campo(&TRegistroD150::VL_TX_ADV),
+    Campo<&TRegistroD150::COD_MUN_ORIG>(), Campo<&TRegistroD150::COD_MUN_DEST>(), Campo<&TRegistroD150::VEIC_ID>(),
+    Campo<&TRegistroD150::VIAGEM>(), Campo<&TRegistroD150::IND_TFA>(), Campo<&TRegistroD150::VL_PESO_TX>(),
+    Campo<&TRegistroD150::VL_TX_TERR>(), Campo<&TRegistroD150::VL_TX_RED>(), Campo<&TRegistroD150::VL_OUT>(),
+    Campo<&TRegistroD150::VL_TX_ADV>(),
 };
 constexpr TDescritorRegistro<TRegistroD150> DD150{"D150", CD150};
 
 constexpr TCampoRegistro<TRegistroD161> CD161[] = {
-    Campo(&TRegistroD161::IND_CARGA), Campo(&TRegistroD161::CNPJ_CPF_COL), Campo(&TRegistroD161::IE_COL),
-    Campo(&TRegistroD161::COD_MUN_COL), Campo(&TRegistroD161::CNPJ_CPF_ENTG), Campo(&TRegistroD161::IE_ENTG),
-    Campo(&TRegistroD161::COD_MUN_ENTG),
+    Campo<&TRegistroD161::IND_CARGA>(), Campo<&TRegistroD161::CNPJ_CPF_COL>(), Campo<&TRegistroD161::IE_COL>(),
+    Campo<&TRegistroD161::COD_MUN_COL>(), Campo<&TRegistroD161::CNPJ_CPF_ENTG>(), Campo<&TRegistroD161::IE_ENTG>(),
+    Campo<&TRegistroD161::COD_MUN_ENTG>(),
 };
 constexpr TDescritorRegistro<TRegistroD161> DD161{"D161", CD161};
 
 constexpr TCampoRegistro<TRegistroD162> CD162[] = {
-    Campo(&TRegistroD162::COD_MOD), Campo(&TRegistroD162::SER), Campo(&TRegistroD162::NUM_DOC),
-    Campo(&TRegistroD162::DT_DOC), Campo(&TRegistroD162::VL_DOC), Campo(&TRegistroD162::VL_MERC),
-    Campo(&TRegistroD162::QTD_VOL), Campo(&TRegistroD162::PESO_BRT), Campo(&TRegistroD162::PESO_LIQ),
+    Campo<&TRegistroD162::COD_MOD>(), Campo<&TRegistroD162::SER>(), Campo<&TRegistroD162::NUM_DOC>(),
+    Campo<&TRegistroD162::DT_DOC>(), Campo<&TRegistroD162::VL_DOC>(), Campo<&TRegistroD162::VL_MERC>(),
+    Campo<&TRegistroD162::QTD_VOL>(), Campo<&TRegistroD162::PESO_BRT>(), Campo<&TRegistroD162::PESO_LIQ>(),
 };
 constexpr TDescritorRegistro<TRegistroD162> DD162{"D162", CD162};
 
 constexpr TCampoRegistro<TRegistroD160> CD160[] = {
-    Campo(&TRegistroD160::DESPACHO), Campo(&TRegistroD160::CNPJ_CPF_REM), Campo(&TRegistroD160::IE_REM),
-    Campo(&TRegistroD160::COD_MUN_ORI), Campo(&TRegistroD160::CNPJ_CPF_DEST), Campo(&TRegistroD160::IE_DEST),
-    Campo(&TRegistroD160::COD_MUN_DEST),
+    Campo<&TRegistroD160::DESPACHO>(), Campo<&TRegistroD160::CNPJ_CPF_REM>(), Campo<&TRegistroD160::IE_REM>(),
+    Campo<&TRegistroD160::COD_MUN_ORI>(), Campo<&TRegistroD160::CNPJ_CPF_DEST>(), Campo<&TRegistroD160::IE_DEST>(),
+    Campo<&TRegistroD160::COD_MUN_DEST>(),
 };
 constexpr TFilhoRegistro<TRegistroD160> FD160[] = {
     Filho<&TRegistroD160::RegistroD161, DD161>(),
@@ -105,33 +105,33 @@ constexpr TFilhoRegistro<TRegistroD160> FD160[] = {
 constexpr TDescritorRegistro<TRegistroD160> DD160{"D160", CD160, FD160};
 
 constexpr TCampoRegistro<TRegistroD170> CD170[] = {
-    Campo(&TRegistroD170::COD_PART_CONSG), Campo(&TRegistroD170::COD_PART_RED), Campo(&TRegistroD170::COD_MUN_ORIG),
-    Campo(&TRegistroD170::COD_MUN_DEST), Campo(&TRegistroD170::OTM), Campo(&TRegistroD170::IND_NAT_FRT),
-    Campo(&TRegistroD170::VL_LIQ_FRT), Campo(&TRegistroD170::VL_GRIS), Campo(&TRegistroD170::VL_PDG),
-    Campo(&TRegistroD170::VL_OUT), Campo(&TRegistroD170::VL_FRT), Campo(&TRegistroD170::VEIC_ID),
-    Campo(&TRegistroD170::UF_ID),
+    Campo<&TRegistroD170::COD_PART_CONSG>(), Campo<&TRegistroD170::COD_PART_RED>(), Campo<&TRegistroD170::COD_MUN_ORIG>(),
+    Campo<&TRegistroD170::COD_MUN_DEST>(), Campo<&TRegistroD170::OTM>(), Campo<&TRegistroD170::IND_NAT_FRT>(),
+    Campo<&TRegistroD170::VL_LIQ_FRT>(), Campo<&TRegistroD170::VL_GRIS>(), Campo<&TRegistroD170::VL_PDG>(),
+    Campo<&TRegistroD170::VL_OUT>(), Campo<&TRegistroD170::VL_FRT>(), Campo<&TRegistroD170::VEIC_ID>(),
+    Campo<&TRegistroD170::UF_ID>(),
 };
 constexpr TDescritorRegistro<TRegistroD170> DD170{"D170", CD170};
 
 constexpr TCampoRegistro<TRegistroD180> CD180[] = {
-    Campo(&TRegistroD180::NUM_SEQ), Campo(&TRegistroD180::IND_EMIT), Campo(&TRegistroD180::CNPJ_CPF_EMIT),
-    Campo(&TRegistroD180::UF_EMIT), Campo(&TRegistroD180::IE_EMIT), Campo(&TRegistroD180::COD_MUN_ORIG),
-    Campo(&TRegistroD180::CNPJ_CPF_TOM), Campo(&TRegistroD180::UF_TOM), Campo(&TRegistroD180::IE_TOM),
-    Campo(&TRegistroD180::COD_MUN_DEST), Campo(&TRegistroD180::COD_MOD), Campo(&TRegistroD180::SER),
-    Campo(&TRegistroD180::SUB), Campo(&TRegistroD180::NUM_DOC), Campo(&TRegistroD180::DT_DOC),
-    Campo(&TRegistroD180::VL_DOC),
+    Campo<&TRegistroD180::NUM_SEQ>(), Campo<&TRegistroD180::IND_EMIT>(), Campo<&TRegistroD180::CNPJ_CPF_EMIT>(),
+    Campo<&TRegistroD180::UF_EMIT>(), Campo<&TRegistroD180::IE_EMIT>(), Campo<&TRegistroD180::COD_MUN_ORIG>(),
+    Campo<&TRegistroD180::CNPJ_CPF_TOM>(), Campo<&TRegistroD180::UF_TOM>(), Campo<&TRegistroD180::IE_TOM>(),
+    Campo<&TRegistroD180::COD_MUN_DEST>(), Campo<&TRegistroD180::COD_MOD>(), Campo<&TRegistroD180::SER>(),
+    Campo<&TRegistroD180::SUB>(), Campo<&TRegistroD180::NUM_DOC>(), Campo<&TRegistroD180::DT_DOC>(),
+    Campo<&TRegistroD180::VL_DOC>(),
 };
 constexpr TDescritorRegistro<TRegistroD180> DD180{"D180", CD180};
 
 constexpr TCampoRegistro<TRegistroD197> CD197[] = {
-    Campo(&TRegistroD197::COD_AJ), Campo(&TRegistroD197::DESCR_COMPL_AJ), Campo(&TRegistroD197::COD_ITEM),
-    Campo(&TRegistroD197::VL_BC_ICMS), Campo(&TRegistroD197::ALIQ_ICMS), Campo(&TRegistroD197::VL_ICMS),
-    Campo(&TRegistroD197::VL_OUTROS),
+    Campo<&TRegistroD197::COD_AJ>(), Campo<&TRegistroD197::DESCR_COMPL_AJ>(), Campo<&TRegistroD197::COD_ITEM>(),
+    Campo<&TRegistroD197::VL_BC_ICMS>(), Campo<&TRegistroD197::ALIQ_ICMS>(), Campo<&TRegistroD197::VL_ICMS>(),
+    Campo<&TRegistroD197::VL_OUTROS>(),
 };
 constexpr TDescritorRegistro<TRegistroD197> DD197{"D197", CD197};
 
 constexpr TCampoRegistro<TRegistroD195> CD195[] = {
-    Campo(&TRegistroD195::COD_OBS), Campo(&TRegistroD195::TXT_COMPL),
+    Campo<&TRegistroD195::COD_OBS>(), Campo<&TRegistroD195::TXT_COMPL>(),
 };
 constexpr TFilhoRegistro<TRegistroD195> FD195[] = {
     Filho<&TRegistroD195::RegistroD197, DD197>(),
@@ -141,28 +141,28 @@ constexpr TDescritorRegistro<TRegistroD195> DD195{"D195", CD195, FD195};
 constexpr TCampoRegistro<TRegistroD100> CD100[] = {
     Posicao<&TRegistroD100::IND_OPER>(),
     Posicao<&TRegistroD100::IND_EMIT>(),
-    Campo(&TRegistroD100::COD_PART),
-    Campo(&TRegistroD100::COD_MOD),
+    Campo<&TRegistroD100::COD_PART>(),
+    Campo<&TRegistroD100::COD_MOD>(),
     Codigo<&TRegistroD100::COD_SIT, CodSitToStr>(),
-    Campo(&TRegistroD100::SER),
-    Campo(&TRegistroD100::SUB),
-    Campo(&TRegistroD100::NUM_DOC),
-    Campo(&TRegistroD100::CHV_CTE),
-    Campo(&TRegistroD100::DT_DOC),
-    Campo(&TRegistroD100::DT_A_P),
-    Campo(&TRegistroD100::TP_CT_e),
-    Campo(&TRegistroD100::CHV_CTE_REF),
-    Campo(&TRegistroD100::VL_DOC),
-    Campo(&TRegistroD100::VL_DESC),
+    Campo<&TRegistroD100::SER>(),
+    Campo<&TRegistroD100::SUB>(),
+    Campo<&TRegistroD100::NUM_DOC>(),
+    Campo<&TRegistroD100::CHV_CTE>(),
+    Campo<&TRegistroD100::DT_DOC>(),
+    Campo<&TRegistroD100::DT_A_P>(),
+    Campo<&TRegistroD100::TP_CT_e>(),
+    Campo<&TRegistroD100::CHV_CTE_REF>(),
+    Campo<&TRegistroD100::VL_DOC>(),
+    Campo<&TRegistroD100::VL_DESC>(),
     CodigoDoPeriodo<&TRegistroD100::IND_FRT, IndFrtToStrD100>(),
-    Campo(&TRegistroD100::VL_SERV),
-    Campo(&TRegistroD100::VL_BC_ICMS),
-    Campo(&TRegistroD100::VL_ICMS),
-    Campo(&TRegistroD100::VL_NT),
-    Campo(&TRegistroD100::COD_INF),
-    Campo(&TRegistroD100::COD_CTA),
-    Campo(&TRegistroD100::COD_MUN_ORIG),
-    Campo(&TRegistroD100::COD_MUN_DEST),
+    Campo<&TRegistroD100::VL_SERV>(),
+    Campo<&TRegistroD100::VL_BC_ICMS>(),
+    Campo<&TRegistroD100::VL_ICMS>(),
+    Campo<&TRegistroD100::VL_NT>(),
+    Campo<&TRegistroD100::COD_INF>(),
+    Campo<&TRegistroD100::COD_CTA>(),
+    Campo<&TRegistroD100::COD_MUN_ORIG>(),
+    Campo<&TRegistroD100::COD_MUN_DEST>(),
 };
 constexpr TFilhoRegistro<TRegistroD100> FD100[] = {
     Filho<&TRegistroD100::RegistroD101, DD101>(), Filho<&TRegistroD100::RegistroD110, DD110>(),
@@ -174,24 +174,24 @@ constexpr TFilhoRegistro<TRegistroD100> FD100[] = {
 constexpr TDescritorRegistro<TRegistroD100> DD100{"D100", CD100, FD100, nullptr, AjustaD100, DescreveD100};
 
 constexpr TCampoRegistro<TRegistroD301> CD301[] = {
-    Campo(&TRegistroD301::NUM_DOC_CANC),
+    Campo<&TRegistroD301::NUM_DOC_CANC>(),
 };
 constexpr TDescritorRegistro<TRegistroD301> DD301{"D301", CD301};
 
 constexpr TCampoRegistro<TRegistroD310> CD310[] = {
-    Campo(&TRegistroD310::COD_MUN_ORIG), Campo(&TRegistroD310::VL_SERV), Campo(&TRegistroD310::VL_BC_ICMS),
-    Campo(&TRegistroD310::VL_ICMS),
+    Campo<&TRegistroD310::COD_MUN_ORIG>(), Campo<&TRegistroD310::VL_SERV>(), Campo<&TRegistroD310::VL_BC_ICMS>(),
+    Campo<&TRegistroD310::VL_ICMS>(),
 };
 constexpr TDescritorRegistro<TRegistroD310> DD310{"D310", CD310};
 
 constexpr TCampoRegistro<TRegistroD300> CD300[] = {
-    Campo(&TRegistroD300::COD_MOD), Campo(&TRegistroD300::SER), Campo(&TRegistroD300::SUB),
-    Campo(&TRegistroD300::NUM_DOC_INI), Campo(&TRegistroD300::NUM_DOC_FIN), Campo(&TRegistroD300::CST_ICMS),
-    Campo(&TRegistroD300::CFOP), Campo(&TRegistroD300::ALIQ_ICMS), Campo(&TRegistroD300::DT_DOC),
-    Campo(&TRegistroD300::VL_OPR), Campo(&TRegistroD300::VL_DESC), Campo(&TRegistroD300::VL_SERV),
-    Campo(&TRegistroD300::VL_SEG), Campo(&TRegistroD300::VL_OUTDESP), Campo(&TRegistroD300::VL_BC_ICMS),
-    Campo(&TRegistroD300::VL_ICMS), Campo(&TRegistroD300::VL_RED_BC), Campo(&TRegistroD300::COD_OBS),
-    Campo(&TRegistroD300::COD_CTA),
+    Campo<&TRegistroD300::COD_MOD>(), Campo<&TRegistroD300::SER>(), Campo<&TRegistroD300::SUB>(),
+    Campo<&TRegistroD300::NUM_DOC_INI>(), Campo<&TRegistroD300::NUM_DOC_FIN>(), Campo<&TRegistroD300::CST_ICMS>(),
+    Campo<&TRegistroD300::CFOP>(), Campo<&TRegistroD300::ALIQ_ICMS>(), Campo<&TRegistroD300::DT_DOC>(),
+    Campo<&TRegistroD300::VL_OPR>(), Campo<&TRegistroD300::VL_DESC>(), Campo<&TRegistroD300::VL_SERV>(),
+    Campo<&TRegistroD300::VL_SEG>(), Campo<&TRegistroD300::VL_OUTDESP>(), Campo<&TRegistroD300::VL_BC_ICMS>(),
+    Campo<&TRegistroD300::VL_ICMS>(), Campo<&TRegistroD300::VL_RED_BC>(), Campo<&TRegistroD300::COD_OBS>(),
+    Campo<&TRegistroD300::COD_CTA>(),
 };
 constexpr TFilhoRegistro<TRegistroD300> FD300[] = {
     Filho<&TRegistroD300::RegistroD301, DD301>(),
@@ -200,19 +200,19 @@ constexpr TFilhoRegistro<TRegistroD300> FD300[] = {
 constexpr TDescritorRegistro<TRegistroD300> DD300{"D300", CD300, FD300};
 
 constexpr TCampoRegistro<TRegistroD360> CD360[] = {
-    Campo(&TRegistroD360::VL_PIS), Campo(&TRegistroD360::VL_COFINS),
+    Campo<&TRegistroD360::VL_PIS>(), Campo<&TRegistroD360::VL_COFINS>(),
 };
 constexpr TDescritorRegistro<TRegistroD360> DD360{"D360", CD360};
 
 constexpr TCampoRegistro<TRegistroD370> CD370[] = {
-    Campo(&TRegistroD370::COD_MUN_ORIG), Campo(&TRegistroD370::VL_SERV), Campo(&TRegistroD370::QTD_BILH),
-    Campo(&TRegistroD370::VL_BC_ICMS), Campo(&TRegistroD370::VL_ICMS),
+    Campo<&TRegistroD370::COD_MUN_ORIG>(), Campo<&TRegistroD370::VL_SERV>(), Campo<&TRegistroD370::QTD_BILH>(),
+    Campo<&TRegistroD370::VL_BC_ICMS>(), Campo<&TRegistroD370::VL_ICMS>(),
 };
 constexpr TDescritorRegistro<TRegistroD370> DD370{"D370", CD370};
 
 constexpr TCampoRegistro<TRegistroD365> CD365[] = {
-    Campo(&TRegistroD365::COD_TOT_PAR), Campo(&TRegistroD365::VLR_ACUM_TOT), Campo(&TRegistroD365::NR_TOT),
-    Campo(&TRegistroD365::DESCR_NR_TOT),
+    Campo<&TRegistroD365::COD_TOT_PAR>(), Campo<&TRegistroD365::VLR_ACUM_TOT>(), Campo<&TRegistroD365::NR_TOT>(),
+    Campo<&TRegistroD365::DESCR_NR_TOT>(),
 };
 constexpr TFilhoRegistro<TRegistroD365> FD365[] = {
     Filho<&TRegistroD365::RegistroD370, DD370>(),
@@ -220,16 +220,16 @@ constexpr TFilhoRegistro<TRegistroD365> FD365[] = {
 constexpr TDescritorRegistro<TRegistroD365> DD365{"D365", CD365, FD365};
 
 constexpr TCampoRegistro<TRegistroD390> CD390[] = {
-    Campo(&TRegistroD390::CST_ICMS), Campo(&TRegistroD390::CFOP), Campo(&TRegistroD390::ALIQ_ICMS),
-    Campo(&TRegistroD390::VL_OPR), Campo(&TRegistroD390::VL_BC_ISSQN), Campo(&TRegistroD390::ALIQ_ISSQN),
-    Campo(&TRegistroD390::VL_ISSQN), Campo(&TRegistroD390::VL_BC_ICMS), Campo(&TRegistroD390::VL_ICMS),
-    Campo(&TRegistroD390::COD_OBS),
+    Campo<&TRegistroD390::CST_ICMS>(), Campo<&TRegistroD390::CFOP>(), Campo<&TRegistroD390::ALIQ_ICMS>(),
+    Campo<&TRegistroD390::VL_OPR>(), Campo<&TRegistroD390::VL_BC_ISSQN>(), Campo<&TRegistroD390::ALIQ_ISSQN>(),
+    Campo<&TRegistroD390::VL_ISSQN>(), Campo<&TRegistroD390::VL_BC_ICMS>(), Campo<&TRegistroD390::VL_ICMS>(),
+    Campo<&TRegistroD390::COD_OBS>(),
 };
 constexpr TDescritorRegistro<TRegistroD390> DD390{"D390", CD390};
 
 constexpr TCampoRegistro<TRegistroD355> CD355[] = {
-    Campo(&TRegistroD355::DT_DOC), Campo(&TRegistroD355::CRO), Campo(&TRegistroD355::CRZ),
-    Campo(&TRegistroD355::NUM_COO_FIN), Campo(&TRegistroD355::GT_FIN), Campo(&TRegistroD355::VL_BRT),
+    Campo<&TRegistroD355::DT_DOC>(), Campo<&TRegistroD355::CRO>(), Campo<&TRegistroD355::CRZ>(),
+    Campo<&TRegistroD355::NUM_COO_FIN>(), Campo<&TRegistroD355::GT_FIN>(), Campo<&TRegistroD355::VL_BRT>(),
 };
 constexpr TFilhoRegistro<TRegistroD355> FD355[] = {
     Filho<&TRegistroD355::RegistroD360, DD360>(),
@@ -239,8 +239,8 @@ constexpr TFilhoRegistro<TRegistroD355> FD355[] = {
 constexpr TDescritorRegistro<TRegistroD355> DD355{"D355", CD355, FD355};
 
 constexpr TCampoRegistro<TRegistroD350> CD350[] = {
-    Campo(&TRegistroD350::COD_MOD), Campo(&TRegistroD350::ECF_MOD), Campo(&TRegistroD350::ECF_FAB),
-    Campo(&TRegistroD350::ECF_CX),
+    Campo<&TRegistroD350::COD_MOD>(), Campo<&TRegistroD350::ECF_MOD>(), Campo<&TRegistroD350::ECF_FAB>(),
+    Campo<&TRegistroD350::ECF_CX>(),
 };
 constexpr TFilhoRegistro<TRegistroD350> FD350[] = {
     Filho<&TRegistroD350::RegistroD355, DD355>(),
@@ -248,16 +248,16 @@ constexpr TFilhoRegistro<TRegistroD350> FD350[] = {
 constexpr TDescritorRegistro<TRegistroD350> DD350{"D350", CD350, FD350};
 
 constexpr TCampoRegistro<TRegistroD411> CD411[] = {
-    Campo(&TRegistroD411::NUM_DOC_CANC),
+    Campo<&TRegistroD411::NUM_DOC_CANC>(),
 };
 constexpr TDescritorRegistro<TRegistroD411> DD411{"D411", CD411};
 
 constexpr TCampoRegistro<TRegistroD410> CD410[] = {
-    Campo(&TRegistroD410::COD_MOD), Campo(&TRegistroD410::SER), Campo(&TRegistroD410::SUB),
-    Campo(&TRegistroD410::NUM_DOC_INI), Campo(&TRegistroD410::NUM_DOC_FIN), Campo(&TRegistroD410::DT_DOC),
-    Campo(&TRegistroD410::CST_ICMS), Campo(&TRegistroD410::CFOP), Campo(&TRegistroD410::ALIQ_ICMS),
-    Campo(&TRegistroD410::VL_OPR), Campo(&TRegistroD410::VL_DESC), Campo(&TRegistroD410::VL_SERV),
-    Campo(&TRegistroD410::VL_BC_ICMS), Campo(&TRegistroD410::VL_ICMS),
+    Campo<&TRegistroD410::COD_MOD>(), Campo<&TRegistroD410::SER>(), Campo<&TRegistroD410::SUB>(),
+    Campo<&TRegistroD410::NUM_DOC_INI>(), Campo<&TRegistroD410::NUM_DOC_FIN>(), Campo<&TRegistroD410::DT_DOC>(),
+    Campo<&TRegistroD410::CST_ICMS>(), Campo<&TRegistroD410::CFOP>(), Campo<&TRegistroD410::ALIQ_ICMS>(),
+    Campo<&TRegistroD410::VL_OPR>(), Campo<&TRegistroD410::VL_DESC>(), Campo<&TRegistroD410::VL_SERV>(),
+    Campo<&TRegistroD410::VL_BC_ICMS>(), Campo<&TRegistroD410::VL_ICMS>(),
 };
 constexpr TFilhoRegistro<TRegistroD410> FD410[] = {
     Filho<&TRegistroD410::RegistroD411, DD411>(),
@@ -265,17 +265,17 @@ constexpr TFilhoRegistro<TRegistroD410> FD410[] = {
 constexpr TDescritorRegistro<TRegistroD410> DD410{"D410", CD410, FD410};
 
 constexpr TCampoRegistro<TRegistroD420> CD420[] = {
-    Campo(&TRegistroD420::COD_MUN_ORIG), Campo(&TRegistroD420::VL_SERV), Campo(&TRegistroD420::VL_BC_ICMS),
-    Campo(&TRegistroD420::VL_ICMS),
+    Campo<&TRegistroD420::COD_MUN_ORIG>(), Campo<&TRegistroD420::VL_SERV>(), Campo<&TRegistroD420::VL_BC_ICMS>(),
+    Campo<&TRegistroD420::VL_ICMS>(),
 };
 constexpr TDescritorRegistro<TRegistroD420> DD420{"D420", CD420};
 
 constexpr TCampoRegistro<TRegistroD400> CD400[] = {
-    Campo(&TRegistroD400::COD_PART), Campo(&TRegistroD400::COD_MOD), Campo(&TRegistroD400::COD_SIT),
-    Campo(&TRegistroD400::SER), Campo(&TRegistroD400::SUB), Campo(&TRegistroD400::NUM_DOC),
-    Campo(&TRegistroD400::DT_DOC), Campo(&TRegistroD400::VL_DOC), Campo(&TRegistroD400::VL_DESC),
-    Campo(&TRegistroD400::VL_SERV), Campo(&TRegistroD400::VL_BC_ICMS), Campo(&TRegistroD400::VL_ICMS),
-    Campo(&TRegistroD400::VL_PIS), Campo(&TRegistroD400::VL_COFINS), Campo(&TRegistroD400::COD_CTA),
+    Campo<&TRegistroD400::COD_PART>(), Campo<&TRegistroD400::COD_MOD>(), Campo<&TRegistroD400::COD_SIT>(),
+    Campo<&TRegistroD400::SER>(), Campo<&TRegistroD400::SUB>(), Campo<&TRegistroD400::NUM_DOC>(),
+    Campo<&TRegistroD400::DT_DOC>(), Campo<&TRegistroD400::VL_DOC>(), Campo<&TRegistroD400::VL_DESC>(),
+    Campo<&TRegistroD400::VL_SERV>(), Campo<&TRegistroD400::VL_BC_ICMS>(), Campo<&TRegistroD400::VL_ICMS>(),
+    Campo<&TRegistroD400::VL_PIS>(), Campo<&TRegistroD400::VL_COFINS>(), Campo<&TRegistroD400::COD_CTA>(),
 };
 constexpr TFilhoRegistro<TRegistroD400> FD400[] = {
     Filho<&TRegistroD400::RegistroD410, DD410>(),
@@ -284,39 +284,39 @@ constexpr TFilhoRegistro<TRegistroD400> FD400[] = {
 constexpr TDescritorRegistro<TRegistroD400> DD400{"D400", CD400, FD400};
 
 constexpr TCampoRegistro<TRegistroD510> CD510[] = {
-    Campo(&TRegistroD510::NUM_ITEM), Campo(&TRegistroD510::COD_ITEM), Campo(&TRegistroD510::COD_CLASS),
-    Campo(&TRegistroD510::QTD), Campo(&TRegistroD510::UNID), Campo(&TRegistroD510::VL_ITEM),
-    Campo(&TRegistroD510::VL_DESC), Campo(&TRegistroD510::CST_ICMS), Campo(&TRegistroD510::CFOP),
-    Campo(&TRegistroD510::VL_BC_ICMS), Campo(&TRegistroD510::ALIQ_ICMS), Campo(&TRegistroD510::VL_ICMS),
-    Campo(&TRegistroD510::VL_BC_ICMS_UF), Campo(&TRegistroD510::VL_ICMS_UF), Campo(&TRegistroD510::IND_REC),
-    Campo(&TRegistroD510::COD_PART), Campo(&TRegistroD510::VL_PIS), Campo(&TRegistroD510::VL_COFINS),
-    Campo(&TRegistroD510::COD_CTA),
+    Campo<&TRegistroD510::NUM_ITEM>(), Campo<&TRegistroD510::COD_ITEM>(), Campo<&TRegistroD510::COD_CLASS>(),
+    Campo<&TRegistroD510::QTD>(), Campo<&TRegistroD510::UNID>(), Campo<&TRegistroD510::VL_ITEM>(),
+    Campo<&TRegistroD510::VL_DESC>(), Campo<&TRegistroD510::CST_ICMS>(), Campo<&TRegistroD510::CFOP>(),
+    Campo<&TRegistroD510::VL_BC_ICMS>(), Campo<&TRegistroD510::ALIQ_ICMS>(), Campo<&TRegistroD510::VL_ICMS>(),
+    Campo<&TRegistroD510::VL_BC_ICMS_UF>(), Campo<&TRegistroD510::VL_ICMS_UF>(), Campo<&TRegistroD510::IND_REC>(),
+    Campo<&TRegistroD510::COD_PART>(), Campo<&TRegistroD510::VL_PIS>(), Campo<&TRegistroD510::VL_COFINS>(),
+    Campo<&TRegistroD510::COD_CTA>(),
 };
 constexpr TDescritorRegistro<TRegistroD510> DD510{"D510", CD510};
 
 constexpr TCampoRegistro<TRegistroD530> CD530[] = {
-    Campo(&TRegistroD530::IND_SERV), Campo(&TRegistroD530::DT_INI_SERV), Campo(&TRegistroD530::DT_FIN_SERV),
-    Campo(&TRegistroD530::PER_FISCAL), Campo(&TRegistroD530::COD_AREA), Campo(&TRegistroD530::TERMINAL),
+    Campo<&TRegistroD530::IND_SERV>(), Campo<&TRegistroD530::DT_INI_SERV>(), Campo<&TRegistroD530::DT_FIN_SERV>(),
+    Campo<&TRegistroD530::PER_FISCAL>(), Campo<&TRegistroD530::COD_AREA>(), Campo<&TRegistroD530::TERMINAL>(),
 };
 constexpr TDescritorRegistro<TRegistroD530> DD530{"D530", CD530};
 
 constexpr TCampoRegistro<TRegistroD590> CD590[] = {
-    Campo(&TRegistroD590::CST_ICMS), Campo(&TRegistroD590::CFOP), Campo(&TRegistroD590::ALIQ_ICMS),
-    Campo(&TRegistroD590::VL_OPR), Campo(&TRegistroD590::VL_BC_ICMS), Campo(&TRegistroD590::VL_ICMS),
-    Campo(&TRegistroD590::VL_BC_ICMS_UF), Campo(&TRegistroD590::VL_ICMS_UF), Campo(&TRegistroD590::VL_RED_BC),
-    Campo(&TRegistroD590::COD_OBS),
+    Campo<&TRegistroD590::CST_ICMS>(), Campo<&TRegistroD590::CFOP>(), Campo<&TRegistroD590::ALIQ_ICMS>(),
+    Campo<&TRegistroD590::VL_OPR>(), Campo<&TRegistroD590::VL_BC_ICMS>(), Campo<&TRegistroD590::VL_ICMS>(),
+    Campo<&TRegistroD590::VL_BC_ICMS_UF>(), Campo<&TRegistroD590::VL_ICMS_UF>(), Campo<&TRegistroD590::VL_RED_BC>(),
+    Campo<&TRegistroD590::COD_OBS>(),
 };
 constexpr TDescritorRegistro<TRegistroD590> DD590{"D590", CD590};
 
 constexpr TCampoRegistro<TRegistroD500> CD500[] = {
-    Campo(&TRegistroD500::IND_OPER), Campo(&TRegistroD500::IND_EMIT), Campo(&TRegistroD500::COD_PART),
-    Campo(&TRegistroD500::COD_MOD), Campo(&TRegistroD500::COD_SIT), Campo(&TRegistroD500::SER),
-    Campo(&TRegistroD500::SUB), Campo(&TRegistroD500::NUM_DOC), Campo(&TRegistroD500::DT_DOC),
-    Campo(&TRegistroD500::DT_A_P), Campo(&TRegistroD500::VL_DOC), Campo(&TRegistroD500::VL_DESC),
-    Campo(&TRegistroD500::VL_SERV), Campo(&TRegistroD500::VL_SERV_NT), Campo(&TRegistroD500::VL_TERC),
-    Campo(&TRegistroD500::VL_DA), Campo(&TRegistroD500::VL_BC_ICMS), Campo(&TRegistroD500::VL_ICMS),
-    Campo(&TRegistroD500::COD_INF), Campo(&TRegistroD500::VL_PIS), Campo(&TRegistroD500::VL_COFINS),
-    Campo(&TRegistroD500::COD_CTA), Campo(&TRegistroD500::TP_ASSINANTE),
+    Campo<&TRegistroD500::IND_OPER>(), Campo<&TRegistroD500::IND_EMIT>(), Campo<&TRegistroD500::COD_PART>(),
+    Campo<&TRegistroD500::COD_MOD>(), Campo<&TRegistroD500::COD_SIT>(), Campo<&TRegistroD500::SER>(),
+    Campo<&TRegistroD500::SUB>(), Campo<&TRegistroD500::NUM_DOC>(), Campo<&TRegistroD500::DT_DOC>(),
+    Campo<&TRegistroD500::DT_A_P>(), Campo<&TRegistroD500::VL_DOC>(), Campo<&TRegistroD500::VL_DESC>(),
+    Campo<&TRegistroD500::VL_SERV>(), Campo<&TRegistroD500::VL_SERV_NT>(), Campo<&TRegistroD500::VL_TERC>(),
+    Campo<&TRegistroD500::VL_DA>(), Campo<&TRegistroD500::VL_BC_ICMS>(), Campo<&TRegistroD500::VL_ICMS>(),
+    Campo<&TRegistroD500::COD_INF>(), Campo<&TRegistroD500::VL_PIS>(), Campo<&TRegistroD500::VL_COFINS>(),
+    Campo<&TRegistroD500::COD_CTA>(), Campo<&TRegistroD500::TP_ASSINANTE>(),
 };
 constexpr TFilhoRegistro<TRegistroD500> FD500[] = {
     Filho<&TRegistroD500::RegistroD510, DD510>(),
@@ -326,30 +326,30 @@ constexpr TFilhoRegistro<TRegistroD500> FD500[] = {
 constexpr TDescritorRegistro<TRegistroD500> DD500{"D500", CD500, FD500};
 
 constexpr TCampoRegistro<TRegistroD610> CD610[] = {
-    Campo(&TRegistroD610::COD_CLASS), Campo(&TRegistroD610::COD_ITEM), Campo(&TRegistroD610::QTD),
-    Campo(&TRegistroD610::UNID), Campo(&TRegistroD610::VL_ITEM), Campo(&TRegistroD610::VL_DESC),
-    Campo(&TRegistroD610::CST_ICMS), Campo(&TRegistroD610::CFOP), Campo(&TRegistroD610::ALIQ_ICMS),
-    Campo(&TRegistroD610::VL_BC_ICMS), Campo(&TRegistroD610::VL_ICMS), Campo(&TRegistroD610::VL_BC_ICMS_UF),
-    Campo(&TRegistroD610::VL_ICMS_UF), Campo(&TRegistroD610::VL_RED_BC), Campo(&TRegistroD610::VL_PIS),
-    Campo(&TRegistroD610::VL_COFINS), Campo(&TRegistroD610::COD_CTA),
+    Campo<&TRegistroD610::COD_CLASS>(), Campo<&TRegistroD610::COD_ITEM>(), Campo<&TRegistroD610::QTD>(),
+    Campo<&TRegistroD610::UNID>(), Campo<&TRegistroD610::VL_ITEM>(), Campo<&TRegistroD610::VL_DESC>(),
+    Campo<&TRegistroD610::CST_ICMS>(), Campo<&TRegistroD610::CFOP>(), Campo<&TRegistroD610::ALIQ_ICMS>(),
+    Campo<&TRegistroD610::VL_BC_ICMS>(), Campo<&TRegistroD610::VL_ICMS>(), Campo<&TRegistroD610::VL_BC_ICMS_UF>(),
+    Campo<&TRegistroD610::VL_ICMS_UF>(), Campo<&TRegistroD610::VL_RED_BC>(), Campo<&TRegistroD610::VL_PIS>(),
+    Campo<&TRegistroD610::VL_COFINS>(), Campo<&TRegistroD610::COD_CTA>(),
 };
 constexpr TDescritorRegistro<TRegistroD610> DD610{"D610", CD610};
 
 constexpr TCampoRegistro<TRegistroD690> CD690[] = {
-    Campo(&TRegistroD690::CST_ICMS), Campo(&TRegistroD690::CFOP), Campo(&TRegistroD690::ALIQ_ICMS),
-    Campo(&TRegistroD690::VL_OPR), Campo(&TRegistroD690::VL_BC_ICMS), Campo(&TRegistroD690::VL_ICMS),
-    Campo(&TRegistroD690::VL_BC_ICMS_UF), Campo(&TRegistroD690::VL_ICMS_UF), Campo(&TRegistroD690::VL_RED_BC),
-    Campo(&TRegistroD690::COD_OBS),
+    Campo<&TRegistroD690::CST_ICMS>(), Campo<&TRegistroD690::CFOP>(), Campo<&TRegistroD690::ALIQ_ICMS>(),
+    Campo<&TRegistroD690::VL_OPR>(), Campo<&TRegistroD690::VL_BC_ICMS>(), Campo<&TRegistroD690::VL_ICMS>(),
+    Campo<&TRegistroD690::VL_BC_ICMS_UF>(), Campo<&TRegistroD690::VL_ICMS_UF>(), Campo<&TRegistroD690::VL_RED_BC>(),
+    Campo<&TRegistroD690::COD_OBS>(),
 };
 constexpr TDescritorRegistro<TRegistroD690> DD690{"D690", CD690};
 
 constexpr TCampoRegistro<TRegistroD600> CD600[] = {
-    Campo(&TRegistroD600::COD_MOD), Campo(&TRegistroD600::COD_MUN), Campo(&TRegistroD600::SER),
-    Campo(&TRegistroD600::SUB), Campo(&TRegistroD600::COD_CONS), Campo(&TRegistroD600::QTD_CONS),
-    Campo(&TRegistroD600::DT_DOC), Campo(&TRegistroD600::VL_DOC), Campo(&TRegistroD600::VL_DESC),
-    Campo(&TRegistroD600::VL_SERV), Campo(&TRegistroD600::VL_SERV_NT), Campo(&TRegistroD600::VL_TERC),
-    Campo(&TRegistroD600::VL_DA), Campo(&TRegistroD600::VL_BC_ICMS), Campo(&TRegistroD600::VL_ICMS),
-    Campo(&TRegistroD600::VL_PIS), Campo(&TRegistroD600::VL_COFINS),
+    Campo<&TRegistroD600::COD_MOD>(), Campo<&TRegistroD600::COD_MUN>(), Campo<&TRegistroD600::SER>(),
+    Campo<&TRegistroD600::SUB>(), Campo<&TRegistroD600::COD_CONS>(), Campo<&TRegistroD600::QTD_CONS>(),
+    Campo<&TRegistroD600::DT_DOC>(), Campo<&TRegistroD600::VL_DOC>(), Campo<&TRegistroD600::VL_DESC>(),
+    Campo<&TRegistroD600::VL_SERV>(), Campo<&TRegistroD600::VL_SERV_NT>(), Campo<&TRegistroD600::VL_TERC>(),
+    Campo<&TRegistroD600::VL_DA>(), Campo<&TRegistroD600::VL_BC_ICMS>(), Campo<&TRegistroD600::VL_ICMS>(),
+    Campo<&TRegistroD600::VL_PIS>(), Campo<&TRegistroD600::VL_COFINS>(),
 };
 constexpr TFilhoRegistro<TRegistroD600> FD600[] = {
     Filho<&TRegistroD600::RegistroD610, DD610>(),
@@ -358,15 +358,15 @@ constexpr TFilhoRegistro<TRegistroD600> FD600[] = {
 constexpr TDescritorRegistro<TRegistroD600> DD600{"D600", CD600, FD600};
 
 constexpr TCampoRegistro<TRegistroD697> CD697[] = {
-    Campo(&TRegistroD697::UF), Campo(&TRegistroD697::VL_BC_ICMS), Campo(&TRegistroD697::VL_ICMS),
+    Campo<&TRegistroD697::UF>(), Campo<&TRegistroD697::VL_BC_ICMS>(), Campo<&TRegistroD697::VL_ICMS>(),
 };
 constexpr TDescritorRegistro<TRegistroD697> DD697{"D697", CD697};
 
 constexpr TCampoRegistro<TRegistroD696> CD696[] = {
-    Campo(&TRegistroD696::CST_ICMS), Campo(&TRegistroD696::CFOP), Campo(&TRegistroD696::ALIQ_ICMS),
-    Campo(&TRegistroD696::VL_OPR), Campo(&TRegistroD696::VL_BC_ICMS), Campo(&TRegistroD696::VL_ICMS),
-    Campo(&TRegistroD696::VL_BC_ICMS_UF), Campo(&TRegistroD696::VL_ICMS_UF), Campo(&TRegistroD696::VL_RED_BC),
-    Campo(&TRegistroD696::COD_OBS),
+    Campo<&TRegistroD696::CST_ICMS>(), Campo<&TRegistroD696::CFOP>(), Campo<&TRegistroD696::ALIQ_ICMS>(),
+    Campo<&TRegistroD696::VL_OPR>(), Campo<&TRegistroD696::VL_BC_ICMS>(), Campo<&TRegistroD696::VL_ICMS>(),
+    Campo<&TRegistroD696::VL_BC_ICMS_UF>(), Campo<&TRegistroD696::VL_ICMS_UF>(), Campo<&TRegistroD696::VL_RED_BC>(),
+    Campo<&TRegistroD696::COD_OBS>(),
 };
 constexpr TFilhoRegistro<TRegistroD696> FD696[] = {
     Filho<&TRegistroD696::RegistroD697, DD697>(),
@@ -374,9 +374,9 @@ constexpr TFilhoRegistro<TRegistroD696> FD696[] = {
 constexpr TDescritorRegistro<TRegistroD696> DD696{"D696", CD696, FD696};
 
 constexpr TCampoRegistro<TRegistroD695> CD695[] = {
-    Campo(&TRegistroD695::COD_MOD), Campo(&TRegistroD695::SER), Campo(&TRegistroD695::NRO_ORD_INI),
-    Campo(&TRegistroD695::NRO_ORD_FIN), Campo(&TRegistroD695::DT_DOC_INI), Campo(&TRegistroD695::DT_DOC_FIN),
-    Campo(&TRegistroD695::NOM_MEST), Campo(&TRegistroD695::CHV_COD_DIG),
+    Campo<&TRegistroD695::COD_MOD>(), Campo<&TRegistroD695::SER>(), Campo<&TRegistroD695::NRO_ORD_INI>(),
+    Campo<&TRegistroD695::NRO_ORD_FIN>(), Campo<&TRegistroD695::DT_DOC_INI>(), Campo<&TRegistroD695::DT_DOC_FIN>(),
+    Campo<&TRegistroD695::NOM_MEST>(), Campo<&TRegistroD695::CHV_COD_DIG>(),
 };
 constexpr TFilhoRegistro<TRegistroD695> FD695[] = {
     Filho<&TRegistroD695::RegistroD696, DD696>(),
@@ -384,14 +384,14 @@ constexpr TFilhoRegistro<TRegistroD695> FD695[] = {
 constexpr TDescritorRegistro<TRegistroD695> DD695{"D695", CD695, FD695};
 
 constexpr TCampoRegistro<TRegistroD731> CD731[] = {
-    Campo(&TRegistroD731::VL_FCP_OP),
+    Campo<&TRegistroD731::VL_FCP_OP>(),
 };
 constexpr TDescritorRegistro<TRegistroD731> DD731{"D731", CD731};
 
 constexpr TCampoRegistro<TRegistroD730> CD730[] = {
-    Campo(&TRegistroD730::CST_ICMS), Campo(&TRegistroD730::CFOP), Campo(&TRegistroD730::ALIQ_ICMS),
-    Campo(&TRegistroD730::VL_OPR), Campo(&TRegistroD730::VL_BC_ICMS), Campo(&TRegistroD730::VL_ICMS),
-    Campo(&TRegistroD730::VL_RED_BC), Campo(&TRegistroD730::COD_OBS),
+    Campo<&TRegistroD730::CST_ICMS>(), Campo<&TRegistroD730::CFOP>(), Campo<&TRegistroD730::ALIQ_ICMS>(),
+    Campo<&TRegistroD730::VL_OPR>(), Campo<&TRegistroD730::VL_BC_ICMS>(), Campo<&TRegistroD730::VL_ICMS>(),
+    Campo<&TRegistroD730::VL_RED_BC>(), Campo<&TRegistroD730::COD_OBS>(),
 };
 constexpr TFilhoRegistro<TRegistroD730> FD730[] = {
     Filho<&TRegistroD730::RegistroD731, DD731>(),
@@ -399,14 +399,14 @@ constexpr TFilhoRegistro<TRegistroD730> FD730[] = {
 constexpr TDescritorRegistro<TRegistroD730> DD730{"D730", CD730, FD730};
 
 constexpr TCampoRegistro<TRegistroD737> CD737[] = {
-    Campo(&TRegistroD737::COD_AJ), Campo(&TRegistroD737::DESCR_COMPL_AJ), Campo(&TRegistroD737::COD_ITEM),
-    Campo(&TRegistroD737::VL_BC_ICMS), Campo(&TRegistroD737::ALIQ_ICMS), Campo(&TRegistroD737::VL_ICMS),
-    Campo(&TRegistroD737::VL_OUTROS),
+    Campo<&TRegistroD737::COD_AJ>(), Campo<&TRegistroD737::DESCR_COMPL_AJ>(), Campo<&TRegistroD737::COD_ITEM>(),
+    Campo<&TRegistroD737::VL_BC_ICMS>(), Campo<&TRegistroD737::ALIQ_ICMS>(), Campo<&TRegistroD737::VL_ICMS>(),
+    Campo<&TRegistroD737::VL_OUTROS>(),
 };
 constexpr TDescritorRegistro<TRegistroD737> DD737{"D737", CD737};
 
 constexpr TCampoRegistro<TRegistroD735> CD735[] = {
-    Campo(&TRegistroD735::COD_OBS), Campo(&TRegistroD735::TXT_COMPL),
+    Campo<&TRegistroD735::COD_OBS>(), Campo<&TRegistroD735::TXT_COMPL>(),
 };
 constexpr TFilhoRegistro<TRegistroD735> FD735[] = {
     Filho<&TRegistroD735::RegistroD737, DD737>(),
@@ -414,17 +414,17 @@ constexpr TFilhoRegistro<TRegistroD735> FD735[] = {
 constexpr TDescritorRegistro<TRegistroD735> DD735{"D735", CD735, FD735};
 
 constexpr TCampoRegistro<TRegistroD700> CD700[] = {
-    Campo(&TRegistroD700::IND_OPER), Campo(&TRegistroD700::IND_EMIT), Campo(&TRegistroD700::COD_PART),
-    Campo(&TRegistroD700::COD_MOD), Campo(&TRegistroD700::COD_SIT), Campo(&TRegistroD700::SER),
-    Campo(&TRegistroD700::NUM_DOC), Campo(&TRegistroD700::DT_DOC),
-    Campo(&TRegistroD700::DT_E_S), Campo(&TRegistroD700::VL_DOC), Campo(&TRegistroD700::VL_DESC),
-    Campo(&TRegistroD700::VL_SERV), Campo(&TRegistroD700::VL_SERV_NT), Campo(&TRegistroD700::VL_TERC),
-    Campo(&TRegistroD700::VL_DA), Campo(&TRegistroD700::VL_BC_ICMS), Campo(&TRegistroD700::VL_ICMS),
-    Campo(&TRegistroD700::COD_INF), Campo(&TRegistroD700::VL_PIS), Campo(&TRegistroD700::VL_COFINS),
-    Campo(&TRegistroD700::CHV_DOCE), Campo(&TRegistroD700::FIN_DOCE), Campo(&TRegistroD700::TIP_FAT),
-    Campo(&TRegistroD700::COD_MOD_DOC_REF), Campo(&TRegistroD700::CHV_DOCE_REF), Campo(&TRegistroD700::HASH_DOC_REF),
-    Campo(&TRegistroD700::SER_DOC_REF), Campo(&TRegistroD700::NUM_DOC_REF), Campo(&TRegistroD700::MES_DOC_REF),
-    Campo(&TRegistroD700::COD_MUN_DEST), Campo(&TRegistroD700::DED),
+    Campo<&TRegistroD700::IND_OPER>(), Campo<&TRegistroD700::IND_EMIT>(), Campo<&TRegistroD700::COD_PART>(),
+    Campo<&TRegistroD700::COD_MOD>(), Campo<&TRegistroD700::COD_SIT>(), Campo<&TRegistroD700::SER>(),
+    Campo<&TRegistroD700::NUM_DOC>(), Campo<&TRegistroD700::DT_DOC>(),
+    Campo<&TRegistroD700::DT_E_S>(), Campo<&TRegistroD700::VL_DOC>(), Campo<&TRegistroD700::VL_DESC>(),
+    Campo<&TRegistroD700::VL_SERV>(), Campo<&TRegistroD700::VL_SERV_NT>(), Campo<&TRegistroD700::VL_TERC>(),
+    Campo<&TRegistroD700::VL_DA>(), Campo<&TRegistroD700::VL_BC_ICMS>(), Campo<&TRegistroD700::VL_ICMS>(),
+    Campo<&TRegistroD700::COD_INF>(), Campo<&TRegistroD700::VL_PIS>(), Campo<&TRegistroD700::VL_COFINS>(),
+    Campo<&TRegistroD700::CHV_DOCE>(), Campo<&TRegistroD700::FIN_DOCE>(), Campo<&TRegistroD700::TIP_FAT>(),
+    Campo<&TRegistroD700::COD_MOD_DOC_REF>(), Campo<&TRegistroD700::CHV_DOCE_REF>(), Campo<&TRegistroD700::HASH_DOC_REF>(),
+    Campo<&TRegistroD700::SER_DOC_REF>(), Campo<&TRegistroD700::NUM_DOC_REF>(), Campo<&TRegistroD700::MES_DOC_REF>(),
+    Campo<&TRegistroD700::COD_MUN_DEST>(), Campo<&TRegistroD700::DED>(),
 };
 constexpr TFilhoRegistro<TRegistroD700> FD700[] = {
     Filho<&TRegistroD700::RegistroD730, DD730>(),
@@ -433,14 +433,14 @@ constexpr TFilhoRegistro<TRegistroD700> FD700[] = {
 constexpr TDescritorRegistro<TRegistroD700> DD700{"D700", CD700, FD700};
 
 constexpr TCampoRegistro<TRegistroD761> CD761[] = {
-    Campo(&TRegistroD761::VL_FCP_OP),
+    Campo<&TRegistroD761::VL_FCP_OP>(),
 };
 constexpr TDescritorRegistro<TRegistroD761> DD761{"D761", CD761};
 
 constexpr TCampoRegistro<TRegistroD760> CD760[] = {
-    Campo(&TRegistroD760::CST_ICMS), Campo(&TRegistroD760::CFOP), Campo(&TRegistroD760::ALIQ_ICMS),
-    Campo(&TRegistroD760::VL_OPR), Campo(&TRegistroD760::VL_BC_ICMS), Campo(&TRegistroD760::VL_ICMS),
-    Campo(&TRegistroD760::VL_RED_BC), Campo(&TRegistroD760::COD_OBS),
+    Campo<&TRegistroD760::CST_ICMS>(), Campo<&TRegistroD760::CFOP>(), Campo<&TRegistroD760::ALIQ_ICMS>(),
+    Campo<&TRegistroD760::VL_OPR>(), Campo<&TRegistroD760::VL_BC_ICMS>(), Campo<&TRegistroD760::VL_ICMS>(),
+    Campo<&TRegistroD760::VL_RED_BC>(), Campo<&TRegistroD760::COD_OBS>(),
 };
 constexpr TFilhoRegistro<TRegistroD760> FD760[] = {
     Filho<&TRegistroD760::RegistroD761, DD761>(),
@@ -448,12 +448,12 @@ constexpr TFilhoRegistro<TRegistroD760> FD760[] = {
 constexpr TDescritorRegistro<TRegistroD760> DD760{"D760", CD760, FD760};
 
 constexpr TCampoRegistro<TRegistroD750> CD750[] = {
-    Campo(&TRegistroD750::COD_MOD), Campo(&TRegistroD750::SER), Campo(&TRegistroD750::DT_DOC),
-    Campo(&TRegistroD750::QTD_CONS), Campo(&TRegistroD750::IND_PREPAGO), Campo(&TRegistroD750::VL_DOC),
-    Campo(&TRegistroD750::VL_SERV), Campo(&TRegistroD750::VL_SERV_NT), Campo(&TRegistroD750::VL_TERC),
-    Campo(&TRegistroD750::VL_DESC), Campo(&TRegistroD750::VL_DA), Campo(&TRegistroD750::VL_BC_ICMS),
-    Campo(&TRegistroD750::VL_ICMS), Campo(&TRegistroD750::VL_PIS), Campo(&TRegistroD750::VL_COFINS),
-    Campo(&TRegistroD750::DED),
+    Campo<&TRegistroD750::COD_MOD>(), Campo<&TRegistroD750::SER>(), Campo<&TRegistroD750::DT_DOC>(),
+    Campo<&TRegistroD750::QTD_CONS>(), Campo<&TRegistroD750::IND_PREPAGO>(), Campo<&TRegistroD750::VL_DOC>(),
+    Campo<&TRegistroD750::VL_SERV>(), Campo<&TRegistroD750::VL_SERV_NT>(), Campo<&TRegistroD750::VL_TERC>(),
+    Campo<&TRegistroD750::VL_DESC>(), Campo<&TRegistroD750::VL_DA>(), Campo<&TRegistroD750::VL_BC_ICMS>(),
+    Campo<&TRegistroD750::VL_ICMS>(), Campo<&TRegistroD750::VL_PIS>(), Campo<&TRegistroD750::VL_COFINS>(),
+    Campo<&TRegistroD750::DED>(),
 };
 constexpr TFilhoRegistro<TRegistroD750> FD750[] = {
     Filho<&TRegistroD750::RegistroD760, DD760>(),
@@ -562,41 +562,11 @@ TRegistroD760* TBloco_D::UltimoD760() const
     return pai ? pai->RegistroD760.Last() : nullptr;
 }
 
-TRegistroD101* TBloco_D::RegistroD101New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD101, "D101"); }
 TRegistroD110* TBloco_D::RegistroD110New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD110, "D110"); }
 TRegistroD120* TBloco_D::RegistroD120New() { return NovoFilho(UltimoD110(), &TRegistroD110::RegistroD120, "D120"); }
-TRegistroD130* TBloco_D::RegistroD130New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD130, "D130"); }
-TRegistroD140* TBloco_D::RegistroD140New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD140, "D140"); }
-TRegistroD150* TBloco_D::RegistroD150New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD150, "D150"); }
-TRegistroD160* TBloco_D::RegistroD160New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD160, "D160"); }
-TRegistroD161* TBloco_D::RegistroD161New() { return NovoFilho(UltimoD160(), &TRegistroD160::RegistroD161, "D161"); }
-TRegistroD162* TBloco_D::RegistroD162New() { return NovoFilho(UltimoD160(), &TRegistroD160::RegistroD162, "D162"); }
-TRegistroD170* TBloco_D::RegistroD170New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD170, "D170"); }
-TRegistroD180* TBloco_D::RegistroD180New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD180, "D180"); }
 TRegistroD195* TBloco_D::RegistroD195New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD195, "D195"); }
 TRegistroD197* TBloco_D::RegistroD197New() { return NovoFilho(UltimoD195(), &TRegistroD195::RegistroD197, "D197"); }
-TRegistroD301* TBloco_D::RegistroD301New() { return NovoFilho(UltimoD300(), &TRegistroD300::RegistroD301, "D301"); }
-TRegistroD310* TBloco_D::RegistroD310New() { return NovoFilho(UltimoD300(), &TRegistroD300::RegistroD310, "D310"); }
-TRegistroD355* TBloco_D::RegistroD355New() { return NovoFilho(UltimoD350(), &TRegistroD350::RegistroD355, "D355"); }
-TRegistroD360* TBloco_D::RegistroD360New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD360, "D360"); }
-TRegistroD365* TBloco_D::RegistroD365New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD365, "D365"); }
-TRegistroD370* TBloco_D::RegistroD370New() { return NovoFilho(UltimoD365(), &TRegistroD365::RegistroD370, "D370"); }
-TRegistroD390* TBloco_D::RegistroD390New() { return NovoFilho(UltimoD355(), &TRegistroD355::RegistroD390, "D390"); }
-TRegistroD410* TBloco_D::RegistroD410New() { return NovoFilho(UltimoD400(), &TRegistroD400::RegistroD410, "D410"); }
-TRegistroD411* TBloco_D::RegistroD411New() { return NovoFilho(UltimoD410(), &TRegistroD410::RegistroD411, "D411"); }
-TRegistroD420* TBloco_D::RegistroD420New() { return NovoFilho(UltimoD400(), &TRegistroD400::RegistroD420, "D420"); }
 TRegistroD510* TBloco_D::RegistroD510New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD510, "D510"); }
-TRegistroD530* TBloco_D::RegistroD530New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD530, "D530"); }
-TRegistroD590* TBloco_D::RegistroD590New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD590, "D590"); }
-TRegistroD610* TBloco_D::RegistroD610New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD610, "D610"); }
-TRegistroD690* TBloco_D::RegistroD690New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD690, "D690"); }
-TRegistroD696* TBloco_D::RegistroD696New() { return NovoFilho(UltimoD695(), &TRegistroD695::RegistroD696, "D696"); }
-TRegistroD697* TBloco_D::RegistroD697New() { return NovoFilho(UltimoD696(), &TRegistroD696::RegistroD697, "D697"); }
-TRegistroD730* TBloco_D::RegistroD730New() { return NovoFilho(UltimoD700(), &TRegistroD700::RegistroD730, "D730"); }
-TRegistroD731* TBloco_D::RegistroD731New() { return NovoFilho(UltimoD730(), &TRegistroD730::RegistroD731, "D731"); }
-TRegistroD735* TBloco_D::RegistroD735New() { return NovoFilho(UltimoD700(), &TRegistroD700::RegistroD735, "D735"); }
-TRegistroD737* TBloco_D::RegistroD737New() { return NovoFilho(UltimoD735(), &TRegistroD735::RegistroD737, "D737"); }
-TRegistroD760* TBloco_D::RegistroD760New() { return NovoFilho(UltimoD750(), &TRegistroD750::RegistroD760, "D760"); }
 TRegistroD761* TBloco_D::RegistroD761New() { return NovoFilho(UltimoD760(), &TRegistroD760::RegistroD761, "D761"); }
 
 const TWriteHooks* TBloco_D::HooksDoRegistro(std::string_view reg) const
@@ -615,6 +585,11 @@ void TBloco_D::UmDeCada()
 {
     UmDeCadaFilho<DD001>(*F001);
     F001->IND_MOV = imComDados;
+}
+
+void TBloco_D::Descricoes(TDescricoes& d) const
+{
+    ColetaDescricoesFilhos<DD001>(d);
 }
 
 } // namespace efd

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroE001& RegistroE001() { return *F001; }
     TRegistroE990& RegistroE990() { return *F990; }
@@ -39,28 +40,10 @@ public:
 
     int RegistroE100Count() const { return Linhas("E100"); }
     int RegistroE110Count() const { return Linhas("E110"); }
-    int RegistroE111Count() const { return Linhas("E111"); }
-    int RegistroE112Count() const { return Linhas("E112"); }
-    int RegistroE113Count() const { return Linhas("E113"); }
-    int RegistroE115Count() const { return Linhas("E115"); }
     int RegistroE116Count() const { return Linhas("E116"); }
-    int RegistroE200Count() const { return Linhas("E200"); }
-    int RegistroE210Count() const { return Linhas("E210"); }
-    int RegistroE220Count() const { return Linhas("E220"); }
-    int RegistroE230Count() const { return Linhas("E230"); }
-    int RegistroE240Count() const { return Linhas("E240"); }
-    int RegistroE250Count() const { return Linhas("E250"); }
-    int RegistroE300Count() const { return Linhas("E300"); }
-    int RegistroE310Count() const { return Linhas("E310"); }
-    int RegistroE311Count() const { return Linhas("E311"); }
-    int RegistroE312Count() const { return Linhas("E312"); }
-    int RegistroE313Count() const { return Linhas("E313"); }
-    int RegistroE316Count() const { return Linhas("E316"); }
     int RegistroE500Count() const { return Linhas("E500"); }
     int RegistroE510Count() const { return Linhas("E510"); }
     int RegistroE520Count() const { return Linhas("E520"); }
-    int RegistroE530Count() const { return Linhas("E530"); }
-    int RegistroE531Count() const { return Linhas("E531"); }
 
 protected:
     void WriteRegistrosFilhos() override;

@@ -12,26 +12,17 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroG001& RegistroG001() { return *F001; }
     TRegistroG990& RegistroG990() { return *F990; }
     TRegistroG001* RegistroG001New() { return F001.get(); }
     TRegistroG110* RegistroG110New() { return F001->RegistroG110.New(); }
     // Below the last register of their parent; none: the parent-missing exception.
-    TRegistroG125* RegistroG125New();
-    TRegistroG126* RegistroG126New();
-    TRegistroG130* RegistroG130New();
-    TRegistroG140* RegistroG140New();
     std::string_view Letra() const override { return "G"; }
 
     void WriteRegistroG001() { WriteRegistroX001(); }
     void WriteRegistroG990() { WriteRegistroX990(); }
-
-    int RegistroG110Count() const { return Linhas("G110"); }
-    int RegistroG125Count() const { return Linhas("G125"); }
-    int RegistroG126Count() const { return Linhas("G126"); }
-    int RegistroG130Count() const { return Linhas("G130"); }
-    int RegistroG140Count() const { return Linhas("G140"); }
 
 protected:
     void WriteRegistrosFilhos() override;

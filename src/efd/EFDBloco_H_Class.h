@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
 
     TRegistroH001& RegistroH001() { return *F001; }
     TRegistroH990& RegistroH990() { return *F990; }
@@ -26,11 +27,7 @@ public:
 
     void WriteRegistroH001() { WriteRegistroX001(); }
     void WriteRegistroH990() { WriteRegistroX990(); }
-
-    int RegistroH005Count() const { return Linhas("H005"); }
-    int RegistroH010Count() const { return Linhas("H010"); }
     int RegistroH020Count() const { return Linhas("H020"); }
-    int RegistroH030Count() const { return Linhas("H030"); }
 
 protected:
     void WriteRegistrosFilhos() override;

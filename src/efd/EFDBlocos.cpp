@@ -18,7 +18,6 @@ template <std::size_t N>
 using TTabela = std::array<std::string_view, N>;
 
 // Sizes of the enumerations, for the tables and the range checks of the conversions.
-constexpr std::size_t QtdVersao = vlVersao119 + 1;
 constexpr std::size_t QtdPerfil = pfNenhum + 1;
 constexpr std::size_t QtdTipoItem = tiOutras + 1;
 constexpr std::size_t QtdCodSit = sdRegimeEspecNEsp + 1;
@@ -30,9 +29,13 @@ constexpr std::size_t QtdIndOper = tpSaidaPrestacao + 1;
 constexpr std::size_t QtdIndEmit = edTerceiros + 1;
 constexpr std::size_t QtdIndMovFisica = mfNao + 1;
 
-constexpr TTabela<QtdVersao> CodigosVersao = {
-    "001"sv, "002"sv, "003"sv, "004"sv, "005"sv, "006"sv, "007"sv, "008"sv, "009"sv, "010"sv,
-    "011"sv, "012"sv, "013"sv, "014"sv, "015"sv, "016"sv, "017"sv, "018"sv, "019"sv, "020"sv};
+// The three digits of every layout code up to the latest.
+constexpr auto DigitosVersao = [] {
+    std::array<std::array<char, 3>, vlUltimaVersao + 1> t{};
+    for (std::size_t v = 0; v < t.size(); ++v)
+        t[v] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+    return t;
+}();
 
 constexpr TTabela<QtdPerfil> CodigosPerfil = {"A"sv, "B"sv, "C"sv, "D"sv, ""sv};
 
@@ -95,7 +98,9 @@ E Posicao(std::string_view text, std::size_t quantidade, long long seNaoInteiro,
 
 std::string_view CodVerToStr(TVersaoLeiauteSPEDFiscal value)
 {
-    return Codigo(CodigosVersao, value, "COD_VER");
+    if (value < vl001 || value > vlUltimaVersao)
+        throw std::out_of_range("Valor " + std::to_string(static_cast<int>(value)) + " fora da tabela de COD_VER");
+    return {DigitosVersao[static_cast<std::size_t>(value)].data(), 3};
 }
 
 TVersaoLeiauteSPEDFiscal VersaoDoPeriodo(TDate fim)
@@ -103,12 +108,12 @@ TVersaoLeiauteSPEDFiscal VersaoDoPeriodo(TDate fim)
     // 2009 "002", 2010 "003", 2011 "004", 2012 "005" then "006" from July, 2013 "007" ... 2026 "020".
     const int ano = fim.Year();
     if (ano <= 2008)
-        return vlVersao100;
+        return vl001;
     if (ano <= 2011)
-        return static_cast<TVersaoLeiauteSPEDFiscal>(vlVersao101 + (ano - 2009));
+        return static_cast<TVersaoLeiauteSPEDFiscal>(ano - 2007);
     if (ano == 2012)
-        return fim.Month() < 7 ? vlVersao104 : vlVersao105;
-    return static_cast<TVersaoLeiauteSPEDFiscal>(std::min<int>(vlVersao106 + (ano - 2013), vlVersao119));
+        return fim.Month() < 7 ? vl005 : vl006;
+    return static_cast<TVersaoLeiauteSPEDFiscal>(std::min<int>(ano - 2006, vlUltimaVersao));
 }
 
 std::string_view IndPerfilToStr(TIndPerfil value)

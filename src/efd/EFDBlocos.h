@@ -35,13 +35,15 @@ enum TIndTipoLeiaute { itlSimplificado, itlCompleto, itlRestritoSaldoEstoque };
 
 // ---- Written as text codes --------------------------------------------------------------
 
-// COD_VER of 0000; the writers compare versions by enumerator order.
+// COD_VER of 0000: each layout by its code, whose number is the enumerator's value (vl019 is 19,
+// as the layout tables and VersaoLeiaute() say). A new layout is one more enumerator here and the
+// latest one below.
 enum TVersaoLeiauteSPEDFiscal {
-    vlVersao100, vlVersao101, vlVersao102, vlVersao103, vlVersao104,
-    vlVersao105, vlVersao106, vlVersao107, vlVersao108, vlVersao109,
-    vlVersao110, vlVersao111, vlVersao112, vlVersao113, vlVersao114,
-    vlVersao115, vlVersao116, vlVersao117, vlVersao118, vlVersao119
+    vl001 = 1, vl002, vl003, vl004, vl005, vl006, vl007, vl008, vl009, vl010,
+    vl011, vl012, vl013, vl014, vl015, vl016, vl017, vl018, vl019, vl020
 };
+// The latest layout known: a later year's period is written in it.
+constexpr TVersaoLeiauteSPEDFiscal vlUltimaVersao = vl020;
 // IND_PERFIL of 0000.
 enum TIndPerfil { pfPerfilA, pfPerfilB, pfPerfilC, pfPerfilD, pfNenhum };
 // TIPO_ITEM of 0200.
@@ -74,7 +76,7 @@ enum TIndFrt {
 // A value outside its enumeration (only reachable through a cast) throws std::out_of_range,
 // except MOT_INV, whose writer falls back to "01".
 
-// "001" (vlVersao100) .. "020" (vlVersao119).
+// The code as written: "001" .. "020".
 std::string_view CodVerToStr(TVersaoLeiauteSPEDFiscal value);
 // The only layout the validator accepts for a period ending on this day: one per year ("019" for
 // 2025, "020" for 2026), 2012 changing on 1 July.

@@ -6,12 +6,6 @@
 
 namespace epc {
 
-std::string PaiNoLeiaute(std::string_view reg)
-{
-    const TRegistroLayout* r = ProcuraLayout(LayoutEPC(), reg);
-    return r ? std::string(r->Pai) : std::string();
-}
-
 int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v)
 {
     const std::string_view c = CodVerToText(v);

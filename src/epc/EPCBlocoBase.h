@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "BlocoSped.h"
+#include "LayoutEPC.h"
 #include "EPCBlocos.h"
 #include "SpedBase.h"
 #include "Validador.h"
@@ -19,16 +20,11 @@ struct TOpenBlocos {
 
 class TBloco_0;
 
-// The register a register hangs below, as its layout says ("C100" for "C170").
-std::string PaiNoLeiaute(std::string_view reg);
-
 // A new register in the child list of the last parent; with no parent, the parent-missing exception.
 template <class Pai, class Lista>
 auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype((pai->*lista).New())
 {
-    if (!pai)
-        throw ESPEDException(MensagemSemPai(std::string(filho), PaiNoLeiaute(filho)));
-    return (pai->*lista).New();
+    return NovoFilhoDe<ESPEDException>(LayoutEPC(), pai, lista, filho);
 }
 
 // The layout code of a version of the writer: vlVersao320 writes "006", so 6.
@@ -64,25 +60,7 @@ private:
 
 // The opening and closing registers of a block, owned and rebuilt with it.
 template <class T001, class T990, int T990::*QtdLin>
-class TBlocoComAbertura : public TBlocoEPC {
-public:
-    TOpenBlocos& RegistroX001() override { return *F001; }
-    int& QTD_LIN() override { return (*F990).*QtdLin; }
-
-protected:
-    void MontaAbertura()
-    {
-        F001 = std::make_unique<T001>();
-        F990 = std::make_unique<T990>();
-    }
-    void DescartaAbertura()
-    {
-        F001.reset();
-        F990.reset();
-    }
-    std::unique_ptr<T001> F001;
-    std::unique_ptr<T990> F990;
-};
+using TBlocoComAbertura = TBlocoComAberturaDe<TBlocoEPC, T001, T990, QtdLin>;
 
 } // namespace epc
 

@@ -99,86 +99,86 @@ void Ajusta0500(const TRegistro0500& r, TLinhaRegistro&, TSPED& b)
 }
 
 constexpr TCampoRegistro<TRegistro0900> C0900[] = {
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_A),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_A),
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_C),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_C),
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_D),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_D),
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_F),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_F),
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_I),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_I),
-    Campo(&TRegistro0900::REC_TOTAL_BLOCO_1),
-    Campo(&TRegistro0900::REC_NRB_BLOCO_1),
-    Campo(&TRegistro0900::REC_TOTAL_PERIODO),
-    Campo(&TRegistro0900::REC_TOTAL_NRB_PERIODO),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_A>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_A>(),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_C>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_C>(),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_D>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_D>(),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_F>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_F>(),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_I>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_I>(),
+    Campo<&TRegistro0900::REC_TOTAL_BLOCO_1>(),
+    Campo<&TRegistro0900::REC_NRB_BLOCO_1>(),
+    Campo<&TRegistro0900::REC_TOTAL_PERIODO>(),
+    Campo<&TRegistro0900::REC_TOTAL_NRB_PERIODO>(),
 };
 constexpr TDescritorRegistro<TRegistro0900> D0900{"0900", C0900};
 
 constexpr TCampoRegistro<TRegistro0600> C0600[] = {
-    Campo(&TRegistro0600::DT_ALT),
-    Campo(&TRegistro0600::COD_CCUS),
-    Campo(&TRegistro0600::CCUS),
+    Campo<&TRegistro0600::DT_ALT>(),
+    Campo<&TRegistro0600::COD_CCUS>(),
+    Campo<&TRegistro0600::CCUS>(),
 };
 constexpr TDescritorRegistro<TRegistro0600> D0600{"0600", C0600};
 
 constexpr TCampoRegistro<TRegistro0500> C0500[] = {
-    Campo(&TRegistro0500::DT_ALT),
+    Campo<&TRegistro0500::DT_ALT>(),
     Codigo<&TRegistro0500::COD_NAT_CC, NaturezaContaToText>(),
     Codigo<&TRegistro0500::IND_CTA, IndCTAToText>(),
-    Campo(&TRegistro0500::NIVEL),
-    Campo(&TRegistro0500::COD_CTA),
-    Campo(&TRegistro0500::NOME_CTA),
-    Campo(&TRegistro0500::COD_CTA_REF),
-    Campo(&TRegistro0500::CNPJ_EST),
+    Campo<&TRegistro0500::NIVEL>(),
+    Campo<&TRegistro0500::COD_CTA>(),
+    Campo<&TRegistro0500::NOME_CTA>(),
+    Campo<&TRegistro0500::COD_CTA_REF>(),
+    Campo<&TRegistro0500::CNPJ_EST>(),
 };
 constexpr TDescritorRegistro<TRegistro0500> D0500{"0500", C0500, {}, nullptr, Ajusta0500};
 
 constexpr TCampoRegistro<TRegistro0450> C0450[] = {
-    Campo(&TRegistro0450::COD_INF),
-    Campo(&TRegistro0450::TXT),
+    Campo<&TRegistro0450::COD_INF>(),
+    Campo<&TRegistro0450::TXT>(),
 };
 constexpr TDescritorRegistro<TRegistro0450> D0450{"0450", C0450};
 
 constexpr TCampoRegistro<TRegistro0400> C0400[] = {
-    Campo(&TRegistro0400::COD_NAT),
-    Campo(&TRegistro0400::DESCR_NAT),
+    Campo<&TRegistro0400::COD_NAT>(),
+    Campo<&TRegistro0400::DESCR_NAT>(),
 };
 constexpr TDescritorRegistro<TRegistro0400> D0400{"0400", C0400};
 
 constexpr TCampoRegistro<TRegistro0208> C0208[] = {
-    Campo(&TRegistro0208::COD_TAB),
-    Campo(&TRegistro0208::COD_GRU),
-    Campo(&TRegistro0208::MARCA_COM),
+    Campo<&TRegistro0208::COD_TAB>(),
+    Campo<&TRegistro0208::COD_GRU>(),
+    Campo<&TRegistro0208::MARCA_COM>(),
 };
 constexpr TDescritorRegistro<TRegistro0208> D0208{"0208", C0208, {}, nullptr, nullptr, nullptr, Presente0208};
 
 constexpr TCampoRegistro<TRegistro0206> C0206[] = {
-    Campo(&TRegistro0206::COD_COMB),
+    Campo<&TRegistro0206::COD_COMB>(),
 };
 constexpr TDescritorRegistro<TRegistro0206> D0206{"0206", C0206, {}, nullptr, nullptr, nullptr, Presente0206};
 
 constexpr TCampoRegistro<TRegistro0205> C0205[] = {
-    Campo(&TRegistro0205::DESCR_ANT_ITEM),
-    Campo(&TRegistro0205::DT_INI),
-    Campo(&TRegistro0205::DT_FIM),
-    Campo(&TRegistro0205::COD_ANT_ITEM),
+    Campo<&TRegistro0205::DESCR_ANT_ITEM>(),
+    Campo<&TRegistro0205::DT_INI>(),
+    Campo<&TRegistro0205::DT_FIM>(),
+    Campo<&TRegistro0205::COD_ANT_ITEM>(),
 };
 constexpr TDescritorRegistro<TRegistro0205> D0205{"0205", C0205};
 
 constexpr TCampoRegistro<TRegistro0200> C0200[] = {
-    Campo(&TRegistro0200::COD_ITEM),
-    Campo(&TRegistro0200::DESCR_ITEM),
-    Campo(&TRegistro0200::COD_BARRA),
-    Campo(&TRegistro0200::COD_ANT_ITEM),
-    Campo(&TRegistro0200::UNID_INV),
+    Campo<&TRegistro0200::COD_ITEM>(),
+    Campo<&TRegistro0200::DESCR_ITEM>(),
+    Campo<&TRegistro0200::COD_BARRA>(),
+    Campo<&TRegistro0200::COD_ANT_ITEM>(),
+    Campo<&TRegistro0200::UNID_INV>(),
     Codigo<&TRegistro0200::TIPO_ITEM, TipoItemToText>(),
-    Campo(&TRegistro0200::COD_NCM),
-    Campo(&TRegistro0200::EX_IPI),
-    Campo(&TRegistro0200::COD_GEN),
-    Campo(&TRegistro0200::COD_LST),
-    Campo(&TRegistro0200::ALIQ_ICMS),
+    Campo<&TRegistro0200::COD_NCM>(),
+    Campo<&TRegistro0200::EX_IPI>(),
+    Campo<&TRegistro0200::COD_GEN>(),
+    Campo<&TRegistro0200::COD_LST>(),
+    Campo<&TRegistro0200::ALIQ_ICMS>(),
 };
 constexpr TFilhoRegistro<TRegistro0200> F0200[] = {
     Filho<&TRegistro0200::Registro0205, D0205>(),
@@ -188,45 +188,45 @@ constexpr TFilhoRegistro<TRegistro0200> F0200[] = {
 constexpr TDescritorRegistro<TRegistro0200> D0200{"0200", C0200, F0200, nullptr, Ajusta0200};
 
 constexpr TCampoRegistro<TRegistro0190> C0190[] = {
-    Campo(&TRegistro0190::UNID),
-    Campo(&TRegistro0190::DESCR),
+    Campo<&TRegistro0190::UNID>(),
+    Campo<&TRegistro0190::DESCR>(),
 };
 constexpr TDescritorRegistro<TRegistro0190> D0190{"0190", C0190};
 
 constexpr TCampoRegistro<TRegistro0150> C0150[] = {
-    Campo(&TRegistro0150::COD_PART),
-    Campo(&TRegistro0150::NOME),
-    Campo(&TRegistro0150::COD_PAIS),
-    Campo(&TRegistro0150::CNPJ),
-    Campo(&TRegistro0150::CPF),
-    Campo(&TRegistro0150::IE),
-    Campo(&TRegistro0150::COD_MUN),
-    Campo(&TRegistro0150::SUFRAMA),
-    Campo(&TRegistro0150::END),
-    Campo(&TRegistro0150::NUM),
-    Campo(&TRegistro0150::COMPL),
-    Campo(&TRegistro0150::BAIRRO),
+    Campo<&TRegistro0150::COD_PART>(),
+    Campo<&TRegistro0150::NOME>(),
+    Campo<&TRegistro0150::COD_PAIS>(),
+    Campo<&TRegistro0150::CNPJ>(),
+    Campo<&TRegistro0150::CPF>(),
+    Campo<&TRegistro0150::IE>(),
+    Campo<&TRegistro0150::COD_MUN>(),
+    Campo<&TRegistro0150::SUFRAMA>(),
+    Campo<&TRegistro0150::END>(),
+    Campo<&TRegistro0150::NUM>(),
+    Campo<&TRegistro0150::COMPL>(),
+    Campo<&TRegistro0150::BAIRRO>(),
 };
 constexpr TDescritorRegistro<TRegistro0150> D0150{"0150", C0150, {}, nullptr, Ajusta0150};
 
 constexpr TCampoRegistro<TRegistro0145> C0145[] = {
-    Campo(&TRegistro0145::COD_INC_TRIB),
-    Campo(&TRegistro0145::VL_REC_TOT),
-    Campo(&TRegistro0145::VL_REC_ATIV),
-    Campo(&TRegistro0145::VL_REC_DEMAIS_ATIV),
-    Campo(&TRegistro0145::INFO_COMPL),
+    Campo<&TRegistro0145::COD_INC_TRIB>(),
+    Campo<&TRegistro0145::VL_REC_TOT>(),
+    Campo<&TRegistro0145::VL_REC_ATIV>(),
+    Campo<&TRegistro0145::VL_REC_DEMAIS_ATIV>(),
+    Campo<&TRegistro0145::INFO_COMPL>(),
 };
 constexpr TDescritorRegistro<TRegistro0145> D0145{"0145", C0145, {}, nullptr, nullptr, nullptr, Presente0145};
 
 constexpr TCampoRegistro<TRegistro0140> C0140[] = {
-    Campo(&TRegistro0140::COD_EST),
-    Campo(&TRegistro0140::NOME),
-    Campo(&TRegistro0140::CNPJ),
-    Campo(&TRegistro0140::UF),
-    Campo(&TRegistro0140::IE),
-    Campo(&TRegistro0140::COD_MUN),
-    Campo(&TRegistro0140::IM),
-    Campo(&TRegistro0140::SUFRAMA),
+    Campo<&TRegistro0140::COD_EST>(),
+    Campo<&TRegistro0140::NOME>(),
+    Campo<&TRegistro0140::CNPJ>(),
+    Campo<&TRegistro0140::UF>(),
+    Campo<&TRegistro0140::IE>(),
+    Campo<&TRegistro0140::COD_MUN>(),
+    Campo<&TRegistro0140::IM>(),
+    Campo<&TRegistro0140::SUFRAMA>(),
 };
 constexpr TFilhoRegistro<TRegistro0140> F0140[] = {
     Filho<&TRegistro0140::Registro0145, D0145>(),
@@ -239,17 +239,17 @@ constexpr TFilhoRegistro<TRegistro0140> F0140[] = {
 constexpr TDescritorRegistro<TRegistro0140> D0140{"0140", C0140, F0140};
 
 constexpr TCampoRegistro<TRegistro0120> C0120[] = {
-    Campo(&TRegistro0120::MES_REFER),
-    Campo(&TRegistro0120::INF_COMP),
+    Campo<&TRegistro0120::MES_REFER>(),
+    Campo<&TRegistro0120::INF_COMP>(),
 };
 constexpr TDescritorRegistro<TRegistro0120> D0120{"0120", C0120};
 
 constexpr TCampoRegistro<TRegistro0111> C0111[] = {
-    Campo(&TRegistro0111::REC_BRU_NCUM_TRIB_MI),
-    Campo(&TRegistro0111::REC_BRU_NCUM_NT_MI),
-    Campo(&TRegistro0111::REC_BRU_NCUM_EXP),
-    Campo(&TRegistro0111::REC_BRU_CUM),
-    Campo(&TRegistro0111::REC_BRU_TOTAL),
+    Campo<&TRegistro0111::REC_BRU_NCUM_TRIB_MI>(),
+    Campo<&TRegistro0111::REC_BRU_NCUM_NT_MI>(),
+    Campo<&TRegistro0111::REC_BRU_NCUM_EXP>(),
+    Campo<&TRegistro0111::REC_BRU_CUM>(),
+    Campo<&TRegistro0111::REC_BRU_TOTAL>(),
 };
 constexpr TDescritorRegistro<TRegistro0111> D0111{"0111", C0111, {}, Escreve0111};
 
@@ -265,26 +265,26 @@ constexpr TFilhoRegistro<TRegistro0110> F0110[] = {
 constexpr TDescritorRegistro<TRegistro0110> D0110{"0110", C0110, F0110, nullptr, Ajusta0110};
 
 constexpr TCampoRegistro<TRegistro0100> C0100[] = {
-    Campo(&TRegistro0100::NOME),
-    Campo(&TRegistro0100::CPF),
-    Campo(&TRegistro0100::CRC),
-    Campo(&TRegistro0100::CNPJ),
-    Campo(&TRegistro0100::CEP),
-    Campo(&TRegistro0100::END),
-    Campo(&TRegistro0100::NUM),
-    Campo(&TRegistro0100::COMPL),
-    Campo(&TRegistro0100::BAIRRO),
-    Campo(&TRegistro0100::FONE),
-    Campo(&TRegistro0100::FAX),
-    Campo(&TRegistro0100::EMAIL),
-    Campo(&TRegistro0100::COD_MUN),
+    Campo<&TRegistro0100::NOME>(),
+    Campo<&TRegistro0100::CPF>(),
+    Campo<&TRegistro0100::CRC>(),
+    Campo<&TRegistro0100::CNPJ>(),
+    Campo<&TRegistro0100::CEP>(),
+    Campo<&TRegistro0100::END>(),
+    Campo<&TRegistro0100::NUM>(),
+    Campo<&TRegistro0100::COMPL>(),
+    Campo<&TRegistro0100::BAIRRO>(),
+    Campo<&TRegistro0100::FONE>(),
+    Campo<&TRegistro0100::FAX>(),
+    Campo<&TRegistro0100::EMAIL>(),
+    Campo<&TRegistro0100::COD_MUN>(),
 };
 constexpr TDescritorRegistro<TRegistro0100> D0100{"0100", C0100, {}, nullptr, Ajusta0100};
 
 constexpr TCampoRegistro<TRegistro0035> C0035[] = {
-    Campo(&TRegistro0035::COD_SCP),
-    Campo(&TRegistro0035::DESC_SCP),
-    Campo(&TRegistro0035::INF_COMP),
+    Campo<&TRegistro0035::COD_SCP>(),
+    Campo<&TRegistro0035::DESC_SCP>(),
+    Campo<&TRegistro0035::INF_COMP>(),
 };
 constexpr TDescritorRegistro<TRegistro0035> D0035{"0035", C0035};
 
@@ -304,14 +304,14 @@ constexpr TCampoRegistro<TRegistro0000> C0000[] = {
     Codigo<&TRegistro0000::COD_VER, CodVerToText>(),
     Codigo<&TRegistro0000::TIPO_ESCRIT, TipoEscritToText>(),
     Codigo<&TRegistro0000::IND_SIT_ESP, IndSitEspToText>(),
-    Campo(&TRegistro0000::NUM_REC_ANTERIOR),
-    Campo(&TRegistro0000::DT_INI),
-    Campo(&TRegistro0000::DT_FIN),
-    Campo(&TRegistro0000::NOME),
-    Campo(&TRegistro0000::CNPJ),
-    Campo(&TRegistro0000::UF),
-    Campo(&TRegistro0000::COD_MUN),
-    Campo(&TRegistro0000::SUFRAMA),
+    Campo<&TRegistro0000::NUM_REC_ANTERIOR>(),
+    Campo<&TRegistro0000::DT_INI>(),
+    Campo<&TRegistro0000::DT_FIN>(),
+    Campo<&TRegistro0000::NOME>(),
+    Campo<&TRegistro0000::CNPJ>(),
+    Campo<&TRegistro0000::UF>(),
+    Campo<&TRegistro0000::COD_MUN>(),
+    Campo<&TRegistro0000::SUFRAMA>(),
     Codigo<&TRegistro0000::IND_NAT_PJ, IndNatPJToText>(),
     Codigo<&TRegistro0000::IND_ATIV, IndAtivToText>(),
 };
@@ -413,6 +413,12 @@ void TBloco_0::UmDeCada()
 {
     UmDeCadaFilho<D0001>(*F001);
     F001->IND_MOV = imComDados;
+}
+
+void TBloco_0::Descricoes(TDescricoes& d) const
+{
+    ColetaDescricoes<D0000>(d);
+    ColetaDescricoesFilhos<D0001>(d);
 }
 
 } // namespace epc

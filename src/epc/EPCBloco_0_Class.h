@@ -16,6 +16,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
     std::string_view Letra() const override { return "0"; }
 
     TRegistro0000& Registro0000() { return *FRegistro0000; }

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
     std::string_view Letra() const override { return "A"; }
 
     TRegistroA001& RegistroA001() { return *F001; }

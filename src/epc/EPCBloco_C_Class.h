@@ -17,6 +17,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
     std::string_view Letra() const override { return "C"; }
 
     TRegistroC001& RegistroC001() { return *F001; }

@@ -12,6 +12,7 @@ public:
     void MontaRegistros() override;
     void DescartaRegistros() override;
     void UmDeCada() override;
+    void Descricoes(std::vector<TDescricaoCampos>& d) const override;
     std::string_view Letra() const override { return "I"; }
     // Block I is written in every period from July 2013, with data or without: its IND_MOV follows what
     // it holds, whatever the caller set.

@@ -1,13 +1,12 @@
 #pragma once
-// The EFD Contribuições file writer: owns the ten blocks, writes them in layout order and builds block 9.
-// The file is built under a temporary name and replaces the previous one only once whole.
-#include <functional>
+// The EFD Contribuições file writer: owns the ten blocks and writes them in layout order; what every
+// SPED file does (settings, checks, block 9, the file replaced only once whole) is TArquivoSped's.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ApuracaoPisCofins.h"
-#include "ArquivoSaida.h"
+#include "ArquivoSped.h"
 #include "EPCBloco_0_Class.h"
 #include "EPCBloco_1_Class.h"
 #include "EPCBloco_9_Class.h"
@@ -23,34 +22,11 @@
 
 namespace epc {
 
-class TSPEDPisCofins {
+class TSPEDPisCofins : public TArquivoSped {
 public:
     TSPEDPisCofins();
-    ~TSPEDPisCofins();
-    TSPEDPisCofins(const TSPEDPisCofins&) = delete;
-    TSPEDPisCofins& operator=(const TSPEDPisCofins&) = delete;
+    ~TSPEDPisCofins() override;
 
-    const std::string& Path() const { return FPath; }
-    void SetPath(const std::string& v);
-    const std::string& Arquivo() const { return FArquivo; }
-    void SetArquivo(const std::string& v);
-    int LinhasBuffer() const { return FTXT.LinhasBuffer(); }
-    void SetLinhasBuffer(int v) { FTXT.SetLinhasBuffer(v); }
-    const std::string& Delimitador() const { return FDelimitador; }
-    void SetDelimitador(const std::string& v);
-    bool ReplaceDelimitador() const { return FReplaceDelimitador; }
-    void SetReplaceDelimitador(bool v);
-    bool TrimString() const { return FTrimString; }
-    void SetTrimString(bool v);
-    const std::string& CurMascara() const { return FCurMascara; }
-    void SetCurMascara(const std::string& v);
-    const TErrorEvent& OnError() const { return FOnError; }
-    void SetOnError(TErrorEvent v);
-    TDate DT_INI() const { return FDT_INI; }
-    void SetDT_INI(TDate v);
-    TDate DT_FIN() const { return FDT_FIN; }
-    void SetDT_FIN(TDate v);
-    const std::vector<std::string>& Conteudo() const { return FTXT.Conteudo(); }
     // The day the period's end is checked against; today unless a caller sets another.
     void SetHoje(TDate v) { FHoje = v; }
 
@@ -63,19 +39,12 @@ public:
     TBloco_M& Bloco_M() { return *FBloco_M; }
     TBloco_P& Bloco_P() { return *FBloco_P; }
     TBloco_1& Bloco_1() { return *FBloco_1; }
-    TBloco_9& Bloco_9() { return *FBloco_9; }
     THooksBloco_C& EventsBloco_C() { return FBloco_C->Hooks(); }
 
-    // How each chunk of the file is written; tests give one that fails as a full disk would.
-    void SetGravaParte(TGravaParte v) { FGravaParte = std::move(v); }
+    // Every register description of the file, block by block: what binds each register to its layout.
+    std::vector<TDescricaoCampos> Descricoes() const;
 
-    // Called with the whole written file, under its temporary name, before it replaces the previous
-    // one: an exception thrown there keeps the previous file and leaves no new one.
-    using TConfereArquivo = std::function<void(const std::string& arquivo)>;
-
-    bool Inicializado() const { return FInicializado; }
-    void IniciaGeracao();
-    void SaveFileTXT(TConfereArquivo confere = {});
+    bool Inicializado() const { return Gerando(); }
     void WriteBloco_0();
     void WriteBloco_A(bool FechaBloco);
     void WriteBloco_C(bool FechaBloco);
@@ -87,47 +56,29 @@ public:
     void WriteBloco_1();
     void WriteBloco_9();
     // Discards every register filled so far and ends the generation without writing.
-    void LimpaRegistros();
+    void LimpaRegistros() { EncerraGeracao(); }
 
     // What blocks 0 to I wrote, summed for block M: filled from it at WriteBloco_M unless the caller
     // filled M100, M200, M500 or M600 itself.
     const TApuracaoPisCofins& Apuracao() const { return FApuracao; }
 
 private:
-    // The blocks 0 to 1 in file order, and the same followed by block 9.
-    std::vector<TBlocoEPC*> BlocosEPC() const;
-    std::vector<TSPED*> Blocos() const;
-    // Empties every block and ends the generation, after a save (or its failure) or a cancel.
-    void EncerraGeracao();
-    // Writes a block once its predecessor is written, and its totals into block 9.
-    void WriteBloco(TBlocoEPC& bloco);
-    void Adiciona9900(std::vector<TTotalRegistro> totais);
-    // The written file on the disk, checked, under its final name.
-    void ConcluiArquivo();
+    std::vector<TBlocoSped*> BlocosDoArquivo() const override;
+    [[noreturn]] void Falha(const std::string& mensagem) const override;
+    void ConfereFimDoPeriodo(TTXTClass& txt) override;
+    // Every block is written, with data or without (opening and closing lines); those the period
+    // leaves out (block I before July 2013, block P from 2025) write nothing.
+    void EscreveBlocos() override { WriteBloco_9(); }
+    void AoIniciarGeracao() override;
+    void AoEncerrarGeracao() override;
     // Every register line of blocks 0 to I goes through here once, as written.
     void ObservaLinha(std::string_view linha);
 
-    std::string FPath;
-    std::string FArquivo;
-    std::string FDelimitador = "|";
-    bool FReplaceDelimitador = false;
-    bool FTrimString = true;
-    std::string FCurMascara = "#0.00";
-    TErrorEvent FOnError;
-    TDate FDT_INI;
-    TDate FDT_FIN;
     TDate FHoje;
-    TTXTClass FTXT;
-    bool FInicializado = false;
-    TGravaParte FGravaParte;
-    TConfereArquivo FConfere;
-    std::unique_ptr<TArquivoSaida> FSaida; // the file being built, from IniciaGeracao to its end
     TApuracaoPisCofins FApuracao;
     std::unique_ptr<TLinhaEscrita> FLinhaEscrita; // reads the lines in the file's layout and period
-
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_1> FBloco_1;
-    std::unique_ptr<TBloco_9> FBloco_9;
     std::unique_ptr<TBloco_A> FBloco_A;
     std::unique_ptr<TBloco_C> FBloco_C;
     std::unique_ptr<TBloco_D> FBloco_D;

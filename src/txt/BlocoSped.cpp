@@ -6,6 +6,12 @@ void TBlocoSped::AdicionaLinhaRegistro(std::string Linha, const TWriteHooks* Hoo
     ++QTD_LIN();
 }
 
+std::string PaiNoLeiaute(std::span<const TRegistroLayout> tabela, std::string_view reg)
+{
+    const TRegistroLayout* r = ProcuraLayout(tabela, reg);
+    return r ? std::string(r->Pai) : std::string();
+}
+
 bool TBlocoSped::Presente() const
 {
     const TRegistroLayout* abertura = ProcuraLayout(TabelaLayout(), std::string(Letra()) + "001");

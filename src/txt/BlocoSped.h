@@ -2,12 +2,16 @@
 // A block of a SPED file as its file writer sees it, whatever the file: an opening X001 line with
 // its IND_MOV, the registers below it when the block has data, a closing X990 line with the
 // block's line count. Every line it adds counts in QTD_LIN and under its register code.
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "SpedBase.h"
 #include "TotaisRegistros.h"
+
+struct TDescricaoCampos;
 
 class TBlocoSped : public TSPED {
 public:
@@ -31,6 +35,8 @@ public:
     // One register of every kind the block holds below its opening register, each with one of each
     // of its children, and the block marked as having data: the whole layout, for a test to write.
     virtual void UmDeCada() {}
+    // The descriptions of every register the block writes through them, for the binding test.
+    virtual void Descricoes(std::vector<TDescricaoCampos>& d) const = 0;
 
 protected:
     // The registers below X001, in layout order.
@@ -45,3 +51,40 @@ std::vector<TTotalRegistro> EscreveBloco(TBlocoSped& bloco);
 // What a block written in instalments holds now, appended to the file; closing it (always when it
 // has no data) writes X990 and gives its totals.
 std::vector<TTotalRegistro> EscreveParteDoBloco(TBlocoSped& bloco, bool fecha);
+
+// The register a register hangs below in a layout table ("C100" for "C170"); empty when none.
+std::string PaiNoLeiaute(std::span<const TRegistroLayout> tabela, std::string_view reg);
+
+// A new register in the child list of the last parent; with no parent, the file's exception E
+// naming the register and the parent it needs.
+template <class E, class Pai, class Lista>
+auto NovoFilhoDe(std::span<const TRegistroLayout> tabela, Pai* pai, Lista Pai::*lista, std::string_view filho)
+    -> decltype((pai->*lista).New())
+{
+    if (!pai)
+        throw E(MensagemSemPai(std::string(filho), PaiNoLeiaute(tabela, filho)));
+    return (pai->*lista).New();
+}
+
+// A block of a file (Base, the file's block base) with its opening and closing registers, owned
+// and rebuilt with it.
+template <class Base, class T001, class T990, int T990::*QtdLin>
+class TBlocoComAberturaDe : public Base {
+public:
+    T001& RegistroX001() override { return *F001; }
+    int& QTD_LIN() override { return (*F990).*QtdLin; }
+
+protected:
+    void MontaAbertura()
+    {
+        F001 = std::make_unique<T001>();
+        F990 = std::make_unique<T990>();
+    }
+    void DescartaAbertura()
+    {
+        F001.reset();
+        F990.reset();
+    }
+    std::unique_ptr<T001> F001;
+    std::unique_ptr<T990> F990;
+};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 
 #include "Utf8.h"
 
@@ -51,24 +53,58 @@ std::string_view TLinhaRegistro::Guarda(std::string texto)
     return FTextos[FTextosGuardados++];
 }
 
-TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_view reg, size_t campos)
+namespace {
+// The members whose name differs from the layout field they hold: a name the language or the
+// register classes' first users spelt otherwise. Every other member bears its field's name.
+constexpr std::pair<std::string_view, std::string_view> NomesDiferentes[] = {
+    {"ENDERECO", "END"},
+    {"CHV_DOCe", "CHV_DOCE"},
+    {"FIN_DOCe", "FIN_DOCE"},
+    {"CHV_DOCe_REF", "CHV_DOCE_REF"},
+    {"TP_CT_e", "TP_CT_E"},
+    {"NUM_DOC__IMP", "NUM_DOC_IMP"},
+    {"ALIQ_PIS_PERC", "ALIQ_PIS"},
+    {"ALIQ_COFINS_PERC", "ALIQ_COFINS"},
+    {"IND_TIPO_LEIAUTE", "IND_TP_LEIAUTE"},
+};
+} // namespace
+
+bool MesmoCampo(std::string_view membro, std::string_view campo)
+{
+    return membro == campo ||
+           std::ranges::find(NomesDiferentes, std::pair{membro, campo}) != std::end(NomesDiferentes);
+}
+
+TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_view reg,
+                          std::span<const std::string_view> nomes)
 {
     TLigacaoLayout l;
     l.Layout = ProcuraLayout(tabela, reg);
+    const std::string registro = "registro " + std::string(reg);
     if (!l.Layout)
-        throw std::logic_error("registro sem leiaute: " + std::string(reg));
+        throw std::logic_error(registro + " sem leiaute");
     // A field whose type changed between layouts has a row per layout and one member.
     int indice = -1;
     std::string_view anterior;
     for (const TCampoLayout& c : l.Layout->Campos) {
-        if (&c != &l.Layout->Campos.front() && c.Nome != anterior)
+        if (&c == &l.Layout->Campos.front()) {
+            l.Indice.push_back(-1);
+            continue;
+        }
+        if (c.Nome != anterior)
             ++indice;
         anterior = c.Nome;
-        l.Indice.push_back(&c == &l.Layout->Campos.front() ? -1 : indice);
+        const auto i = static_cast<size_t>(indice);
+        if (i >= nomes.size())
+            throw std::logic_error(registro + ", campo " + std::string(c.Nome) + ": nenhum membro descrito o escreve");
+        if (!MesmoCampo(nomes[i], c.Nome))
+            throw std::logic_error(registro + ", campo " + std::string(c.Nome) + ": descrito o membro " +
+                                   std::string(nomes[i]) + " em seu lugar");
+        l.Indice.push_back(indice);
     }
-    if (static_cast<size_t>(indice + 1) != campos)
-        throw std::logic_error("registro " + std::string(reg) + ": " + std::to_string(campos) +
-                               " campos descritos, o leiaute tem " + std::to_string(indice + 1));
+    if (static_cast<size_t>(indice + 1) < nomes.size())
+        throw std::logic_error(registro + ": o membro descrito " + std::string(nomes[static_cast<size_t>(indice + 1)]) +
+                               " não é campo do leiaute");
     return l;
 }
 

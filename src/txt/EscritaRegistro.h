@@ -76,63 +76,6 @@ private:
     size_t FTextosGuardados = 0;
 };
 
-// Where the value of one layout field is in a register class.
-template <class T>
-struct TCampoRegistro {
-    TTipoValor Tipo = TTipoValor::Texto;
-    std::string T::*Texto = nullptr;
-    TDate T::*Data = nullptr;
-    Currency T::*Dinheiro = nullptr;
-    double T::*Real = nullptr;
-    int T::*Inteiro = nullptr;
-    TVariante T::*Opcional = nullptr;
-    int64_t (*Numero)(const T&) = nullptr;                      // an enumeration written by position
-    std::string_view (*Codigo)(const T&, const TSPED&) = nullptr; // an enumeration written as a code
-};
-
-template <class T>
-constexpr TCampoRegistro<T> Campo(std::string T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Texto};
-    c.Texto = m;
-    return c;
-}
-template <class T>
-constexpr TCampoRegistro<T> Campo(TDate T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Data};
-    c.Data = m;
-    return c;
-}
-template <class T>
-constexpr TCampoRegistro<T> Campo(Currency T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Dinheiro};
-    c.Dinheiro = m;
-    return c;
-}
-template <class T>
-constexpr TCampoRegistro<T> Campo(double T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Real};
-    c.Real = m;
-    return c;
-}
-template <class T>
-constexpr TCampoRegistro<T> Campo(int T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Inteiro};
-    c.Inteiro = m;
-    return c;
-}
-template <class T>
-constexpr TCampoRegistro<T> Campo(TVariante T::*m)
-{
-    TCampoRegistro<T> c{TTipoValor::Opcional};
-    c.Opcional = m;
-    return c;
-}
-
 namespace escrita_detalhe {
 template <class M>
 struct Membro;
@@ -145,13 +88,75 @@ struct Membro<V C::*> {
 
 template <auto M>
 using ClasseDe = typename escrita_detalhe::Membro<decltype(M)>::Classe;
+template <auto M>
+using ValorDe = typename escrita_detalhe::Membro<decltype(M)>::Valor;
+
+// The name of a member as written in its class (VL_ICMS_ST for &TRegistroC170::VL_ICMS_ST), read at
+// compile time from the signature the compiler gives this function ("... M = &efd::TRegistroC170::VL_ICMS_ST; ...").
+template <auto M>
+consteval std::string_view NomeMembro()
+{
+#if defined(_MSC_VER) && !defined(__clang__)
+    const std::string_view f = __FUNCSIG__;
+    const std::string_view m = f.substr(0, f.rfind(">("));
+#else
+    const std::string_view f = __PRETTY_FUNCTION__;
+    const std::string_view m = f.substr(0, f.find_first_of(";]", f.find("M = ")));
+#endif
+    return m.substr(m.rfind(':') + 1);
+}
+
+// Where the value of one layout field is in a register class, and the name of the member holding it:
+// the binding holds that name against the layout's.
+template <class T>
+struct TCampoRegistro {
+    std::string_view Nome;
+    TTipoValor Tipo = TTipoValor::Texto;
+    std::string T::*Texto = nullptr;
+    TDate T::*Data = nullptr;
+    Currency T::*Dinheiro = nullptr;
+    double T::*Real = nullptr;
+    int T::*Inteiro = nullptr;
+    TVariante T::*Opcional = nullptr;
+    int64_t (*Numero)(const T&) = nullptr;                      // an enumeration written by position
+    std::string_view (*Codigo)(const T&, const TSPED&) = nullptr; // an enumeration written as a code
+};
+
+// The field held by member M, written as its type says (text, date, money, real, integer, optional number).
+template <auto M>
+constexpr TCampoRegistro<ClasseDe<M>> Campo()
+{
+    using V = ValorDe<M>;
+    TCampoRegistro<ClasseDe<M>> c{NomeMembro<M>()};
+    if constexpr (std::is_same_v<V, std::string>) {
+        c.Tipo = TTipoValor::Texto;
+        c.Texto = M;
+    } else if constexpr (std::is_same_v<V, TDate>) {
+        c.Tipo = TTipoValor::Data;
+        c.Data = M;
+    } else if constexpr (std::is_same_v<V, Currency>) {
+        c.Tipo = TTipoValor::Dinheiro;
+        c.Dinheiro = M;
+    } else if constexpr (std::is_same_v<V, double>) {
+        c.Tipo = TTipoValor::Real;
+        c.Real = M;
+    } else if constexpr (std::is_same_v<V, int>) {
+        c.Tipo = TTipoValor::Inteiro;
+        c.Inteiro = M;
+    } else {
+        static_assert(std::is_same_v<V, TVariante>, "campo de um tipo que o escritor não conhece");
+        c.Tipo = TTipoValor::Opcional;
+        c.Opcional = M;
+    }
+    return c;
+}
 
 // An enumeration written as its position (the first enumerator is 0).
 template <auto M>
 constexpr TCampoRegistro<ClasseDe<M>> Posicao()
 {
     using C = ClasseDe<M>;
-    TCampoRegistro<C> c{TTipoValor::Inteiro};
+    TCampoRegistro<C> c{NomeMembro<M>(), TTipoValor::Inteiro};
     c.Numero = [](const C& r) -> int64_t { return static_cast<int64_t>(r.*M); };
     return c;
 }
@@ -161,7 +166,7 @@ template <auto M, auto F>
 constexpr TCampoRegistro<ClasseDe<M>> Codigo()
 {
     using C = ClasseDe<M>;
-    TCampoRegistro<C> c{TTipoValor::Texto};
+    TCampoRegistro<C> c{NomeMembro<M>(), TTipoValor::Texto};
     c.Codigo = [](const C& r, const TSPED&) -> std::string_view { return F(r.*M); };
     return c;
 }
@@ -171,15 +176,24 @@ template <auto M, auto F>
 constexpr TCampoRegistro<ClasseDe<M>> CodigoDoPeriodo()
 {
     using C = ClasseDe<M>;
-    TCampoRegistro<C> c{TTipoValor::Texto};
+    TCampoRegistro<C> c{NomeMembro<M>(), TTipoValor::Texto};
     c.Codigo = [](const C& r, const TSPED& b) -> std::string_view { return F(r.*M, b.DT_INI()); };
     return c;
 }
+
+// A description as the binding sees it, whatever its register class: the register and the names of
+// its described members, in order.
+struct TDescricaoCampos {
+    std::string_view REG;
+    std::vector<std::string_view> Nomes;
+};
+using TDescricoes = std::vector<TDescricaoCampos>;
 
 // A child list (or single child) written below each register of a class.
 template <class T>
 struct TFilhoRegistro {
     void (*Escreve)(TSPED&, T&) = nullptr;
+    void (*Descricoes)(TDescricoes&) = nullptr; // the child's description and those below it
     void (*Esvazia)(T&) = nullptr; // root lists of a block written in instalments
     void (*UmDeCada)(T&) = nullptr;  // adds one child holding one of each of its own children
 };
@@ -200,7 +214,41 @@ struct TLigacaoLayout {
     const TRegistroLayout* Layout = nullptr;
     std::vector<int> Indice; // per layout field (REG included, -1), the described field holding it
 };
-TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_view reg, size_t campos);
+// Binds the described members, by name, to the layout's fields in order (a field whose type changed
+// between layouts has a row per layout and one member). A missing, extra, misspelt or misplaced
+// member is a fault of the tables: std::logic_error naming the register and the field.
+TLigacaoLayout LigaLayout(std::span<const TRegistroLayout> tabela, std::string_view reg,
+                          std::span<const std::string_view> nomes);
+// Whether a member of this name holds a layout field of that name (equal, or one of the few members
+// whose name differs from the layout's).
+bool MesmoCampo(std::string_view membro, std::string_view campo);
+
+// The described members' names of a register.
+template <const auto& D>
+std::vector<std::string_view> NomesDe()
+{
+    std::vector<std::string_view> nomes;
+    nomes.reserve(D.Campos.size());
+    for (const auto& c : D.Campos)
+        nomes.push_back(c.Nome);
+    return nomes;
+}
+
+// A description and every one below it, through its children.
+template <const auto& D>
+void ColetaDescricoes(TDescricoes& d)
+{
+    d.push_back({D.REG, NomesDe<D>()});
+    for (const auto& f : D.Filhos)
+        f.Descricoes(d);
+}
+// The same for a block's opening register, which is written by hand: only what is below it.
+template <const auto& D>
+void ColetaDescricoesFilhos(TDescricoes& d)
+{
+    for (const auto& f : D.Filhos)
+        f.Descricoes(d);
+}
 
 // The text of one field, delimiter first.
 std::string FormataCampo(const TSPED& b, const TValorCampo& v);
@@ -222,7 +270,7 @@ void AjustaTextos(TSPED& b, std::string_view reg, TLinhaRegistro& linha, const T
 template <const auto& D>
 const TLigacaoLayout& LigacaoDe(const TSPED& b)
 {
-    static const TLigacaoLayout l = LigaLayout(b.TabelaLayout(), D.REG, D.Campos.size());
+    static const TLigacaoLayout l = LigaLayout(b.TabelaLayout(), D.REG, NomesDe<D>());
     return l;
 }
 
@@ -385,6 +433,7 @@ constexpr TFilhoRegistro<ClasseDe<Lista>> Filho()
     using P = ClasseDe<Lista>;
     TFilhoRegistro<P> f;
     f.Escreve = [](TSPED& b, P& p) { EscreveLista<D>(b, p.*Lista); };
+    f.Descricoes = ColetaDescricoes<D>;
     if constexpr (requires(P& p) { (p.*Lista).Clear(); })
         f.Esvazia = [](P& p) { (p.*Lista).Clear(); };
     f.UmDeCada = [](P& p) {

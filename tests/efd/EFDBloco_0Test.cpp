@@ -92,7 +92,7 @@ TEST_F(Bloco0, FieldRules)
     TRegistro0000& r = b.Registro0000();
     r.COD_MUN = 123;
     r.IND_PERFIL = pfNenhum;
-    r.COD_VER = vlVersao115;
+    r.COD_VER = vl016;
     b.Registro0001().IND_MOV = imComDados;
     b.Registro0005New()->CEP = "1234567";
     for (auto pais : {"01058", "1058", "", "00019"}) {
@@ -126,7 +126,7 @@ TEST_F(Bloco0, VersionDependentFields)
     b.Registro0220New()->UNID_CONV = "CX";
     b.Registro0221New()->COD_ITEM_ATOMICO = "A";
     Periodo(2017, 1);
-    b.Registro0000().COD_VER = vlVersao114;
+    b.Registro0000().COD_VER = vl015;
     auto l = Escreve();
     EXPECT_EQ(Campos(l[4]), 13u); // 0200 with CEST from 2017
     EXPECT_EQ(l[5], "|0220|CX|0,000000|");
@@ -137,7 +137,7 @@ TEST_F(Bloco0, VersionDependentFields)
     b.Registro0200New();
     b.Registro0220New()->UNID_CONV = "CX";
     b.Registro0221New()->COD_ITEM_ATOMICO = "A";
-    b.Registro0000().COD_VER = vlVersao116;
+    b.Registro0000().COD_VER = vl017;
     b.Registro0000().IND_ATIV = atOutros;
     l = Escreve();
     EXPECT_EQ(l[5], "|0220|CX|0,000000||");

@@ -51,7 +51,7 @@ struct BlocoC : ::testing::Test {
         c.SetBloco_0(&b0);
         c.SetChecksBloco_C(&checks);
         Periodo(2020, 1);
-        Versao(vlVersao113);
+        Versao(vl014);
         b0.Registro0000().UF = "SP";
         c.RegistroC001New()->IND_MOV = imComDados;
     }
@@ -252,10 +252,10 @@ TEST_F(BlocoC, FieldsByVersion)
         bool comC191;
     };
     const Caso casos[] = {
-        {vlVersao109, 37, "|C113|0|1|F1|55|1||77|05012020|", false},
-        {vlVersao110, 37, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", false},
-        {vlVersao111, 37, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", false},
-        {vlVersao112, 38, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", true},
+        {vl010, 37, "|C113|0|1|F1|55|1||77|05012020|", false},
+        {vl011, 37, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", false},
+        {vl012, 37, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", false},
+        {vl013, 38, "|C113|0|1|F1|55|1||77|05012020|" + Chave + "|", true},
     };
     for (const Caso& caso : casos) {
         c.LimpaRegistros();
@@ -339,7 +339,7 @@ TEST_F(BlocoC, C177OnlyForPernambuco)
 TEST_F(BlocoC, EveryRegisterInLayoutOrder)
 {
     b0.Registro0000().UF = "PE";
-    Versao(vlVersao118);
+    Versao(vl019);
     // Each factory hangs its register below the last parent, so this order builds one full tree.
     c.RegistroC100New(); c.RegistroC101New(); c.RegistroC105New(); c.RegistroC110New(); c.RegistroC111New();
     c.RegistroC112New(); c.RegistroC113New(); c.RegistroC114New(); c.RegistroC115New(); c.RegistroC116New();
@@ -485,7 +485,7 @@ struct ArquivoBlocoC : ::testing::Test {
         s.SetDT_INI(TDate::Encode(2020, 1, 1));
         s.SetDT_FIN(TDate::Encode(2020, 1, 31));
         TRegistro0000& r = *s.Bloco_0().Registro0000New();
-        r.COD_VER = vlVersao113;
+        r.COD_VER = vl014;
         r.NOME = "EMPRESA EXEMPLO LTDA";
         r.UF = "SP";
         r.IND_ATIV = atOutros;
@@ -576,7 +576,7 @@ TEST_F(BlocoC, EmptyCodesStayEmptyAndAreReported)
 
 TEST_F(BlocoC, SingleImportDeclarationFromLayout020)
 {
-    for (TVersaoLeiauteSPEDFiscal v : {vlVersao118, vlVersao119}) {
+    for (TVersaoLeiauteSPEDFiscal v : {vl019, vl020}) {
         c.LimpaRegistros();
         c.RegistroC001New()->IND_MOV = imComDados;
         erros.clear();
@@ -585,6 +585,6 @@ TEST_F(BlocoC, SingleImportDeclarationFromLayout020)
         c.RegistroC120New()->COD_DOC_IMP = diDeclaracaoUnica;
         Escreve();
         EXPECT_EQ(Linha("C120"), "|C120|2|||||") << v;
-        EXPECT_EQ(erros.size(), v == vlVersao118 ? 1u : 0u) << v;
+        EXPECT_EQ(erros.size(), v == vl019 ? 1u : 0u) << v;
     }
 }

@@ -134,7 +134,7 @@ TEST(ArquivoBlocoE, WholeFileTotalsAndCleanUp)
     s.SetDT_INI(TDate::Encode(2024, 3, 1));
     s.SetDT_FIN(TDate::Encode(2024, 3, 31));
     TRegistro0000& r = *s.Bloco_0().Registro0000New();
-    r.COD_VER = vlVersao117;
+    r.COD_VER = vl018;
     r.UF = "SP";
     PreencheApuracao(s.Bloco_E());
     s.SaveFileTXT();

@@ -24,7 +24,7 @@ struct Escrita {
     TBloco_0 b0;
     TBloco bloco;
 
-    explicit Escrita(int ano, int mes, TVersaoLeiauteSPEDFiscal versao = vlVersao118)
+    explicit Escrita(int ano, int mes, TVersaoLeiauteSPEDFiscal versao = vl019)
     {
         bloco.SetDelimitador("|");
         bloco.SetTrimString(true);
@@ -104,7 +104,7 @@ TEST(BlocoD, MunicipalitiesFrom2018AndFreightCodeByEra)
     EXPECT_EQ(std::ranges::count(em2018.Escreve()[1], '|'), 26) << "25 fields";
 
     for (auto [mes, codigo] : {std::pair{6, "|0|"}, std::pair{7, "|2|"}}) {
-        Escrita<TBloco_D> e(2012, mes, vlVersao104);
+        Escrita<TBloco_D> e(2012, mes, vl005);
         Conhecimento(e.bloco, sdRegular)->IND_FRT = tfPorContaTerceiros;
         const std::string d100 = e.Escreve()[1];
         EXPECT_NE(d100.find("|0,00" + std::string(codigo) + "0,00|"), std::string::npos) << d100;
@@ -200,7 +200,7 @@ TEST(BlocoD, ChildrenInLayoutOrderOtherRootsAfterD100AndHooksOfD110AndD510)
 TEST(BlocoH, InventoryLinesByPeriod)
 {
     auto inventario = [](int ano, int mes) {
-        auto e = std::make_unique<Escrita<TBloco_H>>(ano, mes, ano < 2012 ? vlVersao104 : vlVersao118);
+        auto e = std::make_unique<Escrita<TBloco_H>>(ano, mes, ano < 2012 ? vl005 : vl019);
         TRegistroH005* h005 = e->bloco.RegistroH005New();
         h005->DT_INV = TDate::Encode(ano, mes, 1).EndOfMonth();
         h005->VL_INV = Currency::FromString("3.09");
@@ -246,7 +246,7 @@ TEST(BlocoH, InventoryLinesByPeriod)
 
 TEST(BlocoK, K010ByLayoutAndStockLines)
 {
-    for (auto [versao, k010] : {std::pair{vlVersao115, false}, std::pair{vlVersao116, true}}) {
+    for (auto [versao, k010] : {std::pair{vl016, false}, std::pair{vl017, true}}) {
         Escrita<TBloco_K> e(2025, 3, versao);
         TRegistroK100* k100 = e.bloco.RegistroK100New();
         k100->DT_INI = TDate::Encode(2025, 3, 1);
@@ -381,8 +381,8 @@ TEST(Bloco1, ChildrenInLayoutOrderAndPernambucoRegistersFromLayout013)
         TVersaoLeiauteSPEDFiscal versao;
         bool pernambuco;
     };
-    const Caso casos[] = {{"PE", vlVersao118, true}, {"PE", vlVersao112, true}, {"PE", vlVersao111, false},
-                          {"SP", vlVersao118, false}};
+    const Caso casos[] = {{"PE", vl019, true}, {"PE", vl013, true}, {"PE", vl012, false},
+                          {"SP", vl019, false}};
     for (const Caso& c : casos) {
         Escrita<TBloco_1> e(2025, 3, c.versao);
         e.b0.Registro0000().UF = c.uf;

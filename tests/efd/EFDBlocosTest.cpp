@@ -23,7 +23,7 @@ static_assert(piInformante == 0 && piInformanteNoTerceiro == 1 && piTerceiroNoIn
 static_assert(estPropInformantePoder == 0 && estPropInformanteTerceiros == 1 && estPropTerceirosInformante == 2);
 static_assert(itlSimplificado == 0 && itlCompleto == 1 && itlRestritoSaldoEstoque == 2);
 // Version checks compare enumerators.
-static_assert(vlVersao100 < vlVersao104 && vlVersao115 < vlVersao116 && vlVersao117 < vlVersao118);
+static_assert(vl001 < vl005 && vl016 < vl017 && vl018 < vl019);
 
 TDate Dia(int d, int m, int y) { return TDate::Encode(y, m, d); }
 
@@ -36,11 +36,11 @@ struct CodigoEscrito {
 TEST(EFDBlocos, CodigosEscritos)
 {
     const CodigoEscrito casos[] = {
-        {"COD_VER 1.00", CodVerToStr(vlVersao100), "001"},
-        {"COD_VER 1.09", CodVerToStr(vlVersao109), "010"},
-        {"COD_VER 1.19", CodVerToStr(vlVersao119), "020"},
-        {"COD_VER 1.15", CodVerToStr(vlVersao115), "016"},
-        {"COD_VER 1.18", CodVerToStr(vlVersao118), "019"},
+        {"COD_VER 1.00", CodVerToStr(vl001), "001"},
+        {"COD_VER 1.09", CodVerToStr(vl010), "010"},
+        {"COD_VER 1.19", CodVerToStr(vl020), "020"},
+        {"COD_VER 1.15", CodVerToStr(vl016), "016"},
+        {"COD_VER 1.18", CodVerToStr(vl019), "019"},
         {"IND_PERFIL A", IndPerfilToStr(pfPerfilA), "A"},
         {"IND_PERFIL D", IndPerfilToStr(pfPerfilD), "D"},
         {"IND_PERFIL nenhum", IndPerfilToStr(pfNenhum), ""},

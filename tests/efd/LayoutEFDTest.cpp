@@ -29,6 +29,7 @@ TEST(LayoutEFD, Layout020ChangesAsPublished)
     ASSERT_NE(r1310, nullptr);
     EXPECT_FALSE(r1310->Campos.back().Existe(19));
 }
+TEST(LayoutEFD, EveryRegisterNamesItsParent) { teste::ConfereHierarquia(efd::LayoutEFD()); }
 } // namespace
 
 namespace {

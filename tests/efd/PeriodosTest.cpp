@@ -76,13 +76,13 @@ TEST(Periodos, EveryPeriodWritesTotalsOfItsOwnLines)
         {"0305", [](TDate d, auto) { return d >= Dia(2010, 7, 1); }},
         {"0500", [](TDate d, auto) { return d >= Dia(2010, 7, 1); }},
         {"0600", [](TDate, auto) { return true; }},
-        {"0221", [](TDate, auto v) { return v >= vlVersao116; }},
+        {"0221", [](TDate, auto v) { return v >= vl017; }},
         {"C177", [](TDate, auto) { return true; }},
-        {"C191", [](TDate, auto v) { return v >= vlVersao112; }},
+        {"C191", [](TDate, auto v) { return v >= vl013; }},
         {"B001", [](TDate d, auto) { return d >= Dia(2019, 1, 1); }},
         {"G001", [](TDate d, auto) { return d >= Dia(2011, 1, 1); }},
         {"K001", [](TDate d, auto) { return d >= Dia(2016, 1, 1); }},
-        {"K010", [](TDate d, auto v) { return d >= Dia(2016, 1, 1) && v >= vlVersao116; }},
+        {"K010", [](TDate d, auto v) { return d >= Dia(2016, 1, 1) && v >= vl017; }},
         {"E100", [](TDate, auto) { return false; }}, // none filled: only its 9900 line, with 0
     };
     std::vector<TDate> periodos;

@@ -81,7 +81,7 @@ struct Fiscal : ::testing::Test {
 TEST_F(Fiscal, EmptyCompany2018HasNoBlockB)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     ApuracaoSemMovimento(s, 2018, 1);
     s.SaveFileTXT();
     ConfereGolden(Saida(), "empresa_sem_movimento_2018.txt");
@@ -92,7 +92,7 @@ TEST_F(Fiscal, EmptyCompany2018HasNoBlockB)
 TEST_F(Fiscal, EmptyCompany2019HasBlockBAfterBlock0)
 {
     Periodo(2019, 2);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vl013);
     ApuracaoSemMovimento(s, 2019, 2);
     s.SaveFileTXT();
     ConfereGolden(Saida(), "empresa_sem_movimento_2019.txt");
@@ -102,7 +102,7 @@ TEST_F(Fiscal, EmptyCompany2019HasBlockBAfterBlock0)
 TEST_F(Fiscal, PopulatedBlock0)
 {
     Periodo(2020, 3);
-    PreencheEmpresaSemMovimento(s, vlVersao113);
+    PreencheEmpresaSemMovimento(s, vl014);
     TBloco_0& b = s.Bloco_0();
     b.Registro0000().IND_ATIV = atIndustrial;
     b.Registro0000().IND_PERFIL = pfPerfilB;
@@ -192,14 +192,14 @@ TEST_F(Fiscal, StartChecksAndMessages)
 
     // A period that is not a whole month is reported and written all the same.
     s.SetArquivo("efd.txt");
-    PreencheEmpresaSemMovimento(s, vlVersao114);
+    PreencheEmpresaSemMovimento(s, vl015);
     s.SaveFileTXT();
     EXPECT_EQ(erros, std::vector<std::string>{"CHECAGEM INICIAL: A data final deve corresponder ao último dia do mês informado!"});
     EXPECT_TRUE(std::filesystem::exists(Saida()));
     erros.clear();
     s.SetDT_INI(TDate::Encode(2021, 3, 2));
     s.SetDT_FIN(TDate::Encode(2021, 2, 28));
-    PreencheEmpresaSemMovimento(s, vlVersao114);
+    PreencheEmpresaSemMovimento(s, vl015);
     s.SaveFileTXT();
     EXPECT_EQ(erros.size(), 2u);
     EXPECT_EQ(erros[0], "CHECAGEM INICIAL: A data inicial deve corresponder ao primeiro dia do mês informado!");
@@ -220,12 +220,12 @@ TEST_F(Fiscal, PathAndFileName)
 TEST_F(Fiscal, SavingTwiceWritesTwoIdenticalFiles)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.SaveFileTXT();
     const std::string primeiro = LeBytes(Saida());
     EXPECT_FALSE(s.Gerando());
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.SaveFileTXT();
     EXPECT_EQ(LeBytes(Saida()), primeiro);
 }
@@ -233,7 +233,7 @@ TEST_F(Fiscal, SavingTwiceWritesTwoIdenticalFiles)
 TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.IniciaGeracao();
     s.WriteBloco_0();
     s.SetArquivo("outro.txt");
@@ -252,7 +252,7 @@ TEST_F(Fiscal, SecondStartDoesNothingAndCancelWritesNothing)
 TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.SaveFileTXT();
     const std::string anterior = LeBytes(Saida());
     auto falhaNaSegunda = [](std::errc erro) -> TGravaParte {
@@ -278,7 +278,7 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
     };
     for (const Caso& c : casos) {
         Periodo(2018, 1);
-        PreencheEmpresaSemMovimento(s, vlVersao111);
+        PreencheEmpresaSemMovimento(s, vl012);
         s.Bloco_0().Registro0000().NOME = "OUTRO NOME";
         s.SetGravaParte(c.Grava);
         try {
@@ -294,7 +294,7 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
     }
     s.SetGravaParte({});
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.SaveFileTXT();
     EXPECT_EQ(LeBytes(Saida()), anterior);
 }
@@ -302,7 +302,7 @@ TEST_F(Fiscal, AFailedSaveKeepsThePreviousFileAndLeavesNoOther)
 TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
     // A delimiter inside a text becomes a blank: the line keeps its fields.
@@ -310,7 +310,7 @@ TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
 
     s.SetReplaceDelimitador(true);
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.Bloco_0().Registro0000().NOME = "  A|B  ";
     s.SaveFileTXT();
     EXPECT_EQ(LeLinhas(Saida())[0].substr(0, 35), "|0000|012|0|01012018|31012018|AB|11");
@@ -319,7 +319,7 @@ TEST_F(Fiscal, DelimiterInsideValuesAndTrimming)
 TEST_F(Fiscal, BlockCInInstalments)
 {
     Periodo(2018, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao111);
+    PreencheEmpresaSemMovimento(s, vl012);
     s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
     s.IniciaGeracao();
     s.WriteBloco_C(false);
@@ -338,10 +338,10 @@ TEST_F(Fiscal, BlocksByPeriodAndLayoutVersion)
 {
     struct Caso { int ano; TVersaoLeiauteSPEDFiscal versao; bool b, g, k, k010; };
     const Caso casos[] = {
-        {2010, vlVersao102, false, false, false, false},
-        {2015, vlVersao108, false, true, false, false},
-        {2016, vlVersao109, false, true, true, false},
-        {2023, vlVersao116, true, true, true, true},
+        {2010, vl003, false, false, false, false},
+        {2015, vl009, false, true, false, false},
+        {2016, vl010, false, true, true, false},
+        {2023, vl017, true, true, true, true},
     };
     for (const auto& c : casos) {
         Periodo(c.ano, 1);
@@ -372,7 +372,7 @@ TEST_F(Fiscal, BlockBKeepsItsDataOnlyInTheFederalDistrict)
         EXPECT_EQ(b.RegistroB001().IND_MOV, c.depois) << c.uf;
 
         Periodo(2019, 1);
-        PreencheEmpresaSemMovimento(s, vlVersao112);
+        PreencheEmpresaSemMovimento(s, vl013);
         s.Bloco_0().Registro0000().UF = c.uf;
         s.Bloco_B().RegistroB001New()->IND_MOV = imComDados;
         s.SaveFileTXT();
@@ -389,7 +389,7 @@ TEST_F(Fiscal, BlockBKeepsItsDataOnlyInTheFederalDistrict)
 TEST_F(Fiscal, BlockBRegistersInTheFederalDistrict)
 {
     Periodo(2019, 1);
-    PreencheEmpresaSemMovimento(s, vlVersao112);
+    PreencheEmpresaSemMovimento(s, vl013);
     s.Bloco_0().Registro0000().UF = "DF";
     TBloco_B& b = s.Bloco_B();
     b.RegistroB001New()->IND_MOV = imComDados;
@@ -433,7 +433,7 @@ TEST_F(Fiscal, BlockBRegistersInTheFederalDistrict)
 TEST_F(Fiscal, RegistryChecksWithTheRealValidators)
 {
     Periodo(2024, 5);
-    PreencheEmpresaSemMovimento(s, vlVersao117);
+    PreencheEmpresaSemMovimento(s, vl018);
     TRegistro0000& r = s.Bloco_0().Registro0000();
     r.CNPJ = "11222333000182"; // last digit changed
     r.IE = "110042490115";

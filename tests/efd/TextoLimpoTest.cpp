@@ -27,7 +27,7 @@ struct Arquivo {
         s.SetDT_INI(TDate::Encode(2024, 3, 1));
         s.SetDT_FIN(TDate::Encode(2024, 3, 31));
         TRegistro0000& r = *s.Bloco_0().Registro0000New();
-        r.COD_VER = vlVersao117;
+        r.COD_VER = vl018;
         r.NOME = "EMPRESA EXEMPLO LTDA";
         r.UF = "SP";
         r.IND_ATIV = atOutros;
@@ -86,7 +86,7 @@ size_t CamposDoLeiaute(std::string_view reg)
     if (!l)
         return 0;
     return static_cast<size_t>(std::count_if(l->Campos.begin(), l->Campos.end(), [](const TCampoLayout& c) {
-        return c.Escrito(CodigoLeiaute(vlVersao118), DataNumerica(2024, 3, 1));
+        return c.Escrito(CodigoLeiaute(vl019), DataNumerica(2024, 3, 1));
     }));
 }
 

@@ -25,8 +25,8 @@ struct TCaso {
 std::vector<TCaso> Casos()
 {
     std::vector<TCaso> casos;
-    for (int codigo = 2; codigo <= 20; ++codigo) {
-        const auto versao = static_cast<TVersaoLeiauteSPEDFiscal>(codigo - 1);
+    for (int codigo = 2; codigo <= vlUltimaVersao; ++codigo) {
+        const auto versao = static_cast<TVersaoLeiauteSPEDFiscal>(codigo);
         casos.push_back(codigo <= 5 ? TCaso{versao, 2007 + codigo, 1}
                         : codigo == 6 ? TCaso{versao, 2012, 7}
                                       : TCaso{versao, 2006 + codigo, 1});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct TFilhoTeste {
@@ -38,11 +40,11 @@ constexpr TRegistroLayout Tabela[] = {
     {"X110", LayoutFilho, "X100", 0, 0, DataNumerica(2020, 1, 1)},
 };
 
-constexpr TCampoRegistro<TFilhoTeste> CamposFilho[] = {Campo(&TFilhoTeste::COD), Campo(&TFilhoTeste::QTD),
-                                                       Campo(&TFilhoTeste::NOVO)};
+constexpr TCampoRegistro<TFilhoTeste> CamposFilho[] = {Campo<&TFilhoTeste::COD>(), Campo<&TFilhoTeste::QTD>(),
+                                                       Campo<&TFilhoTeste::NOVO>()};
 constexpr TDescritorRegistro<TFilhoTeste> DFilho{"X110", CamposFilho};
-constexpr TCampoRegistro<TPaiTeste> CamposPai[] = {Campo(&TPaiTeste::TXT), Campo(&TPaiTeste::CST), Campo(&TPaiTeste::VL),
-                                                   Campo(&TPaiTeste::DT), Campo(&TPaiTeste::NUM)};
+constexpr TCampoRegistro<TPaiTeste> CamposPai[] = {Campo<&TPaiTeste::TXT>(), Campo<&TPaiTeste::CST>(), Campo<&TPaiTeste::VL>(),
+                                                   Campo<&TPaiTeste::DT>(), Campo<&TPaiTeste::NUM>()};
 constexpr TFilhoRegistro<TPaiTeste> FilhosPai[] = {Filho<&TPaiTeste::Filhos, DFilho>()};
 constexpr TDescritorRegistro<TPaiTeste> DPai{"X100", CamposPai, FilhosPai, nullptr, nullptr,
                                              [](const TPaiTeste& r) { return "documento " + r.TXT; }};
@@ -108,9 +110,60 @@ TEST(EscritaRegistro, EmptyRequiredCodeBelowADocumentIsReported)
     EXPECT_EQ(erros, std::vector<std::string>{"(X-X100) nota 1: o campo CST é obrigatório e está vazio!"});
 }
 
-TEST(EscritaRegistro, DescriptionMustCoverTheLayout)
+TEST(EscritaRegistro, DescriptionBoundToTheLayoutByName)
 {
-    EXPECT_THROW(LigaLayout(Tabela, "X100", 4), std::logic_error);
-    EXPECT_THROW(LigaLayout(Tabela, "X999", 0), std::logic_error);
-    EXPECT_EQ(LigaLayout(Tabela, "X110", 3).Indice, (std::vector<int>{-1, 0, 1, 2}));
+    using Nomes = std::vector<std::string_view>;
+    EXPECT_EQ(LigaLayout(Tabela, "X110", Nomes{"COD", "QTD", "NOVO"}).Indice, (std::vector<int>{-1, 0, 1, 2}));
+    // Each fault of a description, with the register and the field it names.
+    for (const auto& [reg, nomes, mensagem] : {
+             std::tuple{"X999", Nomes{}, "registro X999 sem leiaute"},
+             std::tuple{"X110", Nomes{"QTD", "COD", "NOVO"}, "registro X110, campo COD: descrito o membro QTD em seu lugar"},
+             std::tuple{"X110", Nomes{"COD", "QTDE", "NOVO"}, "registro X110, campo QTD: descrito o membro QTDE em seu lugar"},
+             std::tuple{"X110", Nomes{"COD", "QTD"}, "registro X110, campo NOVO: nenhum membro descrito o escreve"},
+             std::tuple{"X110", Nomes{"COD", "QTD", "NOVO", "VELHO"}, "registro X110: o membro descrito VELHO não é campo do leiaute"},
+         }) {
+        try {
+            LigaLayout(Tabela, reg, nomes);
+            ADD_FAILURE() << mensagem;
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), mensagem);
+        }
+    }
+}
+
+// The name of each described member comes from the member itself, whatever its class's namespace.
+namespace nomes_teste {
+struct TRegistro {
+    std::string VL_ICMS_ST;
+    int IND_OPER = 0;
+};
+} // namespace nomes_teste
+
+TEST(EscritaRegistro, DescribedFieldsCarryTheirMembersNames)
+{
+    static_assert(NomeMembro<&nomes_teste::TRegistro::VL_ICMS_ST>() == "VL_ICMS_ST");
+    static_assert(Campo<&TPaiTeste::VL>().Nome == "VL");
+    static_assert(Posicao<&nomes_teste::TRegistro::IND_OPER>().Nome == "IND_OPER");
+    EXPECT_TRUE(MesmoCampo("CHV_DOCe", "CHV_DOCE"));
+    EXPECT_FALSE(MesmoCampo("CHV_DOCE", "CHV_DOCe"));
+}
+
+// A description whose members were swapped stops its first line, naming the register and the field.
+constexpr TCampoRegistro<TFilhoTeste> CamposTrocados[] = {Campo<&TFilhoTeste::COD>(), Campo<&TFilhoTeste::NOVO>(),
+                                                          Campo<&TFilhoTeste::QTD>()};
+constexpr TDescritorRegistro<TFilhoTeste> DTrocado{"X110", CamposTrocados};
+
+TEST(EscritaRegistro, SwappedDescriptionStopsTheFirstLine)
+{
+    TBlocoTeste b;
+    b.SetDT_INI(TDate::Encode(2020, 2, 1));
+    TRegistroList<TFilhoTeste> lista;
+    lista.New()->COD = "K";
+    try {
+        EscreveLista<DTrocado>(b, lista);
+        ADD_FAILURE() << "escrito com a descrição trocada";
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), "registro X110, campo QTD: descrito o membro NOVO em seu lugar");
+    }
+    EXPECT_TRUE(b.Conteudo().empty());
 }

@@ -1,6 +1,4 @@
-#include "EFDBloco_9_Class.h"
-
-namespace efd {
+#include "Bloco9.h"
 
 TBloco_9::TBloco_9() { MontaRegistros(); }
 
@@ -46,4 +44,3 @@ void TBloco_9::WriteRegistro9990() { Add(LFill("9990") + LFill(FRegistro9990->QT
 
 void TBloco_9::WriteRegistro9999() { Add(LFill("9999") + LFill(FRegistro9999->QTD_LIN, 0)); }
 
-} // namespace efd
