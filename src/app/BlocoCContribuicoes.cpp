@@ -1,5 +1,6 @@
 // Block C of the EFD Contribuições run: the period's invoices one by one (C100 with C170 or, for
-// NFC-e, C175), or their sales consolidated by model and item (C180 with C181 and C185). Each list
+// NFC-e, C175), or the NF-e sales consolidated by item (C180 with C181 and C185) beside the other
+// exits as documents. Each list
 // is read once for the whole period, ordered by document, and walked beside its lines in one pass.
 #include "GeracaoContribuicoes.h"
 
@@ -130,9 +131,11 @@ void TGeracaoContribuicoes::Bloco_C()
     c010.CNPJ = FEmpresa.Cnpj;
     c010.IND_ESCRI = FOpcoes.Indicador == 0 ? IndEscriConsolidado : IndEscriIndividualizado;
     DocumentosSemItens();
-    if (FOpcoes.Indicador == 0)
+    if (FOpcoes.Indicador == 0) {
         BlocoCConsolidado();
-    else
+        // NFC-e and paper invoices are not consolidated by item: they stay documents.
+        Saidas(true);
+    } else
         BlocoCIndividual(c010);
 }
 
@@ -157,7 +160,7 @@ void TGeracaoContribuicoes::DocumentosSemItens()
 void TGeracaoContribuicoes::BlocoCIndividual(TRegistroC010&)
 {
     Entradas();
-    Saidas();
+    Saidas(false);
 }
 
 namespace {
@@ -282,7 +285,7 @@ void TGeracaoContribuicoes::Entradas()
                                            "aquisições não geram crédito.");
 }
 
-void TGeracaoContribuicoes::Saidas()
+void TGeracaoContribuicoes::Saidas(bool semNfe)
 {
     TConsulta& docs = FDm.Cont_RegistroC100S_CadCds;
     TConsulta& linhas = FDm.Cont_RegistroC170S_CadCds;
@@ -313,6 +316,8 @@ void TGeracaoContribuicoes::Saidas()
         while (!cfops.Eof() && chave175() < chave)
             Avanca(cfops);
         const std::string modelo = Codigo(d.COD_MODELO);
+        if (semNfe && modelo == "55")
+            continue;
         const std::string nome = std::string(modelo == "65" ? "NFC-e " : "Nota de saída ") + Codigo(d.NUM_DOC) +
                                  " (série " + Codigo(d.SERIE) + ", código " + std::to_string(chave.second) + ")";
         if (!ModeloC100(modelo)) {

@@ -47,7 +47,8 @@ private:
     void BlocoCIndividual(epc::TRegistroC010& c010);
     void BlocoCConsolidado();
     void Entradas();
-    void Saidas();
+    // Exit documents; semNfe leaves out the NF-e the consolidation by item (C180) already holds.
+    void Saidas(bool semNfe);
     void DocumentosSemItens();
     // What block 0 must define: the codes the other blocks used, each with the first document that
     // used it (named when the code is missing from the ERP).

@@ -85,6 +85,14 @@ std::string LinhasReceita(std::string_view colunas, std::string_view grupo)
     return LinhasDocumentos(colunas, Regular, grupo);
 }
 
+namespace {
+// The consolidation by item (C180) is of NF-e alone; the other models stay documents of their own.
+std::string LinhasNfe(std::string_view colunas)
+{
+    return LinhasDocumentos(colunas, std::string(Regular) + " AND {R}NF_MODELO = '55'", "");
+}
+} // namespace
+
 std::string RegistroC100E() { return SemOrdem(SqlBlocoC::RegistroC100E) + "ORDER BY 1\n"; }
 
 // Column 32 is ORIGEM.
@@ -146,9 +154,8 @@ std::string RegistroC180()
 {
     return "SELECT L.COD_MOD, L.CODIGO, MIN(L.DATA) AS DT_DOC_INI, MAX(L.DATA) AS DT_DOC_FIN, MAX(L.COD_NCM) AS COD_NCM,\n"
            "       SUM(L.VALOR) AS VALOR_TOTAL_ITEM\nFROM (\n" +
-           LinhasReceita("{R}NF_MODELO AS COD_MOD, {I}FKPRD_ID AS CODIGO, CAST({R}DATA_AUTORIZACAO AS DATE) AS DATA, "
-                         "{I}PRD_NCM AS COD_NCM, {I}PRD_VLR_TOTAL AS VALOR",
-                         "") +
+           LinhasNfe("{R}NF_MODELO AS COD_MOD, {I}FKPRD_ID AS CODIGO, CAST({R}DATA_AUTORIZACAO AS DATE) AS DATA, "
+                     "{I}PRD_NCM AS COD_NCM, {I}PRD_VLR_TOTAL AS VALOR") +
            ") L\nGROUP BY L.COD_MOD, L.CODIGO\nORDER BY 1, 2\n";
 }
 
@@ -158,11 +165,10 @@ std::string Detalhe(std::string_view tributo)
 {
     std::string sql = "SELECT L.COD_MOD, L.CODIGO, L.CST, L.CFOP, L.ALIQ, SUM(L.VALOR) AS VL_ITEM, SUM(L.DESCONTO) AS VL_DESC,\n"
                       "       SUM(L.ICMS) AS VL_ICMS, SUM(L.BASE) AS VL_BC, MIN(L.NAT_ID) AS NAT_ID\nFROM (\n" +
-                      LinhasReceita("{R}NF_MODELO AS COD_MOD, {I}FKPRD_ID AS CODIGO, {I}CST_#_SPED AS CST, "
-                                    "SUBSTRING({I}LKCFOP_NOME FROM 1 FOR 4) AS CFOP, {I}PER_ALIQ_#_SPED AS ALIQ, "
-                                    "{I}PRD_VLR_TOTAL AS VALOR, {I}PRD_VLR_DESCONTO AS DESCONTO, "
-                                    "{I}ICMS_VLR_ALQ AS ICMS, {I}VL_BC_#_SPED AS BASE, {I}FKCFOP AS NAT_ID",
-                                    "") +
+                      LinhasNfe("{R}NF_MODELO AS COD_MOD, {I}FKPRD_ID AS CODIGO, {I}CST_#_SPED AS CST, "
+                                "SUBSTRING({I}LKCFOP_NOME FROM 1 FOR 4) AS CFOP, {I}PER_ALIQ_#_SPED AS ALIQ, "
+                                "{I}PRD_VLR_TOTAL AS VALOR, {I}PRD_VLR_DESCONTO AS DESCONTO, "
+                                "{I}ICMS_VLR_ALQ AS ICMS, {I}VL_BC_#_SPED AS BASE, {I}FKCFOP AS NAT_ID") +
                       ") L\nGROUP BY L.COD_MOD, L.CODIGO, L.CST, L.CFOP, L.ALIQ\nORDER BY 1, 2, 3, 4, 5\n";
     Substitui(sql, "#", tributo);
     return sql;

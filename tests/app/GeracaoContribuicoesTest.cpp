@@ -65,6 +65,7 @@ std::set<std::string> Codigos(const Execucao& e, const std::string& reg, size_t 
 
 struct TModo {
     const char* Nome;
+    friend void PrintTo(const TModo& m, std::ostream* os) { *os << m.Nome; }
     int Incidencia, Regime, Indicador;
     std::vector<const char*> Presentes, Ausentes;
     const char* Incidencia0110;
@@ -72,7 +73,9 @@ struct TModo {
 const TModo Modos[] = {
     {"DetalhadaIndividual", 1, 2, 2, {"C100", "C170", "C175", "D100", "D101", "D105", "0150", "0190", "0200"},
      {"C180", "F550", "1900"}, "1"},
-    {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "D100", "0200"}, {"C100", "F550", "1900"}, "1"},
+    // NF-e consolidated by item; NFC-e stay documents with their C175.
+    {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "C100", "C175", "D100", "0200"}, {"C170", "F550", "1900"},
+     "1"},
     // The consolidated regime forces the cumulative incidence, whatever was asked.
     {"ConsolidadaF550", 1, 1, 2, {"F550", "1900", "0500"}, {"C100", "C180", "D100", "0150", "0200"}, "2"},
 };
