@@ -135,6 +135,7 @@ void TGeracaoContribuicoes::Bloco_C()
         BlocoCConsolidado();
         // NFC-e and paper invoices are not consolidated by item: they stay documents.
         Saidas(true);
+        EntradasForaDaConsolidacao();
     } else
         BlocoCIndividual(c010);
 }
@@ -385,6 +386,22 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
         if (numero == 0)
             Erro(nome + ": documento sem itens legíveis no ERP; o registro C100 sai sem C170.");
     }
+}
+
+// The consolidation writes no purchases (no C190 yet): their credit is not taken, and the user is told how many.
+void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
+{
+    if (FOpcoes.Incidencia == 1)
+        return;
+    TConsulta& docs = FDm.Cont_RegistroC100E_CadCds;
+    AbrePeriodo(docs, TLeitura::Sequencial);
+    int entradas = 0;
+    for (; !docs.Eof(); Avanca(docs))
+        ++entradas;
+    if (entradas > 0)
+        Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: a escrituração consolidada não "
+                                         "leva as aquisições, e os créditos delas não foram apurados; use a "
+                                         "escrituração por documento (C100 e C170) para apurá-los.");
 }
 
 void TGeracaoContribuicoes::BlocoCConsolidado()

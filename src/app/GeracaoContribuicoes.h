@@ -46,6 +46,7 @@ private:
     void CarregaNaturezas();
     void BlocoCIndividual(epc::TRegistroC010& c010);
     void BlocoCConsolidado();
+    void EntradasForaDaConsolidacao();
     void Entradas();
     // Exit documents; semNfe leaves out the NF-e the consolidation by item (C180) already holds.
     void Saidas(bool semNfe);

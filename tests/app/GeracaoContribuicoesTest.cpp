@@ -2,6 +2,7 @@
 // lines, the file check, and the points where the ERP's data needs care.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -96,6 +97,11 @@ TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
         EXPECT_TRUE(Registros(e, r).empty()) << r;
     EXPECT_EQ(Campos(Registros(e, "0110").at(0)).at(1), m.Incidencia0110);
     EXPECT_EQ(ErrosForaDoBlocoM(e), std::vector<std::string>{});
+    // Purchases the consolidation does not carry are told, never dropped in silence.
+    const bool entradasAvisadas = std::any_of(e.problemas.begin(), e.problemas.end(), [](const auto& p) {
+        return p.Texto.find("a escrituração consolidada não leva as aquisições") != std::string::npos;
+    });
+    EXPECT_EQ(entradasAvisadas, std::string(m.Nome) == "DetalhadaConsolidada");
 
     // What the documents use is defined in block 0, once.
     const auto participantes = Codigos(e, "0150", 1);
