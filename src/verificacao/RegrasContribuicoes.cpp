@@ -750,10 +750,19 @@ void TRegrasContribuicoes::ConfereM(TTributo t, TRelato& r)
     // The documents' credit, per type, rate, nature and tax situation.
     for (const epc::TCreditoApurado& e : a.Creditos)
         for (const epc::TBaseCredito& b : e.Bases) {
-            const auto it = std::ranges::find_if(m.M100, [&](const TM100& x) {
-                return x.COD_CRED.size() == 3 && e.COD_CRED.size() == 3 && x.COD_CRED[0] == e.COD_CRED[0] &&
-                       x.Aliq == e.Aliquota && x.AliqQuant == e.AliquotaQuant && x.M105.contains({b.NAT_BC_CRED, b.CST});
-            });
+            // The same type of credit first (an import and a basic-rate purchase share group and rate); any
+            // of its group after, as the suffix is a reading the documents do not always settle.
+            auto credito = [&](bool mesmoTipo) {
+                return std::ranges::find_if(m.M100, [&](const TM100& x) {
+                    return x.COD_CRED.size() == 3 && e.COD_CRED.size() == 3 &&
+                           (mesmoTipo ? x.COD_CRED == e.COD_CRED : x.COD_CRED[0] == e.COD_CRED[0]) &&
+                           x.Aliq == e.Aliquota && x.AliqQuant == e.AliquotaQuant &&
+                           x.M105.contains({b.NAT_BC_CRED, b.CST});
+                });
+            };
+            auto it = credito(true);
+            if (it == m.M100.end())
+                it = credito(false);
             const std::string chave = "COD_CRED " + e.COD_CRED + ", NAT_BC_CRED " + b.NAT_BC_CRED + ", CST " + b.CST;
             if (it == m.M100.end())
                 r.Reporta(RegraM100, m.LinhaM200, m200, m.Documento, "sem " + chave + ", base " + Texto(b.Tot));

@@ -46,8 +46,9 @@ void Item(TSPEDPisCofins& s, const char* cfop, const char* cst, double valor)
     r.COD_CTA = "3.1";
 }
 
-// March 2025, non-cumulative: one sale, one purchase for resale and one freight on it.
-std::vector<std::string> MesLimpo()
+// March 2025, non-cumulative: one sale, one purchase for resale and one freight on it; with an import of
+// its own issue beside, at the same rate as the domestic purchase.
+std::vector<std::string> MesLimpo(bool comImportacao = false)
 {
     const auto pasta = efd_teste::PastaTemporaria("epc_regras");
     TSPEDPisCofins s;
@@ -102,6 +103,19 @@ std::vector<std::string> MesLimpo()
     compra.DT_E_S = TDate::Encode(2025, 3, 3);
     compra.VL_DOC = compra.VL_MERC = 400;
     Item(s, "1102", "50", 400);
+    if (comImportacao) {
+        TRegistroC100& importacao = *s.Bloco_C().RegistroC100New();
+        importacao.IND_OPER = tpEntradaAquisicao;
+        importacao.IND_EMIT = edEmissaoPropria;
+        importacao.COD_PART = "F1";
+        importacao.COD_MOD = "55";
+        importacao.SER = "1";
+        importacao.NUM_DOC = "2";
+        importacao.CHV_NFE = Chave("55", "000000002");
+        importacao.DT_DOC = importacao.DT_E_S = TDate::Encode(2025, 3, 5);
+        importacao.VL_DOC = importacao.VL_MERC = 200;
+        Item(s, "3102", "50", 200);
+    }
 
     s.Bloco_D().RegistroD001New()->IND_MOV = imComDados;
     s.Bloco_D().RegistroD010New()->CNPJ = "11222333000181";
@@ -160,6 +174,15 @@ TEST(RegrasContribuicoes, TheMonthAsWrittenHasNoFinding)
     // Its block M is the documents' own: credit on 400,00 and 100,00, contribution on 1.000,00.
     EXPECT_NE(std::ranges::find(linhas, "|M100|101|0|500,00|1,6500|||8,25|0,00|0,00|0,00|8,25|0|8,25|0,00|"),
               linhas.end());
+}
+
+// An import and a domestic purchase at the same rate are two credits (108 and 101) of one group: each is
+// held against its own M100, not the first of its group.
+TEST(RegrasContribuicoes, AnImportBesideADomesticPurchaseIsItsOwnCredit)
+{
+    const auto linhas = MesLimpo(true);
+    EXPECT_EQ(Lista(Verifica(linhas)), "");
+    EXPECT_TRUE(std::ranges::any_of(linhas, [](const std::string& l) { return l.starts_with("|M100|108|0|200,00|"); }));
 }
 
 struct TCaso {
