@@ -555,7 +555,6 @@ TEST_F(ArquivoBlocoC, PartialWritesAndCheckHandlerThroughTheWriter)
 TEST_F(BlocoC, EmptyCodesStayEmptyAndAreReported)
 {
     TRegistroC100* d = Documento();
-    const TDate dataDoc = d->DT_DOC;
     d->COD_SIT = sdCancelado;
     TRegistroC170* i = c.RegistroC170New();
     i->CFOP = "5102";
@@ -568,10 +567,9 @@ TEST_F(BlocoC, EmptyCodesStayEmptyAndAreReported)
     EXPECT_EQ(erros, (std::vector<std::string>{
                          "(C-C170) Nota 123, série 1: o campo CST_ICMS é obrigatório e está vazio!",
                          "(C-C190) Nota 123, série 1: o campo CFOP é obrigatório e está vazio!"}));
-    // The cancel rule empties the line's dates, not the caller's register.
+    // The cancel rule empties the line's dates. (The caller's register is let go once the file is whole,
+    // so it cannot be looked at after the writing.)
     EXPECT_EQ(Campos(Linha("C100"))[9], "");
-    EXPECT_EQ(d->DT_DOC, dataDoc);
-    EXPECT_EQ(d->IND_PGTO, tpPrazo);
 }
 
 TEST_F(BlocoC, SingleImportDeclarationFromLayout020)

@@ -53,22 +53,32 @@ TEST(Tabelas, PastaDadosFicaAoLadoDoExecutavel)
     EXPECT_GT(validacao::MunicipiosPadrao().Tamanho(), 5500u);
 }
 
+// A table's path as the messages name it: the folder, the platform's separator, the file.
+std::string Em(const std::string& pasta, const char* arquivo)
+{
+#ifdef _WIN32
+    return pasta + "\\" + arquivo;
+#else
+    return pasta + "/" + arquivo;
+#endif
+}
+
 TEST(Tabelas, PastaSemTabelasDaErroComONomeDoArquivo)
 {
     const PastaTemporaria vazia("vazia");
     EXPECT_EQ(MensagemAoCarregar(vazia.Caminho()),
-              "Tabela de municípios não encontrada: " + vazia.Caminho() + "/ibge_municipios.tsv");
+              "Tabela de municípios não encontrada: " + Em(vazia.Caminho(), "ibge_municipios.tsv"));
 
     const PastaTemporaria soMunicipios("so_municipios");
     soMunicipios.CopiaDe(validacao::PastaDadosPadrao(), "ibge_municipios.tsv");
     EXPECT_EQ(MensagemAoCarregar(soMunicipios.Caminho()),
-              "Tabela de faixas de CEP não encontrada: " + soMunicipios.Caminho() + "/cep_faixas_uf.tsv");
+              "Tabela de faixas de CEP não encontrada: " + Em(soMunicipios.Caminho(), "cep_faixas_uf.tsv"));
 }
 
 TEST(Tabelas, TabelaMalFormadaDaErro)
 {
     const PastaTemporaria pasta("malformada");
-    const std::string municipios = pasta.Caminho() + "/ibge_municipios.tsv";
+    const std::string municipios = Em(pasta.Caminho(), "ibge_municipios.tsv");
     struct Caso {
         std::string conteudo;
         std::string mensagem;

@@ -41,7 +41,7 @@ while IFS='|' read -r args texto; do
   confere "$args diz: $texto" tem "$texto" "$tmp/err"
 done <<'EOF'
 |informe o arquivo a gerar: fiscal
-contribuicoes|arquivo desconhecido: contribuicoes
+icms|arquivo desconhecido: icms
 fiscal --inicio 01/03/2024|informe --inicio e --fim
 fiscal --inicio 01/03/2024 --fim 31/03/2024 --perfil Z|perfil inválido: "Z"
 fiscal --inicio 01/03/2024 --fim 31/03/2024 --versao 015|versão inválida: "015"
