@@ -393,11 +393,9 @@ void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
 {
     if (FOpcoes.Incidencia == 1)
         return;
-    TConsulta& docs = FDm.Cont_RegistroC100E_CadCds;
-    AbrePeriodo(docs, TLeitura::Sequencial);
-    int entradas = 0;
-    for (; !docs.Eof(); Avanca(docs))
-        ++entradas;
+    TConsulta& q = FDm.Cont_QuantidadeC100E_CadCds;
+    AbrePeriodo(q);
+    const int64_t entradas = q.Eof() ? 0 : q.FieldByName("QUANTIDADE").AsLargeInt();
     if (entradas > 0)
         Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: a escrituração consolidada não "
                                          "leva as aquisições, e os créditos delas não foram apurados; use a "

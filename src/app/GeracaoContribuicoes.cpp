@@ -58,6 +58,7 @@ std::string Leitura(const TConsulta& consulta)
         {"Cont_Registro0500_CadCds", "o plano de contas (registro 0500)"},
         {"Cont_ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
         {"Cont_RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
+        {"Cont_QuantidadeC100E_CadCds", "a quantidade de notas de entrada"},
         {"Cont_RegistroC170E_CadCds", "os itens das notas de entrada (registro C170)"},
         {"Cont_RegistroC100S_CadCds", "as notas de saída e os cupons (registro C100)"},
         {"Cont_RegistroC170S_CadCds", "os itens das notas de saída (registro C170)"},

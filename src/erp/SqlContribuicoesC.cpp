@@ -95,6 +95,8 @@ std::string LinhasNfe(std::string_view colunas)
 
 std::string RegistroC100E() { return SemOrdem(SqlBlocoC::RegistroC100E) + "ORDER BY 1\n"; }
 
+std::string QuantidadeC100E() { return "SELECT COUNT(*) AS QUANTIDADE FROM (\n" + SemOrdem(SqlBlocoC::RegistroC100E) + ") E\n"; }
+
 // Column 32 is ORIGEM.
 std::string RegistroC100S() { return SemOrdem(SqlBlocoC::RegistroC100S) + "ORDER BY 32, 1\n"; }
 

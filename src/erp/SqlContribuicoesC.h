@@ -11,6 +11,8 @@ namespace SqlContribuicoesC {
 // Built on first use from the fiscal file's document selection (the same documents, the same
 // situations), ordered by key.
 std::string RegistroC100E();
+// How many documents RegistroC100E reads (QUANTIDADE), without reading them.
+std::string QuantidadeC100E();
 std::string RegistroC100S();
 extern const std::string_view RegistroC170E;
 std::string RegistroC170S();
