@@ -56,6 +56,25 @@ bool RenomeiaComoPosix(const std::wstring& de, const std::wstring& para)
     CloseHandle(h);
     return feito;
 }
+
+// Where the rename that replaces a file still read is not available (Windows before 10, Wine, FAT and
+// some network shares) a reader that shares deletion still lets the previous file be moved aside: the
+// new file takes the name, and the previous one is deleted once its last reader closes it. If the new
+// one cannot take the name, the previous one gets it back, so the name is never left empty.
+bool SubstituiPassandoOAnteriorDeLado(const std::wstring& de, const std::wstring& para)
+{
+    const std::wstring deLado = para + L"." + std::to_wstring(GetCurrentProcessId()) + L".anterior.tmp";
+    if (!MoveFileExW(para.c_str(), deLado.c_str(), MOVEFILE_WRITE_THROUGH))
+        return false;
+    if (!MoveFileExW(de.c_str(), para.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD codigo = GetLastError();
+        MoveFileExW(deLado.c_str(), para.c_str(), MOVEFILE_WRITE_THROUGH);
+        SetLastError(codigo);
+        return false;
+    }
+    DeleteFileW(deLado.c_str());
+    return true;
+}
 } // namespace
 
 char SeparadorPasta() { return '\\'; }
@@ -210,6 +229,8 @@ std::error_code SubstituiArquivo(const std::string& de, const std::string& para)
             MoveFileExW(origem.c_str(), destino.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return {};
         const DWORD codigo = GetLastError();
+        if (CodigoEmUso(codigo) && SubstituiPassandoOAnteriorDeLado(origem, destino))
+            return {};
         if (!CodigoEmUso(codigo) || tentativa == Tentativas)
             return ErroWindows(codigo);
         Sleep(100);

@@ -71,7 +71,8 @@ const char* const Ajuda =
     "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 1 --sim\n"
     "\n"
     "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
-    "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não);\n"
+    "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não,\n"
+    "ou o cliente do Firebird não foi encontrado: a mensagem diz o que instalar);\n"
     "4 arquivo gravado, mas com erros (da leitura do banco ou da validação); 130, 143 ou 129 geração\n"
     "interrompida por SIGINT, SIGTERM ou SIGHUP (nenhum arquivo fica gravado).\n";
 
