@@ -40,7 +40,7 @@ void TGeracaoContribuicoes::Bloco_0()
 {
     TBloco_0& b = FSped.Bloco_0();
     TRegistro0000& r = *b.Registro0000New();
-    r.COD_VER = vlVersao320;
+    r.COD_VER = vlUltimaVersao;
     r.TIPO_ESCRIT = tpEscrOriginal;
     // A month from its first day is a regular period: no special situation. A period that starts
     // later is the opening of the company's activity.

@@ -1,5 +1,6 @@
 #include "EFDBlocos.h"
 
+#include "Layout.h"
 #include "Numeros.h"
 
 #include <algorithm>
@@ -28,14 +29,6 @@ constexpr std::size_t QtdIndFrt = tfNenhum + 1;
 constexpr std::size_t QtdIndOper = tpSaidaPrestacao + 1;
 constexpr std::size_t QtdIndEmit = edTerceiros + 1;
 constexpr std::size_t QtdIndMovFisica = mfNao + 1;
-
-// The three digits of every layout code up to the latest.
-constexpr auto DigitosVersao = [] {
-    std::array<std::array<char, 3>, vlUltimaVersao + 1> t{};
-    for (std::size_t v = 0; v < t.size(); ++v)
-        t[v] = {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
-    return t;
-}();
 
 constexpr TTabela<QtdPerfil> CodigosPerfil = {"A"sv, "B"sv, "C"sv, "D"sv, ""sv};
 
@@ -100,7 +93,7 @@ std::string_view CodVerToStr(TVersaoLeiauteSPEDFiscal value)
 {
     if (value < vl001 || value > vlUltimaVersao)
         throw std::out_of_range("Valor " + std::to_string(static_cast<int>(value)) + " fora da tabela de COD_VER");
-    return {DigitosVersao[static_cast<std::size_t>(value)].data(), 3};
+    return DigitosLeiaute(value);
 }
 
 TVersaoLeiauteSPEDFiscal VersaoDoPeriodo(TDate fim)

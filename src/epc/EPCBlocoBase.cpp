@@ -6,12 +6,6 @@
 
 namespace epc {
 
-int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v)
-{
-    const std::string_view c = CodVerToText(v);
-    return (c[0] - '0') * 100 + (c[1] - '0') * 10 + (c[2] - '0');
-}
-
 std::span<const TRegistroLayout> TBlocoEPC::TabelaLayout() const { return LayoutEPC(); }
 
 int TBlocoEPC::VersaoLeiaute() const { return FBloco_0 ? CodigoLeiaute(FBloco_0->Registro0000().COD_VER) : 0; }

@@ -27,8 +27,8 @@ auto NovoFilho(Pai* pai, Lista Pai::*lista, std::string_view filho) -> decltype(
     return NovoFilhoDe<ESPEDException>(LayoutEPC(), pai, lista, filho);
 }
 
-// The layout code of a version of the writer: vlVersao320 writes "006", so 6.
-int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v);
+// The layout code of COD_VER: the enumerator's value.
+constexpr int CodigoLeiaute(TVersaoLeiauteSPEDContribuicoes v) { return static_cast<int>(v); }
 
 // Base of the blocks of the EFD Contribuições file: they read the version and the company of 0000
 // through Bloco_0.

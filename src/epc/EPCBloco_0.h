@@ -202,7 +202,7 @@ struct TRegistro0001 : TOpenBlocos {
 };
 
 struct TRegistro0000 {
-    TVersaoLeiauteSPEDContribuicoes COD_VER = vlVersao320;
+    TVersaoLeiauteSPEDContribuicoes COD_VER = vl006;
     TTipoEscrit TIPO_ESCRIT = tpEscrOriginal;
     TIndSitEsp IND_SIT_ESP = indNenhum;
     std::string NUM_REC_ANTERIOR;

@@ -39,7 +39,7 @@ void Ajusta0100(const TRegistro0100& r, TLinhaRegistro&, TSPED& b)
 void Ajusta0110(const TRegistro0110& r, TLinhaRegistro& linha, TSPED& b)
 {
     const TRegistro0000& r0000 = Bloco(b).Registro0000();
-    if (r0000.COD_VER == vlVersao100)
+    if (r0000.COD_VER == vl001)
         return;
     const bool cumulativo = r.COD_INC_TRIB == codEscrOpIncCumulativo;
     if (cumulativo)
@@ -396,12 +396,6 @@ TRegistro0208* TBloco_0::Registro0208New()
 
 TRegistro0400* TBloco_0::Registro0400New() { return NovoFilho(Ultimo0140(), &TRegistro0140::Registro0400, "0400"); }
 TRegistro0450* TBloco_0::Registro0450New() { return NovoFilho(Ultimo0140(), &TRegistro0140::Registro0450, "0450"); }
-TRegistro0900* TBloco_0::Registro0900New()
-{
-    if (!F001->Registro0900)
-        F001->Registro0900 = std::make_unique<TRegistro0900>();
-    return F001->Registro0900.get();
-}
 
 
 TRegistro0140* TBloco_0::Ultimo0140() { return F001->Registro0140.Last(); }

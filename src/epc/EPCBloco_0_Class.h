@@ -26,12 +26,9 @@ public:
     const TRegistro0001& Registro0001() const { return *F001; }
     TRegistro0990& Registro0990() { return *F990; }
     TRegistro0001* Registro0001New() { return F001.get(); }
-    TRegistro0035* Registro0035New() { return F001->Registro0035.New(); }
     TRegistro0100* Registro0100New() { return F001->Registro0100.New(); }
     // The single 0110 of 0001 and its single 0111.
     TRegistro0110* Registro0110New() { return F001->Registro0110.get(); }
-    TRegistro0111* Registro0111New() { return F001->Registro0110->Registro0111.get(); }
-    TRegistro0120* Registro0120New() { return F001->Registro0120.New(); }
     TRegistro0140* Registro0140New() { return F001->Registro0140.New(); }
     // The single 0145 of the last 0140; below the last 0140 (0150 to 0450) and its last 0200 (0205 to
     // 0208); with none, the parent-missing exception.
@@ -47,27 +44,8 @@ public:
     TRegistro0500* Registro0500New() { return F001->Registro0500.New(); }
     TRegistro0600* Registro0600New() { return F001->Registro0600.New(); }
     // The single 0900, created on the first request (and only then written).
-    TRegistro0900* Registro0900New();
 
-    int Registro0000Count() const { return Linhas("0000"); }
-    int Registro0035Count() const { return Linhas("0035"); }
-    int Registro0100Count() const { return Linhas("0100"); }
-    int Registro0110Count() const { return Linhas("0110"); }
-    int Registro0111Count() const { return Linhas("0111"); }
-    int Registro0120Count() const { return Linhas("0120"); }
-    int Registro0140Count() const { return Linhas("0140"); }
-    int Registro0145Count() const { return Linhas("0145"); }
-    int Registro0150Count() const { return Linhas("0150"); }
-    int Registro0190Count() const { return Linhas("0190"); }
     int Registro0200Count() const { return Linhas("0200"); }
-    int Registro0205Count() const { return Linhas("0205"); }
-    int Registro0206Count() const { return Linhas("0206"); }
-    int Registro0208Count() const { return Linhas("0208"); }
-    int Registro0400Count() const { return Linhas("0400"); }
-    int Registro0450Count() const { return Linhas("0450"); }
-    int Registro0500Count() const { return Linhas("0500"); }
-    int Registro0600Count() const { return Linhas("0600"); }
-    int Registro0900Count() const { return Linhas("0900"); }
 
     // The registry checks ask this validator; the default one unless a caller sets another.
     void SetValidador(const TValidador* v);

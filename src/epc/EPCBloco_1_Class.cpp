@@ -358,25 +358,10 @@ void TBloco_1::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_1::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistro1011* TBloco_1::Registro1011New() { return NovoFilho(Ultimo1010(), &TRegistro1010::Registro1011, "1011"); }
-TRegistro1101* TBloco_1::Registro1101New() { return NovoFilho(Ultimo1100(), &TRegistro1100::Registro1101, "1101"); }
-TRegistro1102* TBloco_1::Registro1102New() { return NovoFilho(Ultimo1101(), &TRegistro1101::Registro1102, "1102"); }
-TRegistro1210* TBloco_1::Registro1210New() { return NovoFilho(Ultimo1200(), &TRegistro1200::Registro1210, "1210"); }
-TRegistro1220* TBloco_1::Registro1220New() { return NovoFilho(Ultimo1200(), &TRegistro1200::Registro1220, "1220"); }
-TRegistro1501* TBloco_1::Registro1501New() { return NovoFilho(Ultimo1500(), &TRegistro1500::Registro1501, "1501"); }
-TRegistro1502* TBloco_1::Registro1502New() { return NovoFilho(Ultimo1501(), &TRegistro1501::Registro1502, "1502"); }
-TRegistro1610* TBloco_1::Registro1610New() { return NovoFilho(Ultimo1600(), &TRegistro1600::Registro1610, "1610"); }
-TRegistro1620* TBloco_1::Registro1620New() { return NovoFilho(Ultimo1600(), &TRegistro1600::Registro1620, "1620"); }
-TRegistro1809* TBloco_1::Registro1809New() { return NovoFilho(Ultimo1800(), &TRegistro1800::Registro1809, "1809"); }
 
-TRegistro1010* TBloco_1::Ultimo1010() { return F001->Registro1010.Last(); }
 TRegistro1100* TBloco_1::Ultimo1100() { return F001->Registro1100.Last(); }
-TRegistro1101* TBloco_1::Ultimo1101() { return Ultimo1100() ? Ultimo1100()->Registro1101.Last() : nullptr; }
 TRegistro1200* TBloco_1::Ultimo1200() { return F001->Registro1200.Last(); }
 TRegistro1500* TBloco_1::Ultimo1500() { return F001->Registro1500.Last(); }
-TRegistro1501* TBloco_1::Ultimo1501() { return Ultimo1500() ? Ultimo1500()->Registro1501.Last() : nullptr; }
-TRegistro1600* TBloco_1::Ultimo1600() { return F001->Registro1600.Last(); }
-TRegistro1800* TBloco_1::Ultimo1800() { return F001->Registro1800.Last(); }
 
 void TBloco_1::WriteRegistrosFilhos() { EscreveFilhos<D1001>(*this, *F001); }
 

@@ -103,14 +103,7 @@ void TBloco_A::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_A::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistroA100* TBloco_A::RegistroA100New() { return NovoFilho(UltimoA010(), &TRegistroA010::RegistroA100, "A100"); }
-TRegistroA110* TBloco_A::RegistroA110New() { return NovoFilho(UltimoA100(), &TRegistroA100::RegistroA110, "A110"); }
-TRegistroA111* TBloco_A::RegistroA111New() { return NovoFilho(UltimoA100(), &TRegistroA100::RegistroA111, "A111"); }
-TRegistroA120* TBloco_A::RegistroA120New() { return NovoFilho(UltimoA100(), &TRegistroA100::RegistroA120, "A120"); }
-TRegistroA170* TBloco_A::RegistroA170New() { return NovoFilho(UltimoA100(), &TRegistroA100::RegistroA170, "A170"); }
 
-TRegistroA010* TBloco_A::UltimoA010() { return F001->RegistroA010.Last(); }
-TRegistroA100* TBloco_A::UltimoA100() { return UltimoA010() ? UltimoA010()->RegistroA100.Last() : nullptr; }
 
 void TBloco_A::WriteRegistrosFilhos() { EscreveParteDosEstabelecimentos<DA010>(*this, F001->RegistroA010); }
 

@@ -716,38 +716,19 @@ TRegistroC175* TBloco_C::RegistroC175New() { return NovoFilho(UltimoC100(), &TRe
 TRegistroC180* TBloco_C::RegistroC180New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC180, "C180"); }
 TRegistroC181* TBloco_C::RegistroC181New() { return NovoFilho(UltimoC180(), &TRegistroC180::RegistroC181, "C181"); }
 TRegistroC185* TBloco_C::RegistroC185New() { return NovoFilho(UltimoC180(), &TRegistroC180::RegistroC185, "C185"); }
-TRegistroC188* TBloco_C::RegistroC188New() { return NovoFilho(UltimoC180(), &TRegistroC180::RegistroC188, "C188"); }
 TRegistroC190* TBloco_C::RegistroC190New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC190, "C190"); }
 TRegistroC191* TBloco_C::RegistroC191New() { return NovoFilho(UltimoC190(), &TRegistroC190::RegistroC191, "C191"); }
 TRegistroC195* TBloco_C::RegistroC195New() { return NovoFilho(UltimoC190(), &TRegistroC190::RegistroC195, "C195"); }
-TRegistroC198* TBloco_C::RegistroC198New() { return NovoFilho(UltimoC190(), &TRegistroC190::RegistroC198, "C198"); }
-TRegistroC199* TBloco_C::RegistroC199New() { return NovoFilho(UltimoC190(), &TRegistroC190::RegistroC199, "C199"); }
 TRegistroC380* TBloco_C::RegistroC380New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC380, "C380"); }
-TRegistroC381* TBloco_C::RegistroC381New() { return NovoFilho(UltimoC380(), &TRegistroC380::RegistroC381, "C381"); }
-TRegistroC385* TBloco_C::RegistroC385New() { return NovoFilho(UltimoC380(), &TRegistroC380::RegistroC385, "C385"); }
-TRegistroC395* TBloco_C::RegistroC395New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC395, "C395"); }
-TRegistroC396* TBloco_C::RegistroC396New() { return NovoFilho(UltimoC395(), &TRegistroC395::RegistroC396, "C396"); }
 TRegistroC400* TBloco_C::RegistroC400New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC400, "C400"); }
 TRegistroC405* TBloco_C::RegistroC405New() { return NovoFilho(UltimoC400(), &TRegistroC400::RegistroC405, "C405"); }
-TRegistroC481* TBloco_C::RegistroC481New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC481, "C481"); }
-TRegistroC485* TBloco_C::RegistroC485New() { return NovoFilho(UltimoC405(), &TRegistroC405::RegistroC485, "C485"); }
-TRegistroC489* TBloco_C::RegistroC489New() { return NovoFilho(UltimoC400(), &TRegistroC400::RegistroC489, "C489"); }
 TRegistroC490* TBloco_C::RegistroC490New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC490, "C490"); }
-TRegistroC491* TBloco_C::RegistroC491New() { return NovoFilho(UltimoC490(), &TRegistroC490::RegistroC491, "C491"); }
 TRegistroC495* TBloco_C::RegistroC495New() { return NovoFilho(UltimoC490(), &TRegistroC490::RegistroC495, "C495"); }
-TRegistroC499* TBloco_C::RegistroC499New() { return NovoFilho(UltimoC490(), &TRegistroC490::RegistroC499, "C499"); }
 TRegistroC500* TBloco_C::RegistroC500New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC500, "C500"); }
-TRegistroC501* TBloco_C::RegistroC501New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC501, "C501"); }
-TRegistroC505* TBloco_C::RegistroC505New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC505, "C505"); }
-TRegistroC509* TBloco_C::RegistroC509New() { return NovoFilho(UltimoC500(), &TRegistroC500::RegistroC509, "C509"); }
 TRegistroC600* TBloco_C::RegistroC600New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC600, "C600"); }
 TRegistroC601* TBloco_C::RegistroC601New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC601, "C601"); }
-TRegistroC605* TBloco_C::RegistroC605New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC605, "C605"); }
-TRegistroC609* TBloco_C::RegistroC609New() { return NovoFilho(UltimoC600(), &TRegistroC600::RegistroC609, "C609"); }
 TRegistroC800* TBloco_C::RegistroC800New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC800, "C800"); }
 TRegistroC810* TBloco_C::RegistroC810New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC810, "C810"); }
-TRegistroC820* TBloco_C::RegistroC820New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC820, "C820"); }
-TRegistroC830* TBloco_C::RegistroC830New() { return NovoFilho(UltimoC800(), &TRegistroC800::RegistroC830, "C830"); }
 TRegistroC860* TBloco_C::RegistroC860New() { return NovoFilho(UltimoC010(), &TRegistroC010::RegistroC860, "C860"); }
 TRegistroC870* TBloco_C::RegistroC870New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC870, "C870"); }
 TRegistroC880* TBloco_C::RegistroC880New() { return NovoFilho(UltimoC860(), &TRegistroC860::RegistroC880, "C880"); }
@@ -757,8 +738,6 @@ TRegistroC010* TBloco_C::UltimoC010() { return F001->RegistroC010.Last(); }
 TRegistroC100* TBloco_C::UltimoC100() { return UltimoC010() ? UltimoC010()->RegistroC100.Last() : nullptr; }
 TRegistroC180* TBloco_C::UltimoC180() { return UltimoC010() ? UltimoC010()->RegistroC180.Last() : nullptr; }
 TRegistroC190* TBloco_C::UltimoC190() { return UltimoC010() ? UltimoC010()->RegistroC190.Last() : nullptr; }
-TRegistroC380* TBloco_C::UltimoC380() { return UltimoC010() ? UltimoC010()->RegistroC380.Last() : nullptr; }
-TRegistroC395* TBloco_C::UltimoC395() { return UltimoC010() ? UltimoC010()->RegistroC395.Last() : nullptr; }
 TRegistroC400* TBloco_C::UltimoC400() { return UltimoC010() ? UltimoC010()->RegistroC400.Last() : nullptr; }
 TRegistroC405* TBloco_C::UltimoC405() { return UltimoC400() ? UltimoC400()->RegistroC405.Last() : nullptr; }
 TRegistroC490* TBloco_C::UltimoC490() { return UltimoC010() ? UltimoC010()->RegistroC490.Last() : nullptr; }

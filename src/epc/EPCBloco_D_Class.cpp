@@ -338,27 +338,13 @@ void TBloco_D::DescartaRegistros() { DescartaAbertura(); }
 TRegistroD100* TBloco_D::RegistroD100New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD100, "D100"); }
 TRegistroD101* TBloco_D::RegistroD101New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD101, "D101"); }
 TRegistroD105* TBloco_D::RegistroD105New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD105, "D105"); }
-TRegistroD111* TBloco_D::RegistroD111New() { return NovoFilho(UltimoD100(), &TRegistroD100::RegistroD111, "D111"); }
-TRegistroD200* TBloco_D::RegistroD200New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD200, "D200"); }
-TRegistroD201* TBloco_D::RegistroD201New() { return NovoFilho(UltimoD200(), &TRegistroD200::RegistroD201, "D201"); }
-TRegistroD205* TBloco_D::RegistroD205New() { return NovoFilho(UltimoD200(), &TRegistroD200::RegistroD205, "D205"); }
-TRegistroD209* TBloco_D::RegistroD209New() { return NovoFilho(UltimoD200(), &TRegistroD200::RegistroD209, "D209"); }
 TRegistroD300* TBloco_D::RegistroD300New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD300, "D300"); }
-TRegistroD309* TBloco_D::RegistroD309New() { return NovoFilho(UltimoD300(), &TRegistroD300::RegistroD309, "D309"); }
 TRegistroD350* TBloco_D::RegistroD350New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD350, "D350"); }
-TRegistroD359* TBloco_D::RegistroD359New() { return NovoFilho(UltimoD350(), &TRegistroD350::RegistroD359, "D359"); }
 TRegistroD500* TBloco_D::RegistroD500New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD500, "D500"); }
-TRegistroD501* TBloco_D::RegistroD501New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD501, "D501"); }
-TRegistroD505* TBloco_D::RegistroD505New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD505, "D505"); }
-TRegistroD509* TBloco_D::RegistroD509New() { return NovoFilho(UltimoD500(), &TRegistroD500::RegistroD509, "D509"); }
 TRegistroD600* TBloco_D::RegistroD600New() { return NovoFilho(UltimoD010(), &TRegistroD010::RegistroD600, "D600"); }
-TRegistroD601* TBloco_D::RegistroD601New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD601, "D601"); }
-TRegistroD605* TBloco_D::RegistroD605New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD605, "D605"); }
-TRegistroD609* TBloco_D::RegistroD609New() { return NovoFilho(UltimoD600(), &TRegistroD600::RegistroD609, "D609"); }
 
 TRegistroD010* TBloco_D::UltimoD010() { return F001->RegistroD010.Last(); }
 TRegistroD100* TBloco_D::UltimoD100() { return UltimoD010() ? UltimoD010()->RegistroD100.Last() : nullptr; }
-TRegistroD200* TBloco_D::UltimoD200() { return UltimoD010() ? UltimoD010()->RegistroD200.Last() : nullptr; }
 TRegistroD300* TBloco_D::UltimoD300() { return UltimoD010() ? UltimoD010()->RegistroD300.Last() : nullptr; }
 TRegistroD350* TBloco_D::UltimoD350() { return UltimoD010() ? UltimoD010()->RegistroD350.Last() : nullptr; }
 TRegistroD500* TBloco_D::UltimoD500() { return UltimoD010() ? UltimoD010()->RegistroD500.Last() : nullptr; }

@@ -385,39 +385,9 @@ void TBloco_F::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_F::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistroF100* TBloco_F::RegistroF100New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF100, "F100"); }
-TRegistroF111* TBloco_F::RegistroF111New() { return NovoFilho(UltimoF100(), &TRegistroF100::RegistroF111, "F111"); }
-TRegistroF120* TBloco_F::RegistroF120New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF120, "F120"); }
-TRegistroF129* TBloco_F::RegistroF129New() { return NovoFilho(UltimoF120(), &TRegistroF120::RegistroF129, "F129"); }
-TRegistroF130* TBloco_F::RegistroF130New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF130, "F130"); }
-TRegistroF139* TBloco_F::RegistroF139New() { return NovoFilho(UltimoF130(), &TRegistroF130::RegistroF139, "F139"); }
-TRegistroF150* TBloco_F::RegistroF150New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF150, "F150"); }
-TRegistroF200* TBloco_F::RegistroF200New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF200, "F200"); }
-TRegistroF205* TBloco_F::RegistroF205New() { return NovoFilho(UltimoF200(), &TRegistroF200::RegistroF205, "F205"); }
-TRegistroF210* TBloco_F::RegistroF210New() { return NovoFilho(UltimoF200(), &TRegistroF200::RegistroF210, "F210"); }
-TRegistroF211* TBloco_F::RegistroF211New() { return NovoFilho(UltimoF200(), &TRegistroF200::RegistroF211, "F211"); }
-TRegistroF500* TBloco_F::RegistroF500New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF500, "F500"); }
-TRegistroF509* TBloco_F::RegistroF509New() { return NovoFilho(UltimoF500(), &TRegistroF500::RegistroF509, "F509"); }
-TRegistroF510* TBloco_F::RegistroF510New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF510, "F510"); }
-TRegistroF519* TBloco_F::RegistroF519New() { return NovoFilho(UltimoF510(), &TRegistroF510::RegistroF519, "F519"); }
-TRegistroF525* TBloco_F::RegistroF525New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF525, "F525"); }
 TRegistroF550* TBloco_F::RegistroF550New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF550, "F550"); }
-TRegistroF559* TBloco_F::RegistroF559New() { return NovoFilho(UltimoF550(), &TRegistroF550::RegistroF559, "F559"); }
-TRegistroF560* TBloco_F::RegistroF560New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF560, "F560"); }
-TRegistroF569* TBloco_F::RegistroF569New() { return NovoFilho(UltimoF560(), &TRegistroF560::RegistroF569, "F569"); }
-TRegistroF600* TBloco_F::RegistroF600New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF600, "F600"); }
-TRegistroF700* TBloco_F::RegistroF700New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF700, "F700"); }
-TRegistroF800* TBloco_F::RegistroF800New() { return NovoFilho(UltimoF010(), &TRegistroF010::RegistroF800, "F800"); }
 
 TRegistroF010* TBloco_F::UltimoF010() { return F001->RegistroF010.Last(); }
-TRegistroF100* TBloco_F::UltimoF100() { return UltimoF010() ? UltimoF010()->RegistroF100.Last() : nullptr; }
-TRegistroF120* TBloco_F::UltimoF120() { return UltimoF010() ? UltimoF010()->RegistroF120.Last() : nullptr; }
-TRegistroF130* TBloco_F::UltimoF130() { return UltimoF010() ? UltimoF010()->RegistroF130.Last() : nullptr; }
-TRegistroF200* TBloco_F::UltimoF200() { return UltimoF010() ? UltimoF010()->RegistroF200.Last() : nullptr; }
-TRegistroF500* TBloco_F::UltimoF500() { return UltimoF010() ? UltimoF010()->RegistroF500.Last() : nullptr; }
-TRegistroF510* TBloco_F::UltimoF510() { return UltimoF010() ? UltimoF010()->RegistroF510.Last() : nullptr; }
-TRegistroF550* TBloco_F::UltimoF550() { return UltimoF010() ? UltimoF010()->RegistroF550.Last() : nullptr; }
-TRegistroF560* TBloco_F::UltimoF560() { return UltimoF010() ? UltimoF010()->RegistroF560.Last() : nullptr; }
 
 void TBloco_F::WriteRegistrosFilhos() { EscreveFilhos<DF001>(*this, *F001); }
 

@@ -91,17 +91,7 @@ void TBloco_I::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_I::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistroI100* TBloco_I::RegistroI100New() { return NovoFilho(UltimoI010(), &TRegistroI010::RegistroI100, "I100"); }
-TRegistroI199* TBloco_I::RegistroI199New() { return NovoFilho(UltimoI100(), &TRegistroI100::RegistroI199, "I199"); }
-TRegistroI200* TBloco_I::RegistroI200New() { return NovoFilho(UltimoI100(), &TRegistroI100::RegistroI200, "I200"); }
-TRegistroI299* TBloco_I::RegistroI299New() { return NovoFilho(UltimoI200(), &TRegistroI200::RegistroI299, "I299"); }
-TRegistroI300* TBloco_I::RegistroI300New() { return NovoFilho(UltimoI200(), &TRegistroI200::RegistroI300, "I300"); }
-TRegistroI399* TBloco_I::RegistroI399New() { return NovoFilho(UltimoI300(), &TRegistroI300::RegistroI399, "I399"); }
 
-TRegistroI010* TBloco_I::UltimoI010() { return F001->RegistroI010.Last(); }
-TRegistroI100* TBloco_I::UltimoI100() { return UltimoI010() ? UltimoI010()->RegistroI100.Last() : nullptr; }
-TRegistroI200* TBloco_I::UltimoI200() { return UltimoI100() ? UltimoI100()->RegistroI200.Last() : nullptr; }
-TRegistroI300* TBloco_I::UltimoI300() { return UltimoI200() ? UltimoI200()->RegistroI300.Last() : nullptr; }
 
 void TBloco_I::WriteRegistrosFilhos() { EscreveFilhos<DI001>(*this, *F001); }
 

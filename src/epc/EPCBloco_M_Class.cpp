@@ -436,40 +436,16 @@ void TBloco_M::MontaRegistros() { MontaAbertura(); }
 void TBloco_M::DescartaRegistros() { DescartaAbertura(); }
 
 TRegistroM105* TBloco_M::RegistroM105New() { return NovoFilho(UltimoM100(), &TRegistroM100::RegistroM105, "M105"); }
-TRegistroM110* TBloco_M::RegistroM110New() { return NovoFilho(UltimoM100(), &TRegistroM100::RegistroM110, "M110"); }
-TRegistroM115* TBloco_M::RegistroM115New() { return NovoFilho(UltimoM110(), &TRegistroM110::RegistroM115, "M115"); }
 TRegistroM205* TBloco_M::RegistroM205New() { return NovoFilho(UltimoM200(), &TRegistroM200::RegistroM205, "M205"); }
 TRegistroM210* TBloco_M::RegistroM210New() { return NovoFilho(UltimoM200(), &TRegistroM200::RegistroM210, "M210"); }
-TRegistroM211* TBloco_M::RegistroM211New() { return NovoFilho(UltimoM210(), &TRegistroM210::RegistroM211, "M211"); }
-TRegistroM215* TBloco_M::RegistroM215New() { return NovoFilho(UltimoM210(), &TRegistroM210::RegistroM215, "M215"); }
-TRegistroM220* TBloco_M::RegistroM220New() { return NovoFilho(UltimoM210(), &TRegistroM210::RegistroM220, "M220"); }
-TRegistroM225* TBloco_M::RegistroM225New() { return NovoFilho(UltimoM220(), &TRegistroM220::RegistroM225, "M225"); }
-TRegistroM230* TBloco_M::RegistroM230New() { return NovoFilho(UltimoM210(), &TRegistroM210::RegistroM230, "M230"); }
-TRegistroM410* TBloco_M::RegistroM410New() { return NovoFilho(UltimoM400(), &TRegistroM400::RegistroM410, "M410"); }
 TRegistroM505* TBloco_M::RegistroM505New() { return NovoFilho(UltimoM500(), &TRegistroM500::RegistroM505, "M505"); }
-TRegistroM510* TBloco_M::RegistroM510New() { return NovoFilho(UltimoM500(), &TRegistroM500::RegistroM510, "M510"); }
-TRegistroM515* TBloco_M::RegistroM515New() { return NovoFilho(UltimoM510(), &TRegistroM510::RegistroM515, "M515"); }
 TRegistroM605* TBloco_M::RegistroM605New() { return NovoFilho(UltimoM600(), &TRegistroM600::RegistroM605, "M605"); }
 TRegistroM610* TBloco_M::RegistroM610New() { return NovoFilho(UltimoM600(), &TRegistroM600::RegistroM610, "M610"); }
-TRegistroM611* TBloco_M::RegistroM611New() { return NovoFilho(UltimoM610(), &TRegistroM610::RegistroM611, "M611"); }
-TRegistroM615* TBloco_M::RegistroM615New() { return NovoFilho(UltimoM610(), &TRegistroM610::RegistroM615, "M615"); }
-TRegistroM620* TBloco_M::RegistroM620New() { return NovoFilho(UltimoM610(), &TRegistroM610::RegistroM620, "M620"); }
-TRegistroM625* TBloco_M::RegistroM625New() { return NovoFilho(UltimoM620(), &TRegistroM620::RegistroM625, "M625"); }
-TRegistroM630* TBloco_M::RegistroM630New() { return NovoFilho(UltimoM610(), &TRegistroM610::RegistroM630, "M630"); }
-TRegistroM810* TBloco_M::RegistroM810New() { return NovoFilho(UltimoM800(), &TRegistroM800::RegistroM810, "M810"); }
 
 TRegistroM100* TBloco_M::UltimoM100() { return F001->RegistroM100.Last(); }
-TRegistroM110* TBloco_M::UltimoM110() { return UltimoM100() ? UltimoM100()->RegistroM110.Last() : nullptr; }
 TRegistroM200* TBloco_M::UltimoM200() { return F001->RegistroM200.Last(); }
-TRegistroM210* TBloco_M::UltimoM210() { return UltimoM200() ? UltimoM200()->RegistroM210.Last() : nullptr; }
-TRegistroM220* TBloco_M::UltimoM220() { return UltimoM210() ? UltimoM210()->RegistroM220.Last() : nullptr; }
-TRegistroM400* TBloco_M::UltimoM400() { return F001->RegistroM400.Last(); }
 TRegistroM500* TBloco_M::UltimoM500() { return F001->RegistroM500.Last(); }
-TRegistroM510* TBloco_M::UltimoM510() { return UltimoM500() ? UltimoM500()->RegistroM510.Last() : nullptr; }
 TRegistroM600* TBloco_M::UltimoM600() { return F001->RegistroM600.Last(); }
-TRegistroM610* TBloco_M::UltimoM610() { return UltimoM600() ? UltimoM600()->RegistroM610.Last() : nullptr; }
-TRegistroM620* TBloco_M::UltimoM620() { return UltimoM610() ? UltimoM610()->RegistroM620.Last() : nullptr; }
-TRegistroM800* TBloco_M::UltimoM800() { return F001->RegistroM800.Last(); }
 
 void TBloco_M::WriteRegistrosFilhos() { EscreveFilhos<DM001>(*this, *F001); }
 

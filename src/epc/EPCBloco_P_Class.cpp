@@ -85,14 +85,7 @@ void TBloco_P::MontaRegistros() { MontaAbertura(); }
 
 void TBloco_P::DescartaRegistros() { DescartaAbertura(); }
 
-TRegistroP100* TBloco_P::RegistroP100New() { return NovoFilho(UltimoP010(), &TRegistroP010::RegistroP100, "P100"); }
-TRegistroP110* TBloco_P::RegistroP110New() { return NovoFilho(UltimoP100(), &TRegistroP100::RegistroP110, "P110"); }
-TRegistroP199* TBloco_P::RegistroP199New() { return NovoFilho(UltimoP100(), &TRegistroP100::RegistroP199, "P199"); }
-TRegistroP210* TBloco_P::RegistroP210New() { return NovoFilho(UltimoP200(), &TRegistroP200::RegistroP210, "P210"); }
 
-TRegistroP010* TBloco_P::UltimoP010() { return F001->RegistroP010.Last(); }
-TRegistroP100* TBloco_P::UltimoP100() { return UltimoP010() ? UltimoP010()->RegistroP100.Last() : nullptr; }
-TRegistroP200* TBloco_P::UltimoP200() { return F001->RegistroP200.Last(); }
 
 void TBloco_P::WriteRegistrosFilhos() { EscreveFilhos<DP001>(*this, *F001); }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "Layout.h"
 #include "SpedBase.h"
 
 namespace epc {
@@ -56,7 +57,6 @@ std::string_view NumeroTexto(const std::array<std::array<char, 2>, 100>& t, int 
     return {d.data(), dois || v >= 10 ? size_t{2} : size_t{1}};
 }
 
-constexpr std::string_view Versoes[] = {"001", "002", "002", "003", "004", "005", "006"};
 constexpr std::string_view TiposEscrit[] = {"0", "1"};
 constexpr std::string_view SitEsp[] = {"0", "1", "2", "3", "4"};
 constexpr std::string_view NatPJ[] = {"00", "01", "02", "03", "04", "05"};
@@ -108,10 +108,9 @@ bool DesdeJulho2012(TDate inicio)
 
 std::string_view CodVerToText(TVersaoLeiauteSPEDContribuicoes v)
 {
-    const std::string_view c = Codigo(Versoes, v);
-    if (c.empty())
+    if (v < vl001 || v > vlUltimaVersao)
         throw ESPEDException("Valor informado inválido para ser convertido em TCodVer");
-    return c;
+    return DigitosLeiaute(v);
 }
 std::string_view TipoEscritToText(TTipoEscrit v) { return Codigo(TiposEscrit, v); }
 std::string_view IndSitEspToText(TIndSitEsp v) { return Codigo(SitEsp, v); }

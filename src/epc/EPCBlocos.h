@@ -8,7 +8,10 @@
 
 namespace epc {
 
-enum TVersaoLeiauteSPEDContribuicoes { vlVersao100, vlVersao101, vlVersao200, vlVersao201, vlVersao202, vlVersao310, vlVersao320 };
+// COD_VER of 0000: each layout by its code, whose number is the enumerator's value (vl006 is 6, as the
+// layout table and VersaoLeiaute() say). A new layout is one more enumerator here and the latest below.
+enum TVersaoLeiauteSPEDContribuicoes { vl001 = 1, vl002, vl003, vl004, vl005, vl006 };
+constexpr TVersaoLeiauteSPEDContribuicoes vlUltimaVersao = vl006;
 enum TIndMov { imComDados, imSemDados };
 enum TTipoEscrit { tpEscrOriginal, tpEscrRetificadora };
 enum TIndSitEsp { indSitAbertura, indSitCisao, indSitFusao, indSitIncorporacao, indSitEncerramento, indNenhum };

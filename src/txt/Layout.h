@@ -71,3 +71,6 @@ struct TRegistroLayout {
 
 // The register of a table with this code, or nullptr.
 const TRegistroLayout* ProcuraLayout(std::span<const TRegistroLayout> tabela, std::string_view reg);
+
+// COD_VER as the file writes it: the layout code's three digits ("006" for 6); empty outside 1 to 999.
+std::string_view DigitosLeiaute(int codigo);

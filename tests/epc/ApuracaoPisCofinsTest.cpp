@@ -60,7 +60,7 @@ std::vector<std::string> BlocoM(F preenche, bool emParcelas = false)
     TSPEDPisCofins s;
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(2025, 3, 1), vlVersao320);
+    PreencheEmpresa(s, TDate::Encode(2025, 3, 1), vl006);
     preenche(s);
     if (emParcelas) {
         // Block C written and freed as the run does: what block M needs was read on the way.

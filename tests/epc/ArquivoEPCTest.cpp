@@ -17,9 +17,9 @@ struct TCasoModelo {
 };
 // 2013: block I from July 2013 and block P; 2024: the last year of block P; 2025: no block P.
 constexpr TCasoModelo Modelos[] = {
-    {"modelo_padrao_2013.txt", 2013, 12, vlVersao201},
-    {"modelo_padrao_2024.txt", 2024, 12, vlVersao320},
-    {"modelo_padrao_2025.txt", 2025, 1, vlVersao320},
+    {"modelo_padrao_2013.txt", 2013, 12, vl003},
+    {"modelo_padrao_2024.txt", 2024, 12, vl006},
+    {"modelo_padrao_2025.txt", 2025, 1, vl006},
 };
 
 class ModeloPadrao : public testing::TestWithParam<TCasoModelo> {};
@@ -47,7 +47,7 @@ std::string Aberturas(int ano, int mes)
     TSPEDPisCofins s;
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(ano, mes, 1), vlVersao320);
+    PreencheEmpresa(s, TDate::Encode(ano, mes, 1), vl006);
     s.SaveFileTXT();
     std::string blocos;
     for (const auto& l : Confere(pasta / "a.txt"))
@@ -74,7 +74,7 @@ TEST(ArquivoEPC, PeriodChecksReportAndTheFileIsWritten)
     s.SetOnError([&](const std::string& m) { mensagens.push_back(m); });
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(2026, 6, 2), vlVersao320);
+    PreencheEmpresa(s, TDate::Encode(2026, 6, 2), vl006);
     s.SetDT_FIN(TDate::Encode(2026, 7, 30));
     s.SaveFileTXT();
     EXPECT_EQ(mensagens, (std::vector<std::string>{
@@ -114,7 +114,7 @@ TEST(ArquivoEPC, BlockCInInstalmentsWritesEachDocumentOnce)
     TSPEDPisCofins s;
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(2024, 3, 1), vlVersao320);
+    PreencheEmpresa(s, TDate::Encode(2024, 3, 1), vl006);
     s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
     s.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
     auto nota = [&](const char* numero) {

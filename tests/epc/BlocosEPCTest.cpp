@@ -20,7 +20,7 @@ struct TArquivo {
 };
 
 template <class F>
-TArquivo Escreve(TDate inicio, F preenche, TVersaoLeiauteSPEDContribuicoes versao = vlVersao320)
+TArquivo Escreve(TDate inicio, F preenche, TVersaoLeiauteSPEDContribuicoes versao = vl006)
 {
     const auto pasta = efd_teste::PastaTemporaria("epc_blocos");
     TArquivo a;
@@ -41,8 +41,10 @@ const TDate Jan2024 = TDate::Encode(2024, 1, 1);
 
 TEST(CodigosEPC, TablesAndConversions)
 {
-    EXPECT_EQ(CodVerToText(vlVersao101), "002");
-    EXPECT_EQ(CodVerToText(vlVersao200), "002");
+    EXPECT_EQ(CodVerToText(vl002), "002");
+    EXPECT_EQ(CodVerToText(vlUltimaVersao), "006");
+    EXPECT_EQ(CodigoLeiaute(vl003), 3);
+    EXPECT_THROW(CodVerToText(static_cast<TVersaoLeiauteSPEDContribuicoes>(0)), ESPEDException);
     EXPECT_THROW(CodVerToText(static_cast<TVersaoLeiauteSPEDContribuicoes>(7)), ESPEDException);
     EXPECT_THROW(CodSitFToText(static_cast<TCodSitF>(3)), ESPEDException);
     EXPECT_EQ(TextToCstPis(""), stpisNenhum);
@@ -67,7 +69,7 @@ TEST(Bloco0EPC, RegimeOfTheFileByLayout)
 {
     auto regime = [](TVersaoLeiauteSPEDContribuicoes versao, TCodIncTrib inc, TIndAtiv ativ) {
         return Escreve(
-                   TDate::Encode(versao == vlVersao100 ? 2011 : 2024, versao == vlVersao100 ? 4 : 1, 1),
+                   TDate::Encode(versao == vl001 ? 2011 : 2024, versao == vl001 ? 4 : 1, 1),
                    [&](TSPEDPisCofins& s) {
                        s.Bloco_0().Registro0000New()->IND_ATIV = ativ;
                        TRegistro0110& r = *s.Bloco_0().Registro0110New();
@@ -78,10 +80,10 @@ TEST(Bloco0EPC, RegimeOfTheFileByLayout)
                    versao)
             .Linha("0110");
     };
-    EXPECT_EQ(regime(vlVersao100, codEscrOpIncCumulativo, indAtivComercio), "|0110|2|1|1|");
-    EXPECT_EQ(regime(vlVersao310, codEscrOpIncNaoCumulativo, indAtivComercio), "|0110|1|1|1||");
-    EXPECT_EQ(regime(vlVersao310, codEscrOpIncCumulativo, indAtivComercio), "|0110|2||1|1|");
-    EXPECT_EQ(regime(vlVersao310, codEscrOpIncCumulativo, indAtivoFincanceira), "|0110|2||1||");
+    EXPECT_EQ(regime(vl001, codEscrOpIncCumulativo, indAtivComercio), "|0110|2|1|1|");
+    EXPECT_EQ(regime(vl005, codEscrOpIncNaoCumulativo, indAtivComercio), "|0110|1|1|1||");
+    EXPECT_EQ(regime(vl005, codEscrOpIncCumulativo, indAtivComercio), "|0110|2||1|1|");
+    EXPECT_EQ(regime(vl005, codEscrOpIncCumulativo, indAtivoFincanceira), "|0110|2||1||");
 }
 
 TEST(Bloco0EPC, CompanyParticipantAndChecks)
@@ -159,7 +161,7 @@ TEST(BlocoCEPC, PaymentCodeByPeriodAndItemNumbers)
             TRegistroC175& c = *s.Bloco_C().RegistroC175New();
             c.ALIQ_PIS = 1.65;
             c.VL_PIS = 1.65;
-        }, vlVersao201);
+        }, vl003);
     };
     const TArquivo antes = arquivo(TDate::Encode(2012, 6, 1));
     EXPECT_EQ(antes.Linha("C100").substr(0, 28), "|C100|0|0||55|00||||||0,00|9");
@@ -183,7 +185,7 @@ TEST(BlocoDEPC, ModelCheckAndFreightCodeOfThePeriod)
             r.VL_DOC = Currency::FromDouble(100);
             TRegistroD101& p = *s.Bloco_D().RegistroD101New();
             p.ALIQ_PIS = 1.65;
-        }, vlVersao201);
+        }, vl003);
     };
     const TArquivo junho = frete(TDate::Encode(2012, 6, 1), tfPorContaTerceiros, "57");
     EXPECT_EQ(junho.Linha("D100"), "|D100||0||57|02|||||||||100,00||0|||||||");
@@ -205,7 +207,7 @@ TEST(BlocoFEPC, F550FromTheYear2012)
             r.ALIQ_PIS = 0.65;
             r.VL_PIS = Currency::FromDouble(6.5);
             r.CFOP = cfop;
-        }, vlVersao200);
+        }, vl002);
     };
     const TArquivo antes = arquivo(TDate::Encode(2011, 12, 1), 5102);
     EXPECT_EQ(antes.Linha("F010"), "|F010|11222333000181|");

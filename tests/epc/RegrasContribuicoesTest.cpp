@@ -54,7 +54,7 @@ std::vector<std::string> MesLimpo(bool comImportacao = false)
     TSPEDPisCofins s;
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(2025, 3, 1), vlVersao320);
+    PreencheEmpresa(s, TDate::Encode(2025, 3, 1), vl006);
     TRegistro0110& regime = *s.Bloco_0().Registro0110New();
     regime.COD_INC_TRIB = codEscrOpIncNaoCumulativo;
     TRegistro0500& conta = *s.Bloco_0().Registro0500New();
@@ -261,7 +261,7 @@ TEST(ArquivoEPC, BlockIIsKeptWhateverTheCallerDoes)
         TSPEDPisCofins s;
         s.SetPath(pasta.string());
         s.SetArquivo("a.txt");
-        PreencheEmpresa(s, TDate::Encode(2013, 7, 1), vlVersao201);
+        PreencheEmpresa(s, TDate::Encode(2013, 7, 1), vl003);
         // Marked as having data, with nothing in it.
         s.Bloco_I().RegistroI001New()->IND_MOV = imComDados;
         if (parcelas) {

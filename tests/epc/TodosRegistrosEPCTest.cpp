@@ -20,8 +20,8 @@ struct TCaso {
 // Before F500-F559 (2011), before block I (June 2013), before C860 (April 2015), the last year of
 // block P and 0145 (2024) and after it (2025).
 constexpr TCaso Casos[] = {
-    {2011, 12, vlVersao200}, {2013, 6, vlVersao201}, {2015, 4, vlVersao201}, {2019, 1, vlVersao310},
-    {2024, 1, vlVersao320},  {2025, 1, vlVersao320},
+    {2011, 12, vl002}, {2013, 6, vl003}, {2015, 4, vl003}, {2019, 1, vl005},
+    {2024, 1, vl006},  {2025, 1, vl006},
 };
 
 int CamposEscritos(const TRegistroLayout& r, int versao, int inicio)
