@@ -362,43 +362,17 @@ TRegistro1105* TBloco_1::Ultimo1105() const
 
 TRegistro1200* TBloco_1::Ultimo1200() const { return F001->Registro1200.Last(); }
 
-TRegistro1250* TBloco_1::Ultimo1250() const { return F001->Registro1250.Last(); }
 
-TRegistro1300* TBloco_1::Ultimo1300() const { return F001->Registro1300.Last(); }
 
-TRegistro1310* TBloco_1::Ultimo1310() const
-{
-    TRegistro1300* pai = Ultimo1300();
-    return pai ? pai->Registro1310.Last() : nullptr;
-}
 
-TRegistro1350* TBloco_1::Ultimo1350() const { return F001->Registro1350.Last(); }
 
-TRegistro1390* TBloco_1::Ultimo1390() const { return F001->Registro1390.Last(); }
 
 TRegistro1500* TBloco_1::Ultimo1500() const { return F001->Registro1500.Last(); }
 
-TRegistro1700* TBloco_1::Ultimo1700() const { return F001->Registro1700.Last(); }
 
-TRegistro1900* TBloco_1::Ultimo1900() const { return F001->Registro1900.Last(); }
 
-TRegistro1910* TBloco_1::Ultimo1910() const
-{
-    TRegistro1900* pai = Ultimo1900();
-    return pai ? pai->Registro1910.Last() : nullptr;
-}
 
-TRegistro1920* TBloco_1::Ultimo1920() const
-{
-    TRegistro1910* pai = Ultimo1910();
-    return pai ? pai->Registro1920.Last() : nullptr;
-}
 
-TRegistro1921* TBloco_1::Ultimo1921() const
-{
-    TRegistro1920* pai = Ultimo1920();
-    return pai ? pai->Registro1921.Last() : nullptr;
-}
 
 TRegistro1970* TBloco_1::Ultimo1970() const { return F001->Registro1970.Last(); }
 

@@ -25,10 +25,7 @@ public:
     TRegistro1105* Registro1105New();
     TRegistro1110* Registro1110New();
     TRegistro1200* Registro1200New() { return F001->Registro1200.New(); }
-    TRegistro1250* Registro1250New() { return F001->Registro1250.New(); }
     TRegistro1300* Registro1300New() { return F001->Registro1300.New(); }
-    TRegistro1350* Registro1350New() { return F001->Registro1350.New(); }
-    TRegistro1390* Registro1390New() { return F001->Registro1390.New(); }
     TRegistro1500* Registro1500New() { return F001->Registro1500.New(); }
     TRegistro1600* Registro1600New() { return F001->Registro1600.New(); }
     TRegistro1700* Registro1700New() { return F001->Registro1700.New(); }
@@ -50,17 +47,7 @@ private:
     TRegistro1100* Ultimo1100() const;
     TRegistro1105* Ultimo1105() const;
     TRegistro1200* Ultimo1200() const;
-    TRegistro1250* Ultimo1250() const;
-    TRegistro1300* Ultimo1300() const;
-    TRegistro1310* Ultimo1310() const;
-    TRegistro1350* Ultimo1350() const;
-    TRegistro1390* Ultimo1390() const;
     TRegistro1500* Ultimo1500() const;
-    TRegistro1700* Ultimo1700() const;
-    TRegistro1900* Ultimo1900() const;
-    TRegistro1910* Ultimo1910() const;
-    TRegistro1920* Ultimo1920() const;
-    TRegistro1921* Ultimo1921() const;
     TRegistro1970* Ultimo1970() const;
 };
 

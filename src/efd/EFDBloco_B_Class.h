@@ -20,12 +20,6 @@ public:
     TRegistroB020* RegistroB020New() { return F001->RegistroB020.New(); }
     // Below the last B020 (B025), B030 (B035) or B500 (B510); none: an exception.
     TRegistroB025* RegistroB025New();
-    TRegistroB030* RegistroB030New() { return F001->RegistroB030.New(); }
-    TRegistroB350* RegistroB350New() { return F001->RegistroB350.New(); }
-    TRegistroB420* RegistroB420New() { return F001->RegistroB420.New(); }
-    TRegistroB440* RegistroB440New() { return F001->RegistroB440.New(); }
-    TRegistroB460* RegistroB460New() { return F001->RegistroB460.New(); }
-    TRegistroB470* RegistroB470New() { return F001->RegistroB470.New(); }
     TRegistroB500* RegistroB500New() { return F001->RegistroB500.New(); }
     TRegistroB510* RegistroB510New();
     std::string_view Letra() const override { return "B"; }

@@ -492,11 +492,6 @@ TRegistroD110* TBloco_D::UltimoD110() const
     return pai ? pai->RegistroD110.Last() : nullptr;
 }
 
-TRegistroD160* TBloco_D::UltimoD160() const
-{
-    TRegistroD100* pai = UltimoD100();
-    return pai ? pai->RegistroD160.Last() : nullptr;
-}
 
 TRegistroD195* TBloco_D::UltimoD195() const
 {
@@ -508,51 +503,18 @@ TRegistroD300* TBloco_D::UltimoD300() const { return F001->RegistroD300.Last(); 
 
 TRegistroD350* TBloco_D::UltimoD350() const { return F001->RegistroD350.Last(); }
 
-TRegistroD355* TBloco_D::UltimoD355() const
-{
-    TRegistroD350* pai = UltimoD350();
-    return pai ? pai->RegistroD355.Last() : nullptr;
-}
 
-TRegistroD365* TBloco_D::UltimoD365() const
-{
-    TRegistroD355* pai = UltimoD355();
-    return pai ? pai->RegistroD365.Last() : nullptr;
-}
 
-TRegistroD400* TBloco_D::UltimoD400() const { return F001->RegistroD400.Last(); }
 
-TRegistroD410* TBloco_D::UltimoD410() const
-{
-    TRegistroD400* pai = UltimoD400();
-    return pai ? pai->RegistroD410.Last() : nullptr;
-}
 
 TRegistroD500* TBloco_D::UltimoD500() const { return F001->RegistroD500.Last(); }
 
 TRegistroD600* TBloco_D::UltimoD600() const { return F001->RegistroD600.Last(); }
 
-TRegistroD695* TBloco_D::UltimoD695() const { return F001->RegistroD695.Last(); }
 
-TRegistroD696* TBloco_D::UltimoD696() const
-{
-    TRegistroD695* pai = UltimoD695();
-    return pai ? pai->RegistroD696.Last() : nullptr;
-}
 
-TRegistroD700* TBloco_D::UltimoD700() const { return F001->RegistroD700.Last(); }
 
-TRegistroD730* TBloco_D::UltimoD730() const
-{
-    TRegistroD700* pai = UltimoD700();
-    return pai ? pai->RegistroD730.Last() : nullptr;
-}
 
-TRegistroD735* TBloco_D::UltimoD735() const
-{
-    TRegistroD700* pai = UltimoD700();
-    return pai ? pai->RegistroD735.Last() : nullptr;
-}
 
 TRegistroD750* TBloco_D::UltimoD750() const { return F001->RegistroD750.Last(); }
 

@@ -26,13 +26,9 @@ public:
     TRegistroD197* RegistroD197New();
     TRegistroD300* RegistroD300New() { return F001->RegistroD300.New(); }
     TRegistroD350* RegistroD350New() { return F001->RegistroD350.New(); }
-    TRegistroD400* RegistroD400New() { return F001->RegistroD400.New(); }
     TRegistroD500* RegistroD500New() { return F001->RegistroD500.New(); }
     TRegistroD510* RegistroD510New();
     TRegistroD600* RegistroD600New() { return F001->RegistroD600.New(); }
-    TRegistroD695* RegistroD695New() { return F001->RegistroD695.New(); }
-    TRegistroD700* RegistroD700New() { return F001->RegistroD700.New(); }
-    TRegistroD750* RegistroD750New() { return F001->RegistroD750.New(); }
     TRegistroD761* RegistroD761New();
     std::string_view Letra() const override { return "D"; }
 
@@ -56,21 +52,11 @@ protected:
 private:
     TRegistroD100* UltimoD100() const;
     TRegistroD110* UltimoD110() const;
-    TRegistroD160* UltimoD160() const;
     TRegistroD195* UltimoD195() const;
     TRegistroD300* UltimoD300() const;
     TRegistroD350* UltimoD350() const;
-    TRegistroD355* UltimoD355() const;
-    TRegistroD365* UltimoD365() const;
-    TRegistroD400* UltimoD400() const;
-    TRegistroD410* UltimoD410() const;
     TRegistroD500* UltimoD500() const;
     TRegistroD600* UltimoD600() const;
-    TRegistroD695* UltimoD695() const;
-    TRegistroD696* UltimoD696() const;
-    TRegistroD700* UltimoD700() const;
-    TRegistroD730* UltimoD730() const;
-    TRegistroD735* UltimoD735() const;
     TRegistroD750* UltimoD750() const;
     TRegistroD760* UltimoD760() const;
 

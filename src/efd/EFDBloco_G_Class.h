@@ -17,7 +17,6 @@ public:
     TRegistroG001& RegistroG001() { return *F001; }
     TRegistroG990& RegistroG990() { return *F990; }
     TRegistroG001* RegistroG001New() { return F001.get(); }
-    TRegistroG110* RegistroG110New() { return F001->RegistroG110.New(); }
     // Below the last register of their parent; none: the parent-missing exception.
     std::string_view Letra() const override { return "G"; }
 

@@ -193,35 +193,10 @@ TRegistroK210* TBloco_K::UltimoK210() const
     return pai ? pai->RegistroK210.Last() : nullptr;
 }
 
-TRegistroK230* TBloco_K::UltimoK230() const
-{
-    TRegistroK100* pai = UltimoK100();
-    return pai ? pai->RegistroK230.Last() : nullptr;
-}
 
-TRegistroK250* TBloco_K::UltimoK250() const
-{
-    TRegistroK100* pai = UltimoK100();
-    return pai ? pai->RegistroK250.Last() : nullptr;
-}
 
-TRegistroK260* TBloco_K::UltimoK260() const
-{
-    TRegistroK100* pai = UltimoK100();
-    return pai ? pai->RegistroK260.Last() : nullptr;
-}
 
-TRegistroK270* TBloco_K::UltimoK270() const
-{
-    TRegistroK100* pai = UltimoK100();
-    return pai ? pai->RegistroK270.Last() : nullptr;
-}
 
-TRegistroK290* TBloco_K::UltimoK290() const
-{
-    TRegistroK100* pai = UltimoK100();
-    return pai ? pai->RegistroK290.Last() : nullptr;
-}
 
 TRegistroK300* TBloco_K::UltimoK300() const
 {

@@ -20,7 +20,6 @@ public:
     TRegistroK990& RegistroK990() { return *F990; }
     TRegistroK001* RegistroK001New() { return F001.get(); }
     TRegistroK010& RegistroK010() { return *FK010; }
-    TRegistroK010* RegistroK010New() { return FK010.get(); }
     TRegistroK100* RegistroK100New() { return F001->RegistroK100.New(); }
     // Below the last K100; none: an exception.
     TRegistroK200* RegistroK200New();
@@ -41,11 +40,6 @@ protected:
 private:
     TRegistroK100* UltimoK100() const;
     TRegistroK210* UltimoK210() const;
-    TRegistroK230* UltimoK230() const;
-    TRegistroK250* UltimoK250() const;
-    TRegistroK260* UltimoK260() const;
-    TRegistroK270* UltimoK270() const;
-    TRegistroK290* UltimoK290() const;
     TRegistroK300* UltimoK300() const;
     std::unique_ptr<TRegistroK010> FK010;
 };
