@@ -41,11 +41,14 @@ std::vector<TConsulta*> Consultas(TDm_SpedContribuicoes& c, const TModo& m)
     }
     q.insert(q.end(), {&c.Cont_DocumentosSemItens_CadCds, &c.Cont_EntradasBalanco_CadCds, &c.RegistroD100_CadCds,
                        &c.RegistroD101_105_CadCds});
+    // Both detailed options read the exit documents (the consolidation keeps NFC-e and paper invoices as
+    // documents); the consolidation counts the entries it leaves out.
+    q.insert(q.end(), {&c.Cont_RegistroC100S_CadCds, &c.Cont_RegistroC170S_CadCds, &c.Cont_RegistroC175_CadCds});
     if (m.Indicador == 0)
-        q.insert(q.end(), {&c.Cont_RegistroC180_CadCds, &c.Cont_RegistroC181_CadCds, &c.Cont_RegistroC185_CadCds});
+        q.insert(q.end(), {&c.Cont_RegistroC180_CadCds, &c.Cont_RegistroC181_CadCds, &c.Cont_RegistroC185_CadCds,
+                           &c.Cont_QuantidadeC100E_CadCds});
     else
-        q.insert(q.end(), {&c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds, &c.Cont_RegistroC100S_CadCds,
-                           &c.Cont_RegistroC170S_CadCds, &c.Cont_RegistroC175_CadCds});
+        q.insert(q.end(), {&c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds});
     return q;
 }
 

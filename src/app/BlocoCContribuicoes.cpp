@@ -132,12 +132,23 @@ void TGeracaoContribuicoes::Bloco_C()
     c010.IND_ESCRI = FOpcoes.Indicador == 0 ? IndEscriConsolidado : IndEscriIndividualizado;
     DocumentosSemItens();
     if (FOpcoes.Indicador == 0) {
-        BlocoCConsolidado();
-        // NFC-e and paper invoices are not consolidated by item: they stay documents.
+        // NFC-e and paper invoices are not consolidated by item: they stay documents, ahead of the
+        // C180 in the file.
         Saidas(true);
+        BlocoCConsolidado();
         EntradasForaDaConsolidacao();
     } else
         BlocoCIndividual(c010);
+}
+
+namespace {
+constexpr int DocumentosPorParte = 500;
+}
+
+void TGeracaoContribuicoes::ProximoDocumento()
+{
+    if (FSped.Gerando() && ++FDocumentosNaParte % DocumentosPorParte == 0)
+        FSped.AntecipaParteBloco_C();
 }
 
 // Documents the lists cannot carry (no lines in the ERP, or a stock count) are told by name.
@@ -249,6 +260,7 @@ void TGeracaoContribuicoes::Entradas()
             pulaLinhas();
             continue;
         }
+        ProximoDocumento();
         TRegistroC100& r = *b.RegistroC100New();
         r.IND_OPER = tpEntradaAquisicao;
         r.IND_EMIT = propria ? edEmissaoPropria : edTerceiros;
@@ -326,6 +338,7 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
             continue;
         }
         // The company's own exits are its own documents, whatever the ERP's issue type says.
+        ProximoDocumento();
         TRegistroC100& r = *b.RegistroC100New();
         r.IND_OPER = tpSaidaPrestacao;
         r.IND_EMIT = edEmissaoPropria;
@@ -402,6 +415,23 @@ void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
                                          "escrituração por documento (C100 e C170) para apurá-los.");
 }
 
+namespace {
+// The columns of C181 or C185, resolved once per statement.
+struct TColunasConsolidado {
+    explicit TColunasConsolidado(const TConsulta& q)
+        : COD_MOD(q.FieldByName("COD_MOD")), CODIGO(q.FieldByName("CODIGO")), CST(q.FieldByName("CST")),
+          CFOP(q.FieldByName("CFOP")), VL_ITEM(q.FieldByName("VL_ITEM")), VL_DESC(q.FieldByName("VL_DESC")),
+          VL_BC(q.FieldByName("VL_BC")), ALIQ(q.FieldByName("ALIQ")), NAT_ID(q.FieldByName("NAT_ID"))
+    {
+    }
+    TCampo COD_MOD, CODIGO, CST, CFOP, VL_ITEM, VL_DESC, VL_BC, ALIQ, NAT_ID;
+};
+
+// The item's key of the consolidation: model and item code.
+using TChaveConsolidado = std::pair<std::string, int64_t>;
+TChaveConsolidado Chave(const TCampo& modelo, const TCampo& codigo) { return {Codigo(modelo), codigo.AsLargeInt()}; }
+} // namespace
+
 void TGeracaoContribuicoes::BlocoCConsolidado()
 {
     TConsulta& itens = FDm.Cont_RegistroC180_CadCds;
@@ -410,55 +440,57 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
     AbrePeriodo(itens, TLeitura::Sequencial);
     AbrePeriodo(pis, TLeitura::Sequencial);
     AbrePeriodo(cofins, TLeitura::Sequencial);
-    using TChave = std::pair<std::string, int64_t>;
-    auto chave = [](const TConsulta& q) { return TChave{Codigo(q, "COD_MOD"), q.FieldByName("CODIGO").AsLargeInt()}; };
+    const TCampo modelo = itens.FieldByName("COD_MOD"), codigo = itens.FieldByName("CODIGO"),
+                 inicio = itens.FieldByName("DT_DOC_INI"), fim = itens.FieldByName("DT_DOC_FIN"),
+                 ncm = itens.FieldByName("COD_NCM"), total = itens.FieldByName("VALOR_TOTAL_ITEM");
+    const TColunasConsolidado p(pis), c(cofins);
     TBloco_C& b = FSped.Bloco_C();
     int k = 0;
     for (; !itens.Eof(); Avanca(itens)) {
         VerificaInterrupcao();
-        const TChave atual = chave(itens);
-        TRegistroC180& c = *b.RegistroC180New();
-        c.COD_MOD = atual.first;
-        c.DT_DOC_INI = itens.FieldByName("DT_DOC_INI").AsDate();
-        c.DT_DOC_FIN = itens.FieldByName("DT_DOC_FIN").AsDate();
-        c.COD_ITEM = std::to_string(atual.second);
-        c.COD_NCM = Codigo(itens, "COD_NCM");
-        c.VL_TOT_ITEM = itens.FieldByName("VALOR_TOTAL_ITEM").AsCurrency();
+        const TChaveConsolidado atual = Chave(modelo, codigo);
+        ProximoDocumento();
+        TRegistroC180& r = *b.RegistroC180New();
+        r.COD_MOD = atual.first;
+        r.DT_DOC_INI = inicio.AsDate();
+        r.DT_DOC_FIN = fim.AsDate();
+        r.COD_ITEM = std::to_string(atual.second);
+        r.COD_NCM = Codigo(ncm);
+        r.VL_TOT_ITEM = total.AsCurrency();
         UsaItem(atual.second, "consolidação do modelo " + atual.first);
-        while (!pis.Eof() && chave(pis) < atual)
+        while (!pis.Eof() && Chave(p.COD_MOD, p.CODIGO) < atual)
             Avanca(pis);
-        for (; !pis.Eof() && chave(pis) == atual; Avanca(pis)) {
-            TRegistroC181& p = *b.RegistroC181New();
-            const std::string cst = Codigo(pis, "CST");
-            p.CST_PIS = TextToCstPis(cst);
-            p.CFOP = Codigo(pis, "CFOP");
-            p.VL_ITEM = pis.FieldByName("VL_ITEM").AsCurrency();
-            p.VL_DESC = Numero(pis.FieldByName("VL_DESC").AsCurrency());
+        for (; !pis.Eof() && Chave(p.COD_MOD, p.CODIGO) == atual; Avanca(pis)) {
+            TRegistroC181& x = *b.RegistroC181New();
+            const std::string cst = Codigo(p.CST);
+            x.CST_PIS = TextToCstPis(cst);
+            x.CFOP = Codigo(p.CFOP);
+            x.VL_ITEM = p.VL_ITEM.AsCurrency();
+            x.VL_DESC = Numero(p.VL_DESC.AsCurrency());
             if (!SemValor(cst)) {
-                const Currency base = pis.FieldByName("VL_BC").AsCurrency(), aliquota = pis.FieldByName("ALIQ").AsCurrency();
-                p.VL_BC_PIS = Numero(base);
-                p.ALIQ_PIS = Numero(aliquota);
-                p.VL_PIS = Numero(ValorContribuicao(base, aliquota));
+                const Currency base = p.VL_BC.AsCurrency(), aliquota = p.ALIQ.AsCurrency();
+                x.VL_BC_PIS = Numero(base);
+                x.ALIQ_PIS = Numero(aliquota);
+                x.VL_PIS = Numero(ValorContribuicao(base, aliquota));
             }
-            p.COD_CTA = Conta(pis.FieldByName("NAT_ID").AsLargeInt());
+            x.COD_CTA = Conta(p.NAT_ID.AsLargeInt());
         }
-        while (!cofins.Eof() && chave(cofins) < atual)
+        while (!cofins.Eof() && Chave(c.COD_MOD, c.CODIGO) < atual)
             Avanca(cofins);
-        for (; !cofins.Eof() && chave(cofins) == atual; Avanca(cofins)) {
-            TRegistroC185& p = *b.RegistroC185New();
-            const std::string cst = Codigo(cofins, "CST");
-            p.CST_COFINS = TextToCstCofins(cst);
-            p.CFOP = Codigo(cofins, "CFOP");
-            p.VL_ITEM = cofins.FieldByName("VL_ITEM").AsCurrency();
-            p.VL_DESC = Numero(cofins.FieldByName("VL_DESC").AsCurrency());
+        for (; !cofins.Eof() && Chave(c.COD_MOD, c.CODIGO) == atual; Avanca(cofins)) {
+            TRegistroC185& x = *b.RegistroC185New();
+            const std::string cst = Codigo(c.CST);
+            x.CST_COFINS = TextToCstCofins(cst);
+            x.CFOP = Codigo(c.CFOP);
+            x.VL_ITEM = c.VL_ITEM.AsCurrency();
+            x.VL_DESC = Numero(c.VL_DESC.AsCurrency());
             if (!SemValor(cst)) {
-                const Currency base = cofins.FieldByName("VL_BC").AsCurrency(),
-                               aliquota = cofins.FieldByName("ALIQ").AsCurrency();
-                p.VL_BC_COFINS = Numero(base);
-                p.ALIQ_COFINS = Numero(aliquota);
-                p.VL_COFINS = Numero(ValorContribuicao(base, aliquota));
+                const Currency base = c.VL_BC.AsCurrency(), aliquota = c.ALIQ.AsCurrency();
+                x.VL_BC_COFINS = Numero(base);
+                x.ALIQ_COFINS = Numero(aliquota);
+                x.VL_COFINS = Numero(ValorContribuicao(base, aliquota));
             }
-            p.COD_CTA = Conta(cofins.FieldByName("NAT_ID").AsLargeInt());
+            x.COD_CTA = Conta(c.NAT_ID.AsLargeInt());
         }
         ++k;
         if (FProgresso) {

@@ -8,6 +8,7 @@
 #include "CamposConsulta.h"
 #include "ErroBanco.h"
 #include "PeriodoFiscal.h"
+#include "Plataforma.h"
 #include "RemoveAcentos.h"
 #include "VerificaArquivo.h"
 
@@ -118,6 +119,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FContas.clear();
     FReceitaConsolidada = Currency();
     FEntradasLidas = 0;
+    FDocumentosNaParte = 0;
     const TAvisosNaLista avisos(FSped, FAchados);
     // Registers of a declined or failed run must not leak into this one.
     FSped.LimpaRegistros();
@@ -136,6 +138,11 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         FSped.SetDT_FIN(FFim);
         LeEmpresa();
         CarregaNaturezas();
+        // Block C goes to the file while it is read (ahead of block 0, which is filled once the
+        // documents say what it must define); the file stays under its temporary name until the
+        // answer and the check.
+        FSped.SetArquivo(NomeArquivo(FInicio, FFim));
+        FSped.IniciaGeracao();
         // Block 0 defines what the document blocks use, so they are read first.
         if (FOpcoes.Regime != 0) {
             Bloco_C();
@@ -145,7 +152,6 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         }
         Bloco_1();
         Bloco_0();
-        FSped.SetArquivo(NomeArquivo(FInicio, FFim));
         if (!confirma || !confirma()) {
             FSped.LimpaRegistros();
             VerificaInterrupcao();
@@ -155,7 +161,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         FSped.SaveFileTXT([this](const std::string& escrito) {
             Etapa("Validando o arquivo");
             FProblemas = FAchados;
-            const auto verificados = verificacao::VerificaArquivo(escrito, verificacao::TArquivo::Contribuicoes);
+            const auto verificados = verificacao::VerificaArquivo(CaminhoUtf8(escrito), verificacao::TArquivo::Contribuicoes);
             FProblemas.insert(FProblemas.end(), verificados.begin(), verificados.end());
             VerificaInterrupcao();
         });

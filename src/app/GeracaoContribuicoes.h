@@ -51,6 +51,9 @@ private:
     // Exit documents; semNfe leaves out the NF-e the consolidation by item (C180) already holds.
     void Saidas(bool semNfe);
     void DocumentosSemItens();
+    // Before each document (C100 or C180) is filled: every few hundred, those filled before go ahead to
+    // the file, so the month never sits in memory whole.
+    void ProximoDocumento();
     // What block 0 must define: the codes the other blocks used, each with the first document that
     // used it (named when the code is missing from the ERP).
     void UsaParticipante(int64_t codigo, const std::string& documento);
@@ -88,4 +91,5 @@ private:
     // The consolidated revenue of this run (F550), read by block 1; a new run starts it at zero.
     Currency FReceitaConsolidada;
     int FEntradasLidas = 0;
+    int FDocumentosNaParte = 0;
 };

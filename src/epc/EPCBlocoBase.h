@@ -68,8 +68,8 @@ using TBlocoComAbertura = TBlocoComAberturaDe<TBlocoEPC, T001, T990, QtdLin>;
 
 namespace epc {
 
-// The establishments of a block written in instalments (A010, C010): those added since the previous
-// instalment, each with what it holds, or, with none added, what the last one received since. What is
+// The establishments of a block written in instalments (A010, C010): what the last one written
+// received since the previous instalment, then those added since, each with what it holds. What is
 // written is freed, so that an instalment never writes a document twice and memory holds only the
 // documents of one instalment.
 template <const auto& D, class Lista>
@@ -77,14 +77,13 @@ void EscreveParteDosEstabelecimentos(TBlocoSped& b, Lista& lista)
 {
     int& escritos = b.ContadorLinhas(D.REG);
     const size_t anteriores = static_cast<size_t>(escritos);
-    if (lista.Count() > anteriores) {
-        for (size_t i = anteriores; i < lista.Count(); ++i) {
-            EscreveRegistro<D>(b, lista.Items(i), escritos, b.HooksDoRegistro(D.REG));
-            EsvaziaFilhos<D>(lista.Items(i));
-        }
-    } else if (anteriores > 0) {
+    if (anteriores > 0 && anteriores <= lista.Count()) {
         EscreveFilhos<D>(b, lista.Items(anteriores - 1));
         EsvaziaFilhos<D>(lista.Items(anteriores - 1));
+    }
+    for (size_t i = anteriores; i < lista.Count(); ++i) {
+        EscreveRegistro<D>(b, lista.Items(i), escritos, b.HooksDoRegistro(D.REG));
+        EsvaziaFilhos<D>(lista.Items(i));
     }
 }
 

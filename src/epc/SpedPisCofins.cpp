@@ -97,6 +97,12 @@ void TSPEDPisCofins::WriteBloco_C(bool FechaBloco)
     EscreveParte(*FBloco_C, FechaBloco);
 }
 
+void TSPEDPisCofins::AntecipaParteBloco_C()
+{
+    if (!FBloco_C->Gravado())
+        AntecipaParte(*FBloco_C);
+}
+
 void TSPEDPisCofins::WriteBloco_D()
 {
     if (FBloco_D->Gravado())

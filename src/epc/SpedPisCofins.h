@@ -48,6 +48,9 @@ public:
     void WriteBloco_0();
     void WriteBloco_A(bool FechaBloco);
     void WriteBloco_C(bool FechaBloco);
+    // The documents of block C filled so far, written before block 0 (which names what they use, so is
+    // filled only once they are all read): they join the file when block C takes its place.
+    void AntecipaParteBloco_C();
     void WriteBloco_D();
     void WriteBloco_F();
     void WriteBloco_I();

@@ -1,5 +1,9 @@
 #include "ArquivoSped.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "Plataforma.h"
 #include "TotaisRegistros.h"
 
@@ -164,6 +168,7 @@ void TArquivoSped::EncerraGeracao()
     }
     FTXT.LimpaConteudo();
     FTXT.SetSaida(nullptr);
+    FAntecipadas.clear();
     // A file not concluded (a failure, a cancel) goes away here; the previous one was never touched.
     FSaida.reset();
     AoEncerrarGeracao();
@@ -198,7 +203,45 @@ void TArquivoSped::Adiciona9900(std::vector<TTotalRegistro> totais)
 
 void TArquivoSped::EscreveBlocoInteiro(TBlocoSped& bloco) { Adiciona9900(EscreveBloco(bloco)); }
 
-void TArquivoSped::EscreveParte(TBlocoSped& bloco, bool fecha) { Adiciona9900(EscreveParteDoBloco(bloco, fecha)); }
+void TArquivoSped::EscreveParte(TBlocoSped& bloco, bool fecha)
+{
+    Adiciona9900(EscreveParteDoBloco(bloco, fecha));
+    if (fecha)
+        JuntaAntecipadas(bloco);
+}
+
+void TArquivoSped::AntecipaParte(TBlocoSped& bloco)
+{
+    ExigeGeracao();
+    if (std::ranges::find(FAntecipadas, &bloco, &TPartesAntecipadas::Bloco) == FAntecipadas.end()) {
+        FAntecipadas.push_back({&bloco, std::make_unique<TArquivoSaida>(FSaida->Nome() + "." + std::string(bloco.Letra()), FGravaParte)});
+        bloco.SetSaida(FAntecipadas.back().Arquivo.get());
+    }
+    // Not closed here: the block goes on in the next part.
+    Adiciona9900(EscreveParteDoBloco(bloco, false));
+}
+
+void TArquivoSped::JuntaAntecipadas(TBlocoSped& bloco)
+{
+    const auto it = std::ranges::find(FAntecipadas, &bloco, &TPartesAntecipadas::Bloco);
+    if (it == FAntecipadas.end())
+        return;
+    TArquivoSaida& partes = *it->Arquivo;
+    partes.Fecha();
+    std::ifstream entrada(CaminhoUtf8(partes.Temporario()), std::ios::binary);
+    std::vector<char> pedaco(1 << 20);
+    while (entrada) {
+        entrada.read(pedaco.data(), static_cast<std::streamsize>(pedaco.size()));
+        if (entrada.gcount() > 0)
+            FSaida->Acrescenta(std::string_view(pedaco.data(), static_cast<size_t>(entrada.gcount())));
+    }
+    if (entrada.bad())
+        throw std::filesystem::filesystem_error("Erro ao gravar o arquivo: o arquivo não foi gravado e o anterior foi mantido",
+                                                CaminhoUtf8(partes.Temporario()),
+                                                std::make_error_code(std::errc::io_error));
+    bloco.SetSaida(FSaida.get());
+    FAntecipadas.erase(it);
+}
 
 void TArquivoSped::EscreveBloco9()
 {

@@ -76,8 +76,13 @@ protected:
     void ExigeGeracao() const;
     // A whole block, appended to the file, and its totals into block 9.
     void EscreveBlocoInteiro(TBlocoSped& bloco);
-    // What a block written in instalments holds now; closing it gives its totals to block 9.
+    // What a block written in instalments holds now; closing it gives its totals to block 9 (and joins
+    // to the file the parts it wrote ahead of its place).
     void EscreveParte(TBlocoSped& bloco, bool fecha);
+    // A part of a block read before the blocks ahead of it in the file can be written (block 0 names
+    // what the documents used, so it is known only once they are read): it waits in a temporary file
+    // of its own beside the file and joins the file when the block is closed in its place.
+    void AntecipaParte(TBlocoSped& bloco);
     // Block 9 once every other block is written, then the file concluded.
     void EscreveBloco9();
     // Empties every block and ends the generation, after a save (or its failure) or a cancel.
@@ -88,6 +93,13 @@ private:
     void Adiciona9900(std::vector<TTotalRegistro> totais);
     // The written file on the disk, checked, under its final name.
     void ConcluiArquivo();
+    // The parts a block wrote ahead of its place, appended to the file.
+    void JuntaAntecipadas(TBlocoSped& bloco);
+
+    struct TPartesAntecipadas {
+        TBlocoSped* Bloco;
+        std::unique_ptr<TArquivoSaida> Arquivo;
+    };
 
     std::string FPath;
     std::string FArquivo;
@@ -103,5 +115,6 @@ private:
     TGravaParte FGravaParte;
     TConfereArquivo FConfere;
     std::unique_ptr<TArquivoSaida> FSaida; // the file being built, from IniciaGeracao to its end
+    std::vector<TPartesAntecipadas> FAntecipadas;
     std::unique_ptr<TBloco_9> FBloco_9;
 };

@@ -1,6 +1,7 @@
 // The whole contributions file: its blocks in order, the blocks each period holds, block 9, the period
 // checks and the golden files of the default model.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "ArquivoEPC.h"
 
@@ -140,3 +141,51 @@ TEST(ArquivoEPC, BlockCInInstalmentsWritesEachDocumentOnce)
 }
 
 } // namespace
+
+// Block C written ahead of block 0, in parts (an establishment's documents split across parts, a second
+// establishment opened after documents of the first not yet written): the same bytes as when written
+// whole in its place, and no part left in the folder, also when the run is given up.
+TEST(ArquivoEPC, BlockCAheadOfBlock0GivesTheSameFile)
+{
+    const auto pasta = PastaTemporaria("epc_antecipado");
+    auto escreve = [&](const std::string& nome, bool antecipa, bool conclui) {
+        TSPEDPisCofins s;
+        s.SetPath(pasta.string());
+        s.SetArquivo(nome);
+        PreencheEmpresa(s, TDate::Encode(2024, 3, 1), vl006);
+        s.IniciaGeracao();
+        s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
+        auto parte = [&] {
+            if (antecipa)
+                s.AntecipaParteBloco_C();
+        };
+        int numero = 0;
+        for (const char* cnpj : {"11222333000181", "11222333000262"}) {
+            s.Bloco_C().RegistroC010New()->CNPJ = cnpj;
+            for (int i = 0; i < 3; ++i) {
+                TRegistroC100& r = *s.Bloco_C().RegistroC100New();
+                r.COD_MOD = "55";
+                r.NUM_DOC = std::to_string(++numero);
+                if (numero != 3) // the third stays unwritten when the second establishment opens
+                    parte();
+            }
+        }
+        if (!conclui) {
+            s.LimpaRegistros();
+            return;
+        }
+        s.Bloco_0().Registro0140New()->CNPJ = "11222333000262";
+        s.SaveFileTXT();
+    };
+    escreve("inteiro.txt", false, true);
+    escreve("partes.txt", true, true);
+    escreve("desistido.txt", true, false);
+    EXPECT_EQ(efd_teste::LeBytes(pasta / "partes.txt"), efd_teste::LeBytes(pasta / "inteiro.txt"));
+    EXPECT_EQ(Linhas(Confere(pasta / "partes.txt", true), "C100").size(), 6u);
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(pasta))
+        nomes.push_back(e.path().filename().string());
+    std::ranges::sort(nomes);
+    EXPECT_EQ(nomes, (std::vector<std::string>{"inteiro.txt", "partes.txt"}));
+    std::filesystem::remove_all(pasta);
+}
