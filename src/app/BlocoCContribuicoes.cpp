@@ -139,6 +139,16 @@ void TGeracaoContribuicoes::Bloco_C()
         EntradasForaDaConsolidacao();
     } else
         BlocoCIndividual(c010);
+    ConfereDocumentos();
+}
+
+void TGeracaoContribuicoes::ConfereDocumentos()
+{
+    TConsulta& q = FDm.Cont_DocumentosDoPeriodo_CadCds;
+    AbrePeriodo(q);
+    for (const std::string& diferenca : DiferencasDocumentos(q, FTratados))
+        Erro(diferenca);
+    q.Close();
 }
 
 namespace {
@@ -158,6 +168,7 @@ void TGeracaoContribuicoes::DocumentosSemItens()
     AbrePeriodo(q);
     for (; !q.Eof(); Avanca(q)) {
         const bool entrada = Codigo(q, "TIPO") == "E";
+        ++FTratados.at(static_cast<size_t>(q.FieldByName("ORIGEM").AsInteger()));
         Aviso(std::string(entrada ? "Nota de entrada " : "Documento de saída ") + Codigo(q, "NUM_DOC") + " (série " +
               Codigo(q, "SERIE") + ", código " + Codigo(q, "COD") + "): documento sem itens no ERP; não foi incluído no arquivo.");
     }
@@ -232,6 +243,7 @@ void TGeracaoContribuicoes::Entradas()
     for (; !docs.Eof(); Avanca(docs)) {
         VerificaInterrupcao();
         ++FEntradasLidas;
+        ++FTratados[0];
         const int64_t cod = d.COD.AsLargeInt();
         while (!linhas.Eof() && l.DOC.AsLargeInt() < cod)
             Avanca(linhas);
@@ -324,6 +336,7 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
     for (; !docs.Eof(); Avanca(docs)) {
         VerificaInterrupcao();
         const TChave chave{origemDoc.AsLargeInt(), d.COD.AsLargeInt()};
+        ++FTratados.at(static_cast<size_t>(chave.first));
         while (!linhas.Eof() && chaveLinha() < chave)
             Avanca(linhas);
         while (!cfops.Eof() && chave175() < chave)
@@ -404,12 +417,16 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
 // The consolidation writes no purchases (no C190 yet): their credit is not taken, and the user is told how many.
 void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
 {
-    if (FOpcoes.Incidencia == 1)
-        return;
     TConsulta& q = FDm.Cont_QuantidadeC100E_CadCds;
     AbrePeriodo(q);
     const int64_t entradas = q.Eof() ? 0 : q.FieldByName("QUANTIDADE").AsLargeInt();
-    if (entradas > 0)
+    FTratados[0] += entradas;
+    if (entradas == 0)
+        return;
+    if (FOpcoes.Incidencia == 1)
+        Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: na incidência cumulativa as "
+                                         "aquisições não geram crédito.");
+    else
         Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: a escrituração consolidada não "
                                          "leva as aquisições, e os créditos delas não foram apurados; use a "
                                          "escrituração por documento (C100 e C170) para apurá-los.");

@@ -238,11 +238,6 @@ void PreencheC190(TRegistroC190& r, const TCamposC190& q, bool entrada, const st
     r.COD_OBS.clear();
 }
 
-// The tables of the documents by ORIGEM (0 the entries), as messages name them.
-constexpr const char* TabelasDocumentos[] = {"notas de entrada (EMP_ENTRADA)", "notas de saída (EMP_NFS)",
-                                             "notas de saída (EMP_NFSLX)", "cupons (EMP_PDV)",
-                                             "cupons (EMP_PDVLX)"};
-
 // Where each document stands in its list: entries by key, exits by key and table.
 int64_t ChaveDocumento(int64_t doc, int64_t origem) { return doc * 8 + origem; }
 } // namespace
@@ -461,16 +456,8 @@ void TGeracaoFiscal::ConfereDocumentos(const TPorTabela& tratados)
 {
     TConsulta& q = FDm.DocumentosDoPeriodo_CadCds;
     AbrePeriodo(q);
-    const TCampo origem = q.FieldByName("ORIGEM"), quantidade = q.FieldByName("QUANTIDADE");
-    for (; !q.Eof(); q.Next()) {
-        const int o = origem.AsInteger();
-        const int64_t periodo = quantidade.AsLargeInt();
-        if (periodo != tratados.at(o))
-            Erro("Documentos do período em " + std::string(TabelasDocumentos[o]) + ": " + std::to_string(periodo) +
-                 " no ERP, " + std::to_string(tratados.at(o)) +
-                 " escritos no arquivo ou relatados; confira a data de movimento, o modelo e o participante "
-                 "dos demais.");
-    }
+    for (const std::string& diferenca : DiferencasDocumentos(q, tratados))
+        Erro(diferenca);
     q.Close();
 }
 

@@ -58,6 +58,7 @@ std::string Leitura(const TConsulta& consulta)
         {"Cont_Registro0400_CadCds", "as naturezas da operação (registro 0400)"},
         {"Cont_Registro0500_CadCds", "o plano de contas (registro 0500)"},
         {"Cont_ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
+        {"Cont_DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
         {"Cont_RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
         {"Cont_QuantidadeC100E_CadCds", "a quantidade de notas de entrada"},
         {"Cont_RegistroC170E_CadCds", "os itens das notas de entrada (registro C170)"},
@@ -120,6 +121,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FReceitaConsolidada = Currency();
     FEntradasLidas = 0;
     FDocumentosNaParte = 0;
+    FTratados = {};
     const TAvisosNaLista avisos(FSped, FAchados);
     // Registers of a declined or failed run must not leak into this one.
     FSped.LimpaRegistros();

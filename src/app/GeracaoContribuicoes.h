@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "DocumentosDoPeriodo.h"
 #include "OpcoesContribuicoes.h"
 #include "Problema.h"
 #include "ProgressoGeracao.h"
@@ -54,6 +55,8 @@ private:
     // Before each document (C100 or C180) is filled: every few hundred, those filled before go ahead to
     // the file, so the month never sits in memory whole.
     void ProximoDocumento();
+    // Every document of the period's tables written or reported, or an error saying how many were not.
+    void ConfereDocumentos();
     // What block 0 must define: the codes the other blocks used, each with the first document that
     // used it (named when the code is missing from the ERP).
     void UsaParticipante(int64_t codigo, const std::string& documento);
@@ -92,4 +95,6 @@ private:
     Currency FReceitaConsolidada;
     int FEntradasLidas = 0;
     int FDocumentosNaParte = 0;
+    // The period's documents of each table written or reported so far.
+    TDocumentosPorTabela FTratados{};
 };

@@ -12,6 +12,7 @@
 
 #include "ApuracaoICMS.h"
 #include "ConsolidacaoIPI.h"
+#include "DocumentosDoPeriodo.h"
 #include "OpcoesFiscal.h"
 #include "Problema.h"
 #include "ProgressoGeracao.h"
@@ -90,7 +91,7 @@ private:
     void Registros0450();
     void Registro1400(TConsulta& consulta, const char* item);
     // Documents of the period by table (ORIGEM: 0 entries, 1 to 4 the exit tables).
-    using TPorTabela = std::array<int64_t, 5>;
+    using TPorTabela = TDocumentosPorTabela;
     // Warns of the period's documents that have no item lines; how many each table has.
     TPorTabela DocumentosSemItens();
     bool Escrevivel(const std::string& documento, const std::string& modelo, bool semParticipante,

@@ -35,6 +35,7 @@ public:
     TConsulta Cont_RegistroC185_CadCds;
     TConsulta Cont_DocumentosSemItens_CadCds;
     TConsulta Cont_EntradasBalanco_CadCds;
+    TConsulta Cont_DocumentosDoPeriodo_CadCds;
     TConsulta RegistroD100_CadCds;
     TConsulta RegistroD101_105_CadCds;
     TConsulta Cont_RegistroF550_CadCds;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "ExecucaoContribuicoes.h"
+#include "Relatorio.h"
 #include "RemoveAcentos.h"
 #include "ValorContribuicao.h"
 
@@ -289,3 +290,23 @@ TEST(GeracaoContribuicoes, FileNameFromThePeriodAndTheRegimeForcesTheIncidence)
 }
 
 } // namespace
+
+// An entry no list carries (no movement date) is found by the count of the period's documents, in both
+// detailed options; one without lines is reported by name and counted, not taken for a lost one.
+TEST(BlocoCContribuicoes, APeriodDocumentNoListCarriesIsAnError)
+{
+    const TBaseExemplo base("contrib_lacunas");
+    base.Altera({"update emp_entrada set nfe_dtmovimento = null, nfe_dtemissao = '2024-03-15' where nfe_id = 1",
+                 "delete from emp_entradai where nfei_nfe_id = 2"});
+    for (const int indicador : {2, 1}) {
+        SCOPED_TRACE(indicador);
+        const Execucao e = GeraContribuicoes(base, 1, 2, indicador);
+        std::vector<std::string> diferencas;
+        for (const auto& p : e.problemas)
+            if (p.Texto.starts_with("Documentos do período"))
+                diferencas.push_back(p.Texto);
+        ASSERT_EQ(diferencas.size(), 1u);
+        EXPECT_TRUE(diferencas[0].starts_with("Documentos do período em notas de entrada (EMP_ENTRADA): ")) << diferencas[0];
+        EXPECT_TRUE(verificacao::TemErro(e.problemas));
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The ERP's documents of the period counted by table, held against those a run wrote or reported: a
+// document no list carried (a gap in the ERP's data) is an error, never a silent omission.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TConsulta;
+
+// Documents by table, as the count query numbers them (ORIGEM: 0 the entries, 1 to 4 the exit tables).
+using TDocumentosPorTabela = std::array<int64_t, 5>;
+
+// The message of each table whose count in the ERP differs from what the run handled; the count query
+// open on its first row.
+std::vector<std::string> DiferencasDocumentos(TConsulta& contagem, const TDocumentosPorTabela& tratados);
