@@ -36,6 +36,7 @@ public:
     TConsulta Cont_DocumentosSemItens_CadCds;
     TConsulta Cont_EntradasBalanco_CadCds;
     TConsulta Cont_DocumentosDoPeriodo_CadCds;
+    TConsulta Cont_SaidasSemAutorizacao_CadCds;
     TConsulta RegistroD100_CadCds;
     TConsulta RegistroD101_105_CadCds;
     TConsulta Cont_RegistroF550_CadCds;

@@ -228,17 +228,20 @@ void TArquivoSped::JuntaAntecipadas(TBlocoSped& bloco)
         return;
     TArquivoSaida& partes = *it->Arquivo;
     partes.Fecha();
-    std::ifstream entrada(CaminhoUtf8(partes.Temporario()), std::ios::binary);
-    std::vector<char> pedaco(1 << 20);
-    while (entrada) {
-        entrada.read(pedaco.data(), static_cast<std::streamsize>(pedaco.size()));
-        if (entrada.gcount() > 0)
-            FSaida->Acrescenta(std::string_view(pedaco.data(), static_cast<size_t>(entrada.gcount())));
+    {
+        // Closed before the parts' file is removed: Windows removes no file still open.
+        std::ifstream entrada(CaminhoUtf8(partes.Temporario()), std::ios::binary);
+        std::vector<char> pedaco(1 << 20);
+        while (entrada) {
+            entrada.read(pedaco.data(), static_cast<std::streamsize>(pedaco.size()));
+            if (entrada.gcount() > 0)
+                FSaida->Acrescenta(std::string_view(pedaco.data(), static_cast<size_t>(entrada.gcount())));
+        }
+        if (entrada.bad())
+            throw std::filesystem::filesystem_error(
+                "Erro ao gravar o arquivo: o arquivo não foi gravado e o anterior foi mantido",
+                CaminhoUtf8(partes.Temporario()), std::make_error_code(std::errc::io_error));
     }
-    if (entrada.bad())
-        throw std::filesystem::filesystem_error("Erro ao gravar o arquivo: o arquivo não foi gravado e o anterior foi mantido",
-                                                CaminhoUtf8(partes.Temporario()),
-                                                std::make_error_code(std::errc::io_error));
     bloco.SetSaida(FSaida.get());
     FAntecipadas.erase(it);
 }

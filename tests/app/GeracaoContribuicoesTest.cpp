@@ -310,3 +310,19 @@ TEST(BlocoCContribuicoes, APeriodDocumentNoListCarriesIsAnError)
         EXPECT_TRUE(verificacao::TemErro(e.problemas));
     }
 }
+
+// An exit of the period the ERP never had authorised is no document of the file, but it is told by name.
+TEST(BlocoCContribuicoes, AnExitWithoutAuthorisationIsToldByName)
+{
+    const TBaseExemplo base("contrib_sem_retorno");
+    const std::string saida = "(select min(nfs_id) from emp_nfs where nfs_finalidade is distinct from 'ENTRADA')";
+    const Execucao antes = GeraContribuicoes(base);
+    base.Altera({"update emp_nfs_retorno set nfsr_recibo_codstatus = null where nfsr_fknfs_id = " + saida});
+    const Execucao e = GeraContribuicoes(base);
+    std::string avisos;
+    for (const auto& a : e.avisos)
+        avisos += a + "\n";
+    EXPECT_NE(avisos.find("sem autorização (retorno) no ERP"), std::string::npos) << avisos;
+    EXPECT_EQ(Registros(e, "C100").size() + 1, Registros(antes, "C100").size());
+    EXPECT_FALSE(verificacao::TemErro(e.problemas));
+}
