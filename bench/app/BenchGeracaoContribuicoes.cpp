@@ -39,8 +39,9 @@ std::vector<TConsulta*> Consultas(TDm_SpedContribuicoes& c, const TModo& m)
         q.insert(q.end(), {&c.Cont_RegistroF550_CadCds, &c.Cont_Registro1900_CadCds});
         return q;
     }
-    q.insert(q.end(), {&c.Cont_DocumentosSemItens_CadCds, &c.Cont_EntradasBalanco_CadCds, &c.RegistroD100_CadCds,
-                       &c.RegistroD101_105_CadCds});
+    q.insert(q.end(), {&c.Cont_DocumentosSemItens_CadCds, &c.Cont_EntradasBalanco_CadCds,
+                       &c.Cont_SaidasSemAutorizacao_CadCds, &c.Cont_DocumentosDoPeriodo_CadCds, &c.RegistroD100_CadCds,
+                       &c.RegistroD101_105_CadCds, &c.Cont_ConhecimentosForaDoD100_CadCds});
     // Both detailed options read the exit documents (the consolidation keeps NFC-e and paper invoices as
     // documents); the consolidation counts the entries it leaves out.
     q.insert(q.end(), {&c.Cont_RegistroC100S_CadCds, &c.Cont_RegistroC170S_CadCds, &c.Cont_RegistroC175_CadCds});

@@ -73,6 +73,7 @@ std::string Leitura(const TConsulta& consulta)
         {"Cont_EntradasBalanco_CadCds", "as entradas de balanço"},
         {"RegistroD100_CadCds", "os conhecimentos de transporte (registro D100)"},
         {"RegistroD101_105_CadCds", "o PIS e a COFINS dos fretes (registros D101 e D105)"},
+        {"Cont_ConhecimentosForaDoD100_CadCds", "os conhecimentos de transporte que o D100 não leva"},
         {"Cont_RegistroF550_CadCds", "a receita consolidada (registro F550)"},
         {"Cont_Registro1900_CadCds", "os documentos consolidados (registro 1900)"},
     };

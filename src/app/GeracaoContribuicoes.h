@@ -57,6 +57,7 @@ private:
     void ProximoDocumento();
     // Every document of the period's tables written or reported, or an error saying how many were not.
     void ConfereDocumentos();
+    void ConhecimentosForaDoD100();
     // What block 0 must define: the codes the other blocks used, each with the first document that
     // used it (named when the code is missing from the ERP).
     void UsaParticipante(int64_t codigo, const std::string& documento);

@@ -41,6 +41,8 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlContribuicoesD::RegistroD100,
                                    {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
     , RegistroD101_105_CadCds(Consulta(dm, "RegistroD101_105_CadCds", SqlContribuicoesD::RegistroD101_105))
+    , Cont_ConhecimentosForaDoD100_CadCds(
+          Consulta(dm, "Cont_ConhecimentosForaDoD100_CadCds", SqlContribuicoesD::ConhecimentosForaDoD100))
     , Cont_RegistroF550_CadCds(Consulta(dm, "Cont_RegistroF550_CadCds", SqlContribuicoesF::RegistroF550()))
     , Cont_Registro1900_CadCds(Consulta(dm, "Cont_Registro1900_CadCds", SqlContribuicoesF::Registro1900()))
 {

@@ -39,6 +39,7 @@ public:
     TConsulta Cont_SaidasSemAutorizacao_CadCds;
     TConsulta RegistroD100_CadCds;
     TConsulta RegistroD101_105_CadCds;
+    TConsulta Cont_ConhecimentosForaDoD100_CadCds;
     TConsulta Cont_RegistroF550_CadCds;
     TConsulta Cont_Registro1900_CadCds;
 };

@@ -326,3 +326,41 @@ TEST(BlocoCContribuicoes, AnExitWithoutAuthorisationIsToldByName)
     EXPECT_EQ(Registros(e, "C100").size() + 1, Registros(antes, "C100").size());
     EXPECT_FALSE(verificacao::TemErro(e.problemas));
 }
+
+// A CT-e of the period block D cannot carry is told by name: an error when the ERP lacks what D100
+// needs, a warning when it carried no entry of the company.
+TEST(BlocoDContribuicoes, ACteLeftOutIsToldByName)
+{
+    // A CT-e block D writes: the one of the first D100 of the sample.
+    const TBaseExemplo modelo("contrib_cte");
+    const auto d100 = Registros(GeraContribuicoes(modelo), "D100");
+    ASSERT_FALSE(d100.empty());
+    const std::string cte = "(select min(cte_id) from emp_cte where trim(cte_ct_numero) = '" +
+                            Campos(d100.front()).at(8) + "')";
+    struct Caso {
+        const char* nome;
+        std::string alteracao;
+        verificacao::TNivel nivel;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"emitente", "update emp_cte set cte_lkemitente_id = 999999 where cte_id = " + cte, verificacao::TNivel::Erro,
+         ": emitente não cadastrado no ERP"},
+        {"natureza", "update emp_cte set cte_lknat_id = 999999 where cte_id = " + cte, verificacao::TNivel::Erro,
+         ": natureza da operação (CFOP) não cadastrada no ERP"},
+        {"sem entrada", "delete from emp_cte_nfref where ctenf_fkcte_id = " + cte, verificacao::TNivel::Aviso,
+         ": não se refere a nenhuma nota de entrada do ERP"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const TBaseExemplo base(std::string("contrib_cte_") + caso.nome);
+        const Execucao antes = GeraContribuicoes(base);
+        base.Altera({caso.alteracao});
+        const Execucao depois = GeraContribuicoes(base);
+        const bool achado = std::any_of(depois.problemas.begin(), depois.problemas.end(), [&](const auto& p) {
+            return p.Nivel == caso.nivel && p.Texto.starts_with("CT-e ") && p.Texto.find(caso.texto) != std::string::npos;
+        });
+        EXPECT_TRUE(achado);
+        EXPECT_EQ(Registros(depois, "D100").size() + 1, Registros(antes, "D100").size());
+    }
+}
