@@ -131,6 +131,11 @@ void TGeracaoContribuicoes::Bloco_C()
     TRegistroC010& c010 = *b.RegistroC010New();
     c010.CNPJ = FEmpresa.Cnpj;
     c010.IND_ESCRI = FOpcoes.Indicador == 0 ? IndEscriConsolidado : IndEscriIndividualizado;
+    // The period's documents by table: the progress total, and at the end what every one must have become.
+    TConsulta& contagem = FDm.Cont_DocumentosDoPeriodo_CadCds;
+    AbrePeriodo(contagem);
+    FNoPeriodo = LeDocumentosPorTabela(contagem);
+    contagem.Close();
     DocumentosSemItens();
     if (FOpcoes.Indicador == 0) {
         // NFC-e and paper invoices are not consolidated by item: they stay documents, ahead of the
@@ -145,11 +150,24 @@ void TGeracaoContribuicoes::Bloco_C()
 
 void TGeracaoContribuicoes::ConfereDocumentos()
 {
-    TConsulta& q = FDm.Cont_DocumentosDoPeriodo_CadCds;
-    AbrePeriodo(q);
-    for (const std::string& diferenca : DiferencasDocumentos(q, FTratados))
+    for (const std::string& diferenca : DiferencasDocumentos(FNoPeriodo, FTratados))
         Erro(diferenca);
-    q.Close();
+}
+
+void TGeracaoContribuicoes::Tratados(int64_t origem, int64_t quantidade)
+{
+    FTratados.at(static_cast<size_t>(origem)) += quantidade;
+    if (!FProgresso)
+        return;
+    int64_t feitos = 0, total = 0;
+    for (size_t o = 0; o < FTratados.size(); ++o) {
+        feitos += FTratados[o];
+        total += FNoPeriodo[o];
+    }
+    const int t = static_cast<int>(std::max(feitos, total));
+    FProgresso->Notas(static_cast<int>(feitos), t);
+    FProgresso->Barra(static_cast<int>(feitos), t);
+    FProgresso->ProcessaMensagens();
 }
 
 namespace {
@@ -169,7 +187,7 @@ void TGeracaoContribuicoes::DocumentosSemItens()
     AbrePeriodo(q);
     for (; !q.Eof(); Avanca(q)) {
         const bool entrada = Codigo(q, "TIPO") == "E";
-        ++FTratados.at(static_cast<size_t>(q.FieldByName("ORIGEM").AsInteger()));
+        Tratados(q.FieldByName("ORIGEM").AsInteger());
         Aviso(std::string(entrada ? "Nota de entrada " : "Documento de saída ") + Codigo(q, "NUM_DOC") + " (série " +
               Codigo(q, "SERIE") + ", código " + Codigo(q, "COD") + "): documento sem itens no ERP; não foi incluído no arquivo.");
     }
@@ -254,8 +272,7 @@ void TGeracaoContribuicoes::Entradas()
     int cumulativo = 0;
     for (; !docs.Eof(); Avanca(docs)) {
         VerificaInterrupcao();
-        ++FEntradasLidas;
-        ++FTratados[0];
+        Tratados(0);
         const int64_t cod = d.COD.AsLargeInt();
         while (!linhas.Eof() && l.DOC.AsLargeInt() < cod)
             Avanca(linhas);
@@ -312,10 +329,6 @@ void TGeracaoContribuicoes::Entradas()
             UsaItem(l.CODIGO.AsLargeInt(), nome);
             UsaUnidade(i.UNID);
         }
-        if (FProgresso) {
-            FProgresso->Notas(FEntradasLidas, FEntradasLidas);
-            FProgresso->ProcessaMensagens();
-        }
     }
     if (cumulativo > 0)
         Aviso(std::to_string(cumulativo) + " notas de entrada não entram no arquivo: na incidência cumulativa as "
@@ -344,11 +357,10 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
     auto chaveLinha = [&] { return TChave{origemLinha.AsLargeInt(), l.DOC.AsLargeInt()}; };
     auto chave175 = [&] { return TChave{origem175.AsLargeInt(), doc175.AsLargeInt()}; };
     TBloco_C& b = FSped.Bloco_C();
-    int j = 0;
     for (; !docs.Eof(); Avanca(docs)) {
         VerificaInterrupcao();
         const TChave chave{origemDoc.AsLargeInt(), d.COD.AsLargeInt()};
-        ++FTratados.at(static_cast<size_t>(chave.first));
+        Tratados(chave.first);
         while (!linhas.Eof() && chaveLinha() < chave)
             Avanca(linhas);
         while (!cfops.Eof() && chave175() < chave)
@@ -372,11 +384,6 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
         r.SER = Codigo(d.SERIE);
         r.NUM_DOC = Codigo(d.NUM_DOC);
         r.CHV_NFE = r.COD_SIT == sdfInutilizado ? std::string() : Codigo(d.CHAVE_NFE);
-        ++j;
-        if (FProgresso) {
-            FProgresso->Notas(FEntradasLidas + j, FEntradasLidas + j);
-            FProgresso->ProcessaMensagens();
-        }
         if (DocumentoCancelado(r.COD_SIT))
             continue;
         if (modelo != "65") {
@@ -432,7 +439,7 @@ void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
     TConsulta& q = FDm.Cont_QuantidadeC100E_CadCds;
     AbrePeriodo(q);
     const int64_t entradas = q.Eof() ? 0 : q.FieldByName("QUANTIDADE").AsLargeInt();
-    FTratados[0] += entradas;
+    Tratados(0, entradas);
     if (entradas == 0)
         return;
     if (FOpcoes.Incidencia == 1)
@@ -474,7 +481,6 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
                  ncm = itens.FieldByName("COD_NCM"), total = itens.FieldByName("VALOR_TOTAL_ITEM");
     const TColunasConsolidado p(pis), c(cofins);
     TBloco_C& b = FSped.Bloco_C();
-    int k = 0;
     for (; !itens.Eof(); Avanca(itens)) {
         VerificaInterrupcao();
         const TChaveConsolidado atual = Chave(modelo, codigo);
@@ -521,10 +527,8 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             }
             x.COD_CTA = Conta(c.NAT_ID.AsLargeInt());
         }
-        ++k;
-        if (FProgresso) {
-            FProgresso->Notas(k, k);
+        // Items, not documents: the count of documents stays as the exits left it.
+        if (FProgresso)
             FProgresso->ProcessaMensagens();
-        }
     }
 }

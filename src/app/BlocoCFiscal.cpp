@@ -456,7 +456,7 @@ void TGeracaoFiscal::ConfereDocumentos(const TPorTabela& tratados)
 {
     TConsulta& q = FDm.DocumentosDoPeriodo_CadCds;
     AbrePeriodo(q);
-    for (const std::string& diferenca : DiferencasDocumentos(q, tratados))
+    for (const std::string& diferenca : DiferencasDocumentos(LeDocumentosPorTabela(q), tratados))
         Erro(diferenca);
     q.Close();
 }

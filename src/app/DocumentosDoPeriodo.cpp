@@ -9,18 +9,26 @@ constexpr const char* TabelasDocumentos[] = {"notas de entrada (EMP_ENTRADA)", "
                                              "cupons (EMP_PDVLX)"};
 } // namespace
 
-std::vector<std::string> DiferencasDocumentos(TConsulta& contagem, const TDocumentosPorTabela& tratados)
+TDocumentosPorTabela LeDocumentosPorTabela(TConsulta& contagem)
 {
-    std::vector<std::string> diferencas;
+    TDocumentosPorTabela periodo{};
     const TCampo origem = contagem.FieldByName("ORIGEM"), quantidade = contagem.FieldByName("QUANTIDADE");
     for (; !contagem.Eof(); contagem.Next()) {
         const auto o = static_cast<size_t>(origem.AsInteger());
-        const int64_t periodo = quantidade.AsLargeInt();
-        if (o < tratados.size() && periodo != tratados[o])
+        if (o < periodo.size())
+            periodo[o] += quantidade.AsLargeInt();
+    }
+    return periodo;
+}
+
+std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& periodo, const TDocumentosPorTabela& tratados)
+{
+    std::vector<std::string> diferencas;
+    for (size_t o = 0; o < periodo.size(); ++o)
+        if (periodo[o] != tratados[o])
             diferencas.push_back("Documentos do período em " + std::string(TabelasDocumentos[o]) + ": " +
-                                 std::to_string(periodo) + " no ERP, " + std::to_string(tratados[o]) +
+                                 std::to_string(periodo[o]) + " no ERP, " + std::to_string(tratados[o]) +
                                  " escritos no arquivo ou relatados; confira a data de movimento, o modelo e o "
                                  "participante dos demais.");
-    }
     return diferencas;
 }

@@ -11,6 +11,7 @@ class TConsulta;
 // Documents by table, as the count query numbers them (ORIGEM: 0 the entries, 1 to 4 the exit tables).
 using TDocumentosPorTabela = std::array<int64_t, 5>;
 
-// The message of each table whose count in the ERP differs from what the run handled; the count query
-// open on its first row.
-std::vector<std::string> DiferencasDocumentos(TConsulta& contagem, const TDocumentosPorTabela& tratados);
+// The counts of the query, open on its first row.
+TDocumentosPorTabela LeDocumentosPorTabela(TConsulta& contagem);
+// The message of each table whose count in the ERP differs from what the run handled.
+std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& periodo, const TDocumentosPorTabela& tratados);

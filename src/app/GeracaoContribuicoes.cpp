@@ -121,9 +121,9 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FNaturezasUsadas.clear();
     FContas.clear();
     FReceitaConsolidada = Currency();
-    FEntradasLidas = 0;
     FDocumentosNaParte = 0;
     FTratados = {};
+    FNoPeriodo = {};
     const TAvisosNaLista avisos(FSped, FAchados);
     // Registers of a declined or failed run must not leak into this one.
     FSped.LimpaRegistros();

@@ -57,6 +57,8 @@ private:
     void ProximoDocumento();
     // Every document of the period's tables written or reported, or an error saying how many were not.
     void ConfereDocumentos();
+    // Documents of a table written or reported: counted, and the progress told.
+    void Tratados(int64_t origem, int64_t quantidade = 1);
     void ConhecimentosForaDoD100();
     // What block 0 must define: the codes the other blocks used, each with the first document that
     // used it (named when the code is missing from the ERP).
@@ -94,8 +96,9 @@ private:
     std::map<std::string, std::string> FNomesNatureza;
     // The consolidated revenue of this run (F550), read by block 1; a new run starts it at zero.
     Currency FReceitaConsolidada;
-    int FEntradasLidas = 0;
     int FDocumentosNaParte = 0;
     // The period's documents of each table written or reported so far.
     TDocumentosPorTabela FTratados{};
+    // The period's documents of each table in the ERP.
+    TDocumentosPorTabela FNoPeriodo{};
 };

@@ -211,6 +211,7 @@ void TF_ZelvarSPEDContribuicoes::ZeraContadores()
     TNotas01->setText("-");
     TNotas02->setText("-");
     pgbProgresso->setValue(0);
+    FPorcento = 0;
     lblPorcentagem->setText("0%");
 }
 
@@ -292,15 +293,25 @@ void TF_ZelvarSPEDContribuicoes::Visualizar_TXT()
 
 void TF_ZelvarSPEDContribuicoes::Notas(int atual, int total)
 {
+    // Called once per document: every fiftieth, and the last, is enough to read.
+    if (atual % 50 != 0 && atual < total)
+        return;
     TNotas01->setText(QString::number(atual));
     TNotas02->setText(QString::number(total));
 }
 
 void TF_ZelvarSPEDContribuicoes::Barra(int posicao, int maximo)
 {
-    pgbProgresso->setMaximum(std::max(1, maximo));
-    pgbProgresso->setValue(std::min(posicao, std::max(1, maximo)));
-    lblPorcentagem->setText(QString::number(pgbProgresso->value() * 100 / pgbProgresso->maximum()) + "%");
+    // Called once per document: the widgets change only when the percentage does.
+    const int total = std::max(1, maximo);
+    const int valor = std::min(posicao, total);
+    const int porcento = static_cast<int>(int64_t{valor} * 100 / total);
+    if (total == pgbProgresso->maximum() && porcento == FPorcento)
+        return;
+    FPorcento = porcento;
+    pgbProgresso->setMaximum(total);
+    pgbProgresso->setValue(valor);
+    lblPorcentagem->setText(QString::number(porcento) + "%");
 }
 
 void TF_ZelvarSPEDContribuicoes::ProcessaMensagens()

@@ -67,6 +67,7 @@ private:
     bool FGerando = false;
     bool FInterromper = false;
     int FMensagens = 0;
+    int FPorcento = -1; // the percentage the bar shows
     std::vector<verificacao::TProblema> FUltimosAchados;
 
     QLineEdit* edtDtInicial;

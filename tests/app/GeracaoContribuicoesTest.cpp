@@ -364,3 +364,30 @@ TEST(BlocoDContribuicoes, ACteLeftOutIsToldByName)
         EXPECT_EQ(Registros(depois, "D100").size() + 1, Registros(antes, "D100").size());
     }
 }
+
+// The progress counts the period's documents against their total in the ERP, and ends at it.
+TEST(GeracaoContribuicoes, ProgressGoesUpToThePeriodsDocuments)
+{
+    struct TProgresso : IProgressoGeracao {
+        std::vector<std::pair<int, int>> Barras;
+        void Notas(int, int) override {}
+        void Barra(int posicao, int maximo) override { Barras.emplace_back(posicao, maximo); }
+    };
+    const TBaseExemplo base("contrib_progresso");
+    TProgresso progresso;
+    TDm dm(base.Pasta());
+    TDm_SpedContribuicoes consultas(dm);
+    epc::TSPEDPisCofins sped;
+    sped.SetPath(base.Pasta());
+    TGeracaoContribuicoes geracao(consultas, sped, &progresso);
+    TOpcoesContribuicoes opcoes;
+    opcoes.DtInicial = "01/03/2024";
+    opcoes.DtFinal = "31/03/2024";
+    ASSERT_TRUE(geracao.Executa(opcoes, [] { return true; }));
+    ASSERT_GT(progresso.Barras.size(), 10u);
+    const int total = progresso.Barras.back().second;
+    EXPECT_EQ(progresso.Barras.back().first, total);
+    EXPECT_EQ(progresso.Barras.front().second, total);
+    for (size_t i = 1; i < progresso.Barras.size(); ++i)
+        EXPECT_GT(progresso.Barras[i].first, progresso.Barras[i - 1].first);
+}
