@@ -36,3 +36,28 @@ void TPreferenciasJanela::Grava() const
     s.setValue("saida/pasta", PastaSaida);
     s.sync();
 }
+
+TPreferenciasContribuicoes TPreferenciasContribuicoes::Le()
+{
+    QSettings s("Zelvar", "zelvar-sped");
+    TPreferenciasContribuicoes p;
+    p.DtInicial = s.value("contribuicoes/inicial").toString();
+    p.DtFinal = s.value("contribuicoes/final").toString();
+    p.GravadoEm = s.value("contribuicoes/gravadoEm").toDate();
+    p.Incidencia = s.value("contribuicoes/incidencia", p.Incidencia).toInt();
+    p.Regime = s.value("contribuicoes/regime", p.Regime).toInt();
+    p.Indicador = s.value("contribuicoes/indicador", p.Indicador).toInt();
+    return p;
+}
+
+void TPreferenciasContribuicoes::Grava() const
+{
+    QSettings s("Zelvar", "zelvar-sped");
+    s.setValue("contribuicoes/inicial", DtInicial);
+    s.setValue("contribuicoes/final", DtFinal);
+    s.setValue("contribuicoes/gravadoEm", GravadoEm);
+    s.setValue("contribuicoes/incidencia", Incidencia);
+    s.setValue("contribuicoes/regime", Regime);
+    s.setValue("contribuicoes/indicador", Indicador);
+    s.sync();
+}

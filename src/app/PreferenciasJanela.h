@@ -1,6 +1,7 @@
 #pragma once
-// What the window keeps between two starts (QSettings of "Zelvar"/"zelvar-sped"): its size and
-// divider, the last period, profile, inventory options and output folder.
+// What the windows keep between two starts (QSettings of "Zelvar"/"zelvar-sped"): the fiscal window its
+// size and divider, the last period, profile, inventory options and output folder; the contributions
+// window its last period and options.
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -19,5 +20,17 @@ struct TPreferenciasJanela {
     QString PastaSaida; // empty: the folder beside the executable
 
     static TPreferenciasJanela Le();
+    void Grava() const;
+};
+
+struct TPreferenciasContribuicoes {
+    QString DtInicial;
+    QString DtFinal;
+    QDate GravadoEm; // as the fiscal window's: a period of another month is not proposed again
+    int Incidencia = 0;
+    int Regime = 1;
+    int Indicador = 1;
+
+    static TPreferenciasContribuicoes Le();
     void Grava() const;
 };

@@ -19,6 +19,7 @@
 #include "MensagemErro.h"
 #include "PainelResultado.h"
 #include "PastasSaida.h"
+#include "PreferenciasJanela.h"
 #include "Relatorio.h"
 #include "ResultadoGeracao.h"
 #include "UDM.h"
@@ -195,6 +196,47 @@ void TF_ZelvarSPEDContribuicoes::showEvent(QShowEvent* e)
     const QDate hoje = Hoje();
     edtDtInicial->setText(QDate(hoje.year(), hoje.month(), 1).toString("dd/MM/yyyy"));
     edtDtFinal->setText(hoje.toString("dd/MM/yyyy"));
+    AplicaPreferencias();
+}
+
+void TF_ZelvarSPEDContribuicoes::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (FMostrada)
+        GuardaPreferencias();
+}
+
+void TF_ZelvarSPEDContribuicoes::AplicaPreferencias()
+{
+    const TPreferenciasContribuicoes p = TPreferenciasContribuicoes::Le();
+    // A period kept this month is being worked on; one of an earlier month has been delivered.
+    const QDate hoje = Hoje();
+    if (p.GravadoEm.isValid() && p.GravadoEm.year() == hoje.year() && p.GravadoEm.month() == hoje.month() &&
+        !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
+        edtDtInicial->setText(p.DtInicial);
+        edtDtFinal->setText(p.DtFinal);
+    }
+    // The regime first: the consolidated one decides the incidence.
+    auto escolhe = [](QComboBox* c, int i) {
+        if (i >= 0 && i < c->count())
+            c->setCurrentIndex(i);
+    };
+    escolhe(cbbTipoRegime, p.Regime);
+    escolhe(cbbIndicadorApuracao, p.Indicador);
+    if (cbbIncidencia->isEnabled())
+        escolhe(cbbIncidencia, p.Incidencia);
+}
+
+void TF_ZelvarSPEDContribuicoes::GuardaPreferencias() const
+{
+    TPreferenciasContribuicoes p;
+    p.DtInicial = edtDtInicial->text().trimmed();
+    p.DtFinal = edtDtFinal->text().trimmed();
+    p.GravadoEm = Hoje();
+    p.Incidencia = cbbIncidencia->currentIndex();
+    p.Regime = cbbTipoRegime->currentIndex();
+    p.Indicador = cbbIndicadorApuracao->currentIndex();
+    p.Grava();
 }
 
 void TF_ZelvarSPEDContribuicoes::keyPressEvent(QKeyEvent* e)
@@ -251,6 +293,7 @@ void TF_ZelvarSPEDContribuicoes::btnGerarClick()
         return; // a run is under way
     FGerando = true;
     FInterromper = false;
+    GuardaPreferencias();
     btnGerar->setEnabled(false);
     btnCancelar->setEnabled(true);
     btnCancelar->setVisible(true);

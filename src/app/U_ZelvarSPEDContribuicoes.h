@@ -46,6 +46,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -53,6 +54,9 @@ private:
     void cbbTipoRegimeChanged();
     void cbbIndicadorApuracaoChanged();
     void ZeraContadores();
+    // The period and options of the last use, kept between two starts.
+    void AplicaPreferencias();
+    void GuardaPreferencias() const;
 
     void Notas(int atual, int total) override;
     void Barra(int posicao, int maximo) override;

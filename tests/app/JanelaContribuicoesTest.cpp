@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,45 @@ private slots:
         QCOMPARE(Controle<QLabel>(w, "TNotas01")->text(), QString("-"));
         indicador->setCurrentIndex(1);
         QCOMPARE(total->title(), QString("TOTAL DE NOTAS"));
+    }
+
+    // The period and options of the last use come back at the next start; the period only within the
+    // month it was kept in.
+    void remembersThePeriodAndOptions()
+    {
+        QSettings("Zelvar", "zelvar-sped").remove("contribuicoes");
+        const auto abril = [] { return QDate(2024, 4, 10); };
+        {
+            TF_ZelvarSPEDContribuicoes w;
+            w.Hoje = abril;
+            w.show();
+            Controle<QLineEdit>(w, "edtDtInicial")->setText("01/03/2024");
+            Controle<QLineEdit>(w, "edtDtFinal")->setText("31/03/2024");
+            Controle<QComboBox>(w, "cbbIndicadorApuracao")->setCurrentIndex(0);
+            Controle<QComboBox>(w, "cbbIncidencia")->setCurrentIndex(1);
+            w.hide();
+        }
+        {
+            TF_ZelvarSPEDContribuicoes w;
+            w.Hoje = abril;
+            w.show();
+            QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/03/2024"));
+            QCOMPARE(Controle<QLineEdit>(w, "edtDtFinal")->text(), QString("31/03/2024"));
+            QCOMPARE(w.Opcoes().Indicador, 0);
+            QCOMPARE(w.Opcoes().Incidencia, 1);
+            QCOMPARE(Controle<QGroupBox>(w, "grpTotalNotas")->title(), QString("TOTAL DE PRODUTOS"));
+            // The consolidated regime kept: its incidence and disabled indicator follow.
+            Controle<QComboBox>(w, "cbbTipoRegime")->setCurrentIndex(0);
+            w.hide();
+        }
+        TF_ZelvarSPEDContribuicoes w;
+        w.Hoje = [] { return QDate(2024, 5, 3); };
+        w.show();
+        QCOMPARE(Controle<QLineEdit>(w, "edtDtInicial")->text(), QString("01/05/2024"));
+        QCOMPARE(w.Opcoes().Regime, 0);
+        QVERIFY(!Controle<QComboBox>(w, "cbbIndicadorApuracao")->isEnabled());
+        QCOMPARE(w.Opcoes().Incidencia, 1);
+        QSettings("Zelvar", "zelvar-sped").remove("contribuicoes");
     }
 
     void escHidesAndTheOwnerHasOneWindow()
