@@ -61,3 +61,8 @@ void TPreferenciasContribuicoes::Grava() const
     s.setValue("contribuicoes/indicador", Indicador);
     s.sync();
 }
+
+bool PeriodoEmUso(const QDate& gravadoEm, const QDate& hoje)
+{
+    return gravadoEm.isValid() && gravadoEm.year() == hoje.year() && gravadoEm.month() == hoje.month();
+}

@@ -34,3 +34,7 @@ struct TPreferenciasContribuicoes {
     static TPreferenciasContribuicoes Le();
     void Grava() const;
 };
+
+// Whether a period kept on `gravadoEm` is proposed again on `hoje`: one kept this month is being worked
+// on, one of an earlier month has been delivered.
+bool PeriodoEmUso(const QDate& gravadoEm, const QDate& hoje);

@@ -209,10 +209,7 @@ void TF_ZelvarSPEDContribuicoes::hideEvent(QHideEvent* e)
 void TF_ZelvarSPEDContribuicoes::AplicaPreferencias()
 {
     const TPreferenciasContribuicoes p = TPreferenciasContribuicoes::Le();
-    // A period kept this month is being worked on; one of an earlier month has been delivered.
-    const QDate hoje = Hoje();
-    if (p.GravadoEm.isValid() && p.GravadoEm.year() == hoje.year() && p.GravadoEm.month() == hoje.month() &&
-        !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
+    if (PeriodoEmUso(p.GravadoEm, Hoje()) && !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
         edtDtInicial->setText(p.DtInicial);
         edtDtFinal->setText(p.DtFinal);
     }

@@ -427,10 +427,7 @@ void TF_ZelvarSPEDFiscal::FormShow()
 void TF_ZelvarSPEDFiscal::AplicaPreferencias()
 {
     const TPreferenciasJanela p = TPreferenciasJanela::Le();
-    // A period kept this month is being worked on; one of an earlier month has been delivered.
-    const QDate hoje = Hoje();
-    if (p.GravadoEm.isValid() && p.GravadoEm.year() == hoje.year() && p.GravadoEm.month() == hoje.month() &&
-        !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
+    if (PeriodoEmUso(p.GravadoEm, Hoje()) && !p.DtInicial.isEmpty() && !p.DtFinal.isEmpty()) {
         edtDtInicial->setText(p.DtInicial);
         edtDtFinal->setText(p.DtFinal);
         edtCompetencia->setText(QString::fromStdString(MesAno(p.DtInicial.toStdString())));
