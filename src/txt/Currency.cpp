@@ -19,7 +19,13 @@ Currency Currency::FromScaled(int64_t value, int scale)
 
 Currency Currency::FromDouble(double v)
 {
-    // Extended precision keeps v * 10000 exact enough to see real ties; nearbyint rounds them to even.
+    // Away from a tie (by more than the double product's error) the double product rounds to the same
+    // integer as the exact one, and much faster; near one, extended precision keeps v * 10000 exact
+    // enough to see real ties, and nearbyint rounds them to even.
+    const double x = v * 10000.0;
+    const double r = std::nearbyint(x);
+    if (std::fabs(x) < 1e15 && std::fabs(std::fabs(x - r) - 0.5) > std::fabs(x) * 1e-15)
+        return FromRaw(static_cast<int64_t>(r));
     return FromRaw(static_cast<int64_t>(std::nearbyintl(static_cast<long double>(v) * 10000.0L)));
 }
 

@@ -79,9 +79,13 @@ std::optional<char32_t> ProximoCaractere(std::string_view s, size_t& i)
 void AppendCp1252(std::string& out, std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
-        // Most of a file is ASCII: copied byte by byte, without decoding.
+        // Most of a file is ASCII: copied a run at a time, without decoding.
         if (static_cast<unsigned char>(s[i]) < 0x80) {
-            out += s[i++];
+            size_t fim = i + 1;
+            while (fim < s.size() && static_cast<unsigned char>(s[fim]) < 0x80)
+                ++fim;
+            out.append(s.data() + i, fim - i);
+            i = fim;
             continue;
         }
         const std::optional<char32_t> cp = ProximoCaractere(s, i);
