@@ -1,6 +1,9 @@
 #include "LinhaEscrita.h"
 
+#include <span>
+
 #include "LayoutEPC.h"
+#include "PosicaoPorNome.h"
 
 namespace epc {
 
@@ -34,7 +37,7 @@ bool TLinhaEscrita::Le(std::string_view linha)
     if (linha.ends_with(FDelimitador))
         linha.remove_suffix(d);
     for (size_t i = 0;;) {
-        const size_t fim = linha.find(FDelimitador, i);
+        const size_t fim = d == 1 ? linha.find(FDelimitador[0], i) : linha.find(FDelimitador, i);
         FCampos.push_back(linha.substr(i, fim == std::string_view::npos ? std::string_view::npos : fim - i));
         if (fim == std::string_view::npos)
             break;
@@ -49,10 +52,8 @@ std::string_view TLinhaEscrita::operator[](std::string_view nome) const
 {
     if (!FNomes)
         return {};
-    for (size_t i = 0; i < FNomes->size() && i < FCampos.size(); ++i)
-        if ((*FNomes)[i] == nome)
-            return FCampos[i];
-    return {};
+    const int i = PosicaoPorNome(std::span<const std::string_view>(*FNomes), nome, [](std::string_view n) { return n; });
+    return i < 0 || static_cast<size_t>(i) >= FCampos.size() ? std::string_view() : FCampos[static_cast<size_t>(i)];
 }
 
 } // namespace epc

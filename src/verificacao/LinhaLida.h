@@ -1,12 +1,11 @@
 #pragma once
 // One line of a written file split into its fields, with the layout of its register in the file's version.
-#include <array>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "Layout.h"
+#include "PosicaoPorNome.h"
 
 namespace verificacao {
 
@@ -18,28 +17,10 @@ struct TLinhaLida {
     char Direcao = 0;                           // '0' entry, '1' exit (IND_OPER of the line or its document), 0 unknown
     const std::string* Documento = nullptr;     // the document or block 0 code the line belongs to, UTF-8
 
-    // Position of the named field, or -1 when the register has none. The rules ask the same few names
-    // of every line of a register: the last answer for this layout and name is tried first, and taken
-    // only when the field there has that name (a reused address never answers wrong).
+    // Position of the named field, or -1 when the register has none.
     int Indice(std::string_view nome) const
     {
-        struct TPalpite {
-            const void* Layout = nullptr;
-            const char* Nome = nullptr;
-            size_t Posicao = 0;
-        };
-        thread_local std::array<TPalpite, 1024> palpites{};
-        const auto chave = reinterpret_cast<std::uintptr_t>(Layout.data()) * 31 + reinterpret_cast<std::uintptr_t>(nome.data());
-        TPalpite& p = palpites[(chave ^ (chave >> 11)) % palpites.size()];
-        if (p.Layout == Layout.data() && p.Nome == nome.data() && p.Posicao < Layout.size() &&
-            Layout[p.Posicao]->Nome == nome)
-            return static_cast<int>(p.Posicao);
-        for (size_t i = 0; i < Layout.size(); ++i)
-            if (Layout[i]->Nome == nome) {
-                p = {Layout.data(), nome.data(), i};
-                return static_cast<int>(i);
-            }
-        return -1;
+        return PosicaoPorNome(Layout, nome, [](const TCampoLayout* c) { return c->Nome; });
     }
     // The named field as written; empty when the register has no such field.
     std::string_view operator[](std::string_view nome) const
