@@ -49,7 +49,7 @@ std::vector<TConsulta*> Consultas(TDm_SpedContribuicoes& c, const TModo& m)
         q.insert(q.end(), {&c.Cont_RegistroC180_CadCds, &c.Cont_RegistroC181_CadCds, &c.Cont_RegistroC185_CadCds,
                            &c.Cont_QuantidadeC100E_CadCds});
     else
-        q.insert(q.end(), {&c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds});
+        q.insert(q.end(), {&c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds, &c.Cont_RegistroC120_CadCds});
     return q;
 }
 

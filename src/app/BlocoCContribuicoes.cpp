@@ -264,10 +264,15 @@ void TGeracaoContribuicoes::Entradas()
 {
     TConsulta& docs = FDm.Cont_RegistroC100E_CadCds;
     TConsulta& linhas = FDm.Cont_RegistroC170E_CadCds;
+    TConsulta& importacoes = FDm.Cont_RegistroC120_CadCds;
     AbrePeriodo(docs, TLeitura::Sequencial);
     AbrePeriodo(linhas, TLeitura::Sequencial);
+    AbrePeriodo(importacoes, TLeitura::Sequencial);
     const TColunasDocumento d(docs);
     const TColunasLinha l(linhas);
+    const TCampo docImp = importacoes.FieldByName("DOC"), pais = importacoes.FieldByName("PAIS"),
+                 numImp = importacoes.FieldByName("NUM_DOC_IMP"), pisImp = importacoes.FieldByName("PIS_IMP"),
+                 cofinsImp = importacoes.FieldByName("COFINS_IMP"), acdraw = importacoes.FieldByName("NUM_ACDRAW");
     TBloco_C& b = FSped.Bloco_C();
     int cumulativo = 0;
     for (; !docs.Eof(); Avanca(docs)) {
@@ -321,6 +326,17 @@ void TGeracaoContribuicoes::Entradas()
             UsaParticipante(d.COD_PART.AsLargeInt(), nome);
         }
         Valores(r, d);
+        // An import: the first row of its import data, when the issuer's country is not Brazil.
+        while (!importacoes.Eof() && docImp.AsLargeInt() < cod)
+            Avanca(importacoes);
+        if (!importacoes.Eof() && docImp.AsLargeInt() == cod && !pais.IsNull() && pais.AsLargeInt() != 105) {
+            TRegistroC120& m = *b.RegistroC120New();
+            m.COD_DOC_IMP = diSimplificadaImport;
+            m.NUM_DOC_IMP = Codigo(numImp);
+            m.VL_PIS_IMP = pisImp.AsCurrency();
+            m.VL_COFINS_IMP = cofinsImp.AsCurrency();
+            m.NUM_ACDRAW = Codigo(acdraw);
+        }
         int numero = 0;
         for (; !linhas.Eof() && l.DOC.AsLargeInt() == cod; Avanca(linhas)) {
             const std::string cfop = UsaNatureza(Codigo(l.CFOP));

@@ -59,6 +59,7 @@ std::string Leitura(const TConsulta& consulta)
         {"Cont_Registro0500_CadCds", "o plano de contas (registro 0500)"},
         {"Cont_ContaNatureza_CadCds", "as contas contábeis das naturezas da operação"},
         {"Cont_DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
+        {"Cont_RegistroC120_CadCds", "as informações de importação das notas de entrada (registro C120)"},
         {"Cont_SaidasSemAutorizacao_CadCds", "os documentos de saída sem autorização"},
         {"Cont_RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
         {"Cont_QuantidadeC100E_CadCds", "a quantidade de notas de entrada"},

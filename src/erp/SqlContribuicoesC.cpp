@@ -1,5 +1,7 @@
 #include "SqlContribuicoesC.h"
 
+#include <algorithm>
+
 #include "SqlBlocoC.h"
 
 namespace SqlContribuicoesC {
@@ -9,7 +11,11 @@ namespace {
 // A fiscal query text without its final ordering.
 std::string SemOrdem(std::string_view sql)
 {
-    const size_t fim = sql.rfind("ORDER BY");
+    // The fiscal texts write their keywords in either case.
+    const size_t maiusculas = sql.rfind("ORDER BY"), minusculas = sql.rfind("order by");
+    const size_t fim = maiusculas == std::string_view::npos ? minusculas
+                       : minusculas == std::string_view::npos ? maiusculas
+                                                               : std::max(maiusculas, minusculas);
     return std::string(sql.substr(0, fim == std::string_view::npos ? sql.size() : fim));
 }
 
@@ -95,6 +101,7 @@ std::string LinhasNfe(std::string_view colunas)
 
 std::string RegistroC100E() { return SemOrdem(SqlBlocoC::RegistroC100E) + "ORDER BY 1\n"; }
 
+std::string RegistroC120() { return SemOrdem(SqlBlocoC::RegistroC120) + "ORDER BY 7, 2\n"; }
 std::string QuantidadeC100E() { return "SELECT COUNT(*) AS QUANTIDADE FROM (\n" + SemOrdem(SqlBlocoC::RegistroC100E) + ") E\n"; }
 
 // Column 32 is ORIGEM.

@@ -11,6 +11,9 @@ namespace SqlContribuicoesC {
 // Built on first use from the fiscal file's document selection (the same documents, the same
 // situations), ordered by key.
 std::string RegistroC100E();
+// The import data of the period's entries from foreign issuers (DOC, the entry's id, and PAIS), in the
+// order of RegistroC100E.
+std::string RegistroC120();
 // How many documents RegistroC100E reads (QUANTIDADE), without reading them.
 std::string QuantidadeC100E();
 std::string RegistroC100S();

@@ -26,6 +26,7 @@ public:
     // The period queries below take start and end alternately, as many times as they have parameters.
     TConsulta Cont_RegistroC100E_CadCds;
     TConsulta Cont_QuantidadeC100E_CadCds;
+    TConsulta Cont_RegistroC120_CadCds;
     TConsulta Cont_RegistroC170E_CadCds;
     TConsulta Cont_RegistroC100S_CadCds;
     TConsulta Cont_RegistroC170S_CadCds;

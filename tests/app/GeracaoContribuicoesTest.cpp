@@ -391,3 +391,36 @@ TEST(GeracaoContribuicoes, ProgressGoesUpToThePeriodsDocuments)
     for (size_t i = 1; i < progresso.Barras.size(); ++i)
         EXPECT_GT(progresso.Barras[i].first, progresso.Barras[i - 1].first);
 }
+
+// An entry from a foreign issuer (its lines CFOP 3xxx) carries its import data (C120) under its C100; no
+// other document carries any.
+TEST(BlocoCContribuicoes, ImportsCarryTheirImportData)
+{
+    const TBaseExemplo base("contrib_c120");
+    const Execucao e = GeraContribuicoes(base);
+    std::string c100;
+    bool c120 = false, importada = false;
+    int importacoes = 0;
+    auto confere = [&] {
+        if (!c100.empty()) {
+            EXPECT_EQ(c120, importada) << c100;
+            importacoes += importada;
+        }
+    };
+    for (const auto& l : e.linhas) {
+        const auto c = Campos(l);
+        if (c.at(0) == "C100" || c.at(0) == "C990") {
+            confere();
+            c100 = c.at(0) == "C100" ? l : std::string();
+            c120 = importada = false;
+        } else if (c.at(0) == "C120") {
+            c120 = true;
+            EXPECT_EQ(Campos(c100).at(1), "0") << c100;
+            EXPECT_EQ(c.at(1), "1") << l; // simplified import declaration
+            EXPECT_FALSE(c.at(2).empty()) << l;
+        } else if (c.at(0) == "C170" && c.at(10).front() == '3') {
+            importada = true;
+        }
+    }
+    EXPECT_GT(importacoes, 0);
+}
