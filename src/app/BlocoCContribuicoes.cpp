@@ -192,16 +192,12 @@ void TGeracaoContribuicoes::DocumentosSemItens()
               Codigo(q, "SERIE") + ", código " + Codigo(q, "COD") + "): documento sem itens no ERP; não foi incluído no arquivo.");
     }
     // Exits the ERP never had authorised are no documents of the period, but none goes untold.
-    static constexpr const char* Tabelas[] = {"", "Nota de saída", "Nota de saída (segunda loja)", "NFC-e",
-                                              "NFC-e (segunda loja)"};
     TConsulta& naoAutorizadas = FDm.Cont_SaidasSemAutorizacao_CadCds;
     AbrePeriodo(naoAutorizadas);
     const TCampo codigo = naoAutorizadas.FieldByName("COD"), origem = naoAutorizadas.FieldByName("ORIGEM"),
                  pedido = naoAutorizadas.FieldByName("PEDIDO");
     for (; !naoAutorizadas.Eof(); Avanca(naoAutorizadas))
-        Aviso(std::string(Tabelas[std::clamp(origem.AsInteger(), 1, 4)]) + " de código " +
-              std::to_string(codigo.AsLargeInt()) + " (pedido " + Codigo(pedido) + "), emitida no período: sem "
-              "autorização (retorno) no ERP; não é documento fiscal e não foi incluída no arquivo.");
+        Aviso(AvisoSaidaSemAutorizacao(origem.AsLargeInt(), codigo.AsLargeInt(), Codigo(pedido)));
     TConsulta& balanco = FDm.Cont_EntradasBalanco_CadCds;
     AbrePeriodo(balanco);
     for (; !balanco.Eof(); Avanca(balanco))

@@ -425,6 +425,14 @@ TGeracaoFiscal::TPorTabela TGeracaoFiscal::DocumentosSemItens()
               ": documento sem itens no ERP; não foi incluído no arquivo (registro C100).");
     }
     q.Close();
+    // Exits the ERP never had authorised are no documents of the period, but none goes untold.
+    TConsulta& naoAutorizadas = FDm.SaidasSemAutorizacao_CadCds;
+    AbrePeriodo(naoAutorizadas);
+    const TCampo codigo = naoAutorizadas.FieldByName("COD"), origemSaida = naoAutorizadas.FieldByName("ORIGEM"),
+                 pedido = naoAutorizadas.FieldByName("PEDIDO");
+    for (; !naoAutorizadas.Eof(); naoAutorizadas.Next())
+        Aviso(AvisoSaidaSemAutorizacao(origemSaida.AsLargeInt(), codigo.AsLargeInt(), Codigo(pedido)));
+    naoAutorizadas.Close();
     return relatados;
 }
 

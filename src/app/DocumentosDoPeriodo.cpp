@@ -1,5 +1,7 @@
 #include "DocumentosDoPeriodo.h"
 
+#include <algorithm>
+
 #include "Consulta.h"
 
 namespace {
@@ -31,4 +33,13 @@ std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& period
                                  " escritos no arquivo ou relatados; confira a data de movimento, o modelo e o "
                                  "participante dos demais.");
     return diferencas;
+}
+
+std::string AvisoSaidaSemAutorizacao(int64_t origem, int64_t codigo, const std::string& pedido)
+{
+    static constexpr const char* Documentos[] = {"Nota de saída", "Nota de saída", "Nota de saída (segunda loja)",
+                                                 "NFC-e", "NFC-e (segunda loja)"};
+    return std::string(Documentos[std::clamp<int64_t>(origem, 1, 4)]) + " de código " + std::to_string(codigo) +
+           " (pedido " + pedido + "), emitida no período: sem autorização (retorno) no ERP; não é documento fiscal e "
+           "não foi incluída no arquivo.";
 }

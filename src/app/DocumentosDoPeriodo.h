@@ -15,3 +15,7 @@ using TDocumentosPorTabela = std::array<int64_t, 5>;
 TDocumentosPorTabela LeDocumentosPorTabela(TConsulta& contagem);
 // The message of each table whose count in the ERP differs from what the run handled.
 std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& periodo, const TDocumentosPorTabela& tratados);
+
+// The warning of an exit issued in the period that the ERP never had authorised (the row of
+// SaidasSemAutorizacao: its table as ORIGEM, its id, its order number).
+std::string AvisoSaidaSemAutorizacao(int64_t origem, int64_t codigo, const std::string& pedido);

@@ -55,6 +55,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"Registro1601_CadCds", "os recebimentos por cartão (registro 1601)"},
     {"DocumentosSemItens_CadCds", "os documentos sem itens"},
     {"DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
+    {"SaidasSemAutorizacao_CadCds", "os documentos de saída sem autorização"},
 };
 
 std::string Leitura(const TConsulta& consulta)

@@ -19,6 +19,8 @@ extern const std::string_view RegistroC110Saida;
 extern const std::string_view RegistroC113;
 extern const std::string_view RegistroC113Saida;
 extern const std::string_view RegistroC120;
+// Exits issued in the period without an authorisation in the ERP (COD, ORIGEM as DocumentosSaida, PEDIDO).
+extern const std::string_view SaidasSemAutorizacao;
 extern const std::string_view RegistroC170E;
 extern const std::string_view RegistroC170S;
 extern const std::string_view RegistroC190E;

@@ -25,7 +25,6 @@ std::string RegistroC181();
 std::string RegistroC185();
 // Own entries that record a stock count (their ERP balance link is set): not fiscal documents.
 extern const std::string_view EntradasBalanco;
-extern const std::string_view SaidasSemAutorizacao;
 // The lines of regular exit documents (authorised, not cancelled) of every exit table, with `colunas`
 // ({I} the line's columns, {H} the header's, {R} the authorisation's, {ORIGEM} the table) and
 // grouped by `grupo` when not empty; 8 date parameters. Shared by the consolidations of blocks C,

@@ -38,7 +38,7 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_DocumentosSemItens_CadCds(Consulta(dm, "Cont_DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
     , Cont_EntradasBalanco_CadCds(Consulta(dm, "Cont_EntradasBalanco_CadCds", SqlContribuicoesC::EntradasBalanco))
     , Cont_DocumentosDoPeriodo_CadCds(Consulta(dm, "Cont_DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
-    , Cont_SaidasSemAutorizacao_CadCds(Consulta(dm, "Cont_SaidasSemAutorizacao_CadCds", SqlContribuicoesC::SaidasSemAutorizacao))
+    , Cont_SaidasSemAutorizacao_CadCds(Consulta(dm, "Cont_SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
     , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlContribuicoesD::RegistroD100,
                                    {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
     , RegistroD101_105_CadCds(Consulta(dm, "RegistroD101_105_CadCds", SqlContribuicoesD::RegistroD101_105))

@@ -61,6 +61,7 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro1400S_CadCds(Consulta(dm, "Registro1400S_CadCds", SqlBloco1::Registro1400S))
     , Registro1601_CadCds(Consulta(dm, "Registro1601_CadCds", SqlBloco1::Registro1601))
     , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
+    , SaidasSemAutorizacao_CadCds(Consulta(dm, "SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
     , DocumentosDoPeriodo_CadCds(Consulta(dm, "DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
 {
 }

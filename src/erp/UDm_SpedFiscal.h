@@ -61,5 +61,6 @@ public:
     TConsulta Registro1400S_CadCds;     // 0: start, 1: end
     TConsulta Registro1601_CadCds;      // 0: start, 1: end
     TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
+    TConsulta SaidasSemAutorizacao_CadCds;
     TConsulta DocumentosDoPeriodo_CadCds; // 0-9: start, end, five times
 };

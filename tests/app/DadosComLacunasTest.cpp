@@ -106,6 +106,19 @@ TEST(DadosComLacunas, ReadingWarningsAreFindingsOfTheRun)
     }));
 }
 
+// An exit issued in the period that the ERP never had authorised is no document of the file, and is told.
+TEST(DadosComLacunas, AnExitWithoutAuthorisationIsToldByName)
+{
+    TBaseExemplo base("sem_autorizacao");
+    const Execucao antes = Gera(base);
+    base.Altera({"update emp_nfs_retorno set nfsr_recibo_codstatus = null where nfsr_fknfs_id = "
+                 "(select min(nfs_id) from emp_nfs where nfs_finalidade is distinct from 'ENTRADA')"});
+    const Execucao depois = Gera(base);
+    EXPECT_TRUE(TemAchado(depois, verificacao::TNivel::Aviso, "sem autorização (retorno) no ERP")) << Achados(depois);
+    EXPECT_FALSE(TemAchado(depois, verificacao::TNivel::Erro, "Documentos do período")) << Achados(depois);
+    EXPECT_EQ(Registros(depois, "C100").size() + 1, Registros(antes, "C100").size());
+}
+
 namespace {
 // Commits from a second connection when block C starts, as the ERP would during a run.
 class TCommitNoMeio final : public IProgressoGeracao {
