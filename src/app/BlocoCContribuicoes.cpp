@@ -136,6 +136,8 @@ void TGeracaoContribuicoes::Bloco_C()
     AbrePeriodo(contagem);
     FNoPeriodo = LeDocumentosPorTabela(contagem);
     contagem.Close();
+    for (const int64_t n : FNoPeriodo)
+        FTotalNoPeriodo += n;
     DocumentosSemItens();
     if (FOpcoes.Indicador == 0) {
         // NFC-e and paper invoices are not consolidated by item: they stay documents, ahead of the
@@ -157,16 +159,13 @@ void TGeracaoContribuicoes::ConfereDocumentos()
 void TGeracaoContribuicoes::Tratados(int64_t origem, int64_t quantidade)
 {
     FTratados.at(static_cast<size_t>(origem)) += quantidade;
+    FTotalTratados += quantidade;
     if (!FProgresso)
         return;
-    int64_t feitos = 0, total = 0;
-    for (size_t o = 0; o < FTratados.size(); ++o) {
-        feitos += FTratados[o];
-        total += FNoPeriodo[o];
-    }
-    const int t = static_cast<int>(std::max(feitos, total));
-    FProgresso->Notas(static_cast<int>(feitos), t);
-    FProgresso->Barra(static_cast<int>(feitos), t);
+    const int feitos = static_cast<int>(FTotalTratados);
+    const int total = static_cast<int>(std::max(FTotalTratados, FTotalNoPeriodo));
+    FProgresso->Notas(feitos, total);
+    FProgresso->Barra(feitos, total);
     FProgresso->ProcessaMensagens();
 }
 

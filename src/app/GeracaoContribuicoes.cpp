@@ -125,6 +125,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FDocumentosNaParte = 0;
     FTratados = {};
     FNoPeriodo = {};
+    FTotalTratados = FTotalNoPeriodo = 0;
     const TAvisosNaLista avisos(FSped, FAchados);
     // Registers of a declined or failed run must not leak into this one.
     FSped.LimpaRegistros();

@@ -101,4 +101,7 @@ private:
     TDocumentosPorTabela FTratados{};
     // The period's documents of each table in the ERP.
     TDocumentosPorTabela FNoPeriodo{};
+    // Their sums, the progress figures.
+    int64_t FTotalTratados = 0;
+    int64_t FTotalNoPeriodo = 0;
 };

@@ -96,6 +96,13 @@ void TArquivoSaida::Fecha()
     FFechado = true;
 }
 
+void TArquivoSaida::FechaParaLeitura()
+{
+    // Writes go straight to the system, so closing loses nothing that was written.
+    FArquivo = TArquivoGravacao();
+    FFechado = true;
+}
+
 void TArquivoSaida::Conclui()
 {
     if (FConcluido)

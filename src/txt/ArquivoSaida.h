@@ -28,6 +28,8 @@ public:
     void Acrescenta(std::string_view dados);
     // Everything written reaches the disk and the file is closed, still under its temporary name.
     void Fecha();
+    // Closed to be read back and dropped (a file of parts that never takes a name): no wait for the disk.
+    void FechaParaLeitura();
     // The closed file takes the final name, replacing the previous one.
     void Conclui();
 

@@ -227,7 +227,7 @@ void TArquivoSped::JuntaAntecipadas(TBlocoSped& bloco)
     if (it == FAntecipadas.end())
         return;
     TArquivoSaida& partes = *it->Arquivo;
-    partes.Fecha();
+    partes.FechaParaLeitura();
     {
         // Closed before the parts' file is removed: Windows removes no file still open.
         std::ifstream entrada(CaminhoUtf8(partes.Temporario()), std::ios::binary);
