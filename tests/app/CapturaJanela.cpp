@@ -1,7 +1,7 @@
 // Screenshots of the window for review, run by hand under a display (xvfb-run -a -s "-screen 0
 // 1366x768x24" captura_janela PASTA): the start, a run under way, the result, the grouped findings and
-// "Banco de dados..." after its test, each a PNG of the whole screen in PASTA. Uses the sample month
-// with errors.
+// "Banco de dados..." after its test, then the contributions window after a run, each a PNG of the
+// whole screen in PASTA. Uses the sample month with errors.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +14,7 @@
 #include "DialogoConexao.h"
 #include "ListaAchados.h"
 #include "TabelasInicio.h"
+#include "U_ZelvarSPEDContribuicoes.h"
 #include "U_ZelvarSpedFiscal.h"
 #include "UDM.h"
 
@@ -71,5 +72,14 @@ int main(int argc, char** argv)
         d.reject();
     };
     w.findChild<QPushButton*>("btnBancoDados")->click();
+    w.hide();
+    TF_ZelvarSPEDContribuicoes c(nullptr, QString::fromStdString(base.Pasta() + "/dbxconnections.ini"));
+    c.DefinePasta(QString::fromStdString(base.Pasta()));
+    c.show();
+    c.findChild<QLineEdit*>("edtDtInicial")->setText("01/03/2024");
+    c.findChild<QLineEdit*>("edtDtFinal")->setText("31/03/2024");
+    c.Confirma = [](QWidget*) { return true; };
+    c.btnGerarClick();
+    Captura(pasta, "6-contribuicoes");
     return 0;
 }
