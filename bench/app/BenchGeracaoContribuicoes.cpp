@@ -4,6 +4,7 @@
 // Usage: bench_geracao_contribuicoes [entradas=20000] [itens=5] [pasta]
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -60,6 +61,7 @@ void Mede(const std::filesystem::path& pasta, const TModo& m, bool nua)
     const auto inicio = Relogio::now();
     if (nua) {
         for (TConsulta* q : Consultas(consultas, m)) {
+            const auto antes = Relogio::now();
             q->Close();
             q->FetchParams();
             for (int i = 0; i < q->ParamCount(); ++i)
@@ -68,6 +70,8 @@ void Mede(const std::filesystem::path& pasta, const TModo& m, bool nua)
             for (; !q->Eof(); q->Next()) {
             }
             q->Close();
+            if (std::getenv("BENCH_POR_CONSULTA"))
+                std::printf("    %-40s %6.2f s\n", q->Name().c_str(), Segundos(Relogio::now() - antes));
         }
         std::printf("  %-22s leitura nua %7.2f s  pico %5.0f MB\n", m.Nome, Segundos(Relogio::now() - inicio), PicoMB());
         return;

@@ -1,7 +1,8 @@
 // The checker over a big month: lines per second, peak memory and the problems found by rule.
 // Usage: bench_verificacao [linhas=1000000 [GUARDA]]  generates a synthetic month of about that many lines and
 //                                                     checks it (keeping it in GUARDA when given)
-//        bench_verificacao ARQUIVO                    checks a written EFD ICMS/IPI file
+//        bench_verificacao ARQUIVO                    checks a written file (EFD Contribuições when its name
+//                                                     says "Contribuicoes", as the program names it)
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -158,7 +159,9 @@ int main(int argc, char** argv)
     struct rusage antes {};
     getrusage(RUSAGE_SELF, &antes);
     const auto inicio = std::chrono::steady_clock::now();
-    const auto problemas = verificacao::VerificaArquivo(arquivo, verificacao::TArquivo::Fiscal);
+    const bool contribuicoes = arquivo.filename().string().find("Contribuicoes") != std::string::npos;
+    const auto problemas = verificacao::VerificaArquivo(
+        arquivo, contribuicoes ? verificacao::TArquivo::Contribuicoes : verificacao::TArquivo::Fiscal);
     const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     struct rusage depois {};
     getrusage(RUSAGE_SELF, &depois);

@@ -111,18 +111,21 @@ void TComandoPreparado::Executa(fb::IAttachment* anexo, fb::ITransaction* transa
         LeLinha(anexo, transacao, destino);
 }
 
-fb::TCursor TComandoPreparado::AbreCursor(fb::ITransaction* transacao, TTabelaMemoria& destino)
+void TComandoPreparado::DefineColunas(TTabelaMemoria& destino) const
 {
     destino.Define(ColunasVazias());
+}
+
+fb::TCursor TComandoPreparado::AbreCursor(fb::ITransaction* transacao)
+{
     fb::TStatus status;
     return fb::TCursor(FComando->openCursor(status.get(), transacao, FEntrada.Metadados(), FEntrada.Buffer(),
                                             FSaida.Metadados(), 0));
 }
 
-bool TComandoPreparado::LeProxima(fb::TCursor& cursor, fb::IAttachment* anexo, fb::ITransaction* transacao,
-                                  TTabelaMemoria& destino)
+bool TComandoPreparado::AcrescentaProxima(fb::TCursor& cursor, fb::IAttachment* anexo, fb::ITransaction* transacao,
+                                          TTabelaMemoria& destino)
 {
-    destino.EsvaziaLinhas();
     fb::TStatus status;
     if (cursor->fetchNext(status.get(), FSaida.Buffer()) != fb::IStatus::RESULT_OK)
         return false;

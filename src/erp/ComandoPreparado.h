@@ -14,10 +14,12 @@ public:
     // The parameter buffer, typed as the statement declares each parameter.
     TMensagemFb& Entrada() { return FEntrada; }
     void Executa(fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);
-    // Runs the statement leaving its rows to be fetched one at a time: `destino` gets the columns.
-    fb::TCursor AbreCursor(fb::ITransaction* transacao, TTabelaMemoria& destino);
-    // Replaces the row held in `destino` with the cursor's next one; false (and no row) at the end.
-    bool LeProxima(fb::TCursor& cursor, fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);
+    // The result's columns, no rows, in `destino`.
+    void DefineColunas(TTabelaMemoria& destino) const;
+    // Runs the statement leaving its rows to be fetched one at a time.
+    fb::TCursor AbreCursor(fb::ITransaction* transacao);
+    // Appends the cursor's next row to `destino`; false (nothing appended) at the end.
+    bool AcrescentaProxima(fb::TCursor& cursor, fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);
 
 private:
     void LeLinha(fb::IAttachment* anexo, fb::ITransaction* transacao, TTabelaMemoria& destino);

@@ -59,8 +59,25 @@ void TConexao::Open()
     }
 }
 
+void TConexao::RegistraLeitura(TLeituraAntecipada& leitura)
+{
+    FLeituras.push_back(&leitura);
+}
+
+void TConexao::RetiraLeitura(const TLeituraAntecipada& leitura)
+{
+    std::erase(FLeituras, &leitura);
+}
+
+void TConexao::ParaLeituras()
+{
+    for (TLeituraAntecipada* leitura : FLeituras)
+        leitura->Para();
+}
+
 void TConexao::Close()
 {
+    ParaLeituras();
     // Statements belong to the attachment: free them before it goes.
     FComandos.clear();
     FTransacao.reset();
@@ -131,6 +148,7 @@ void TConexao::NovaLeitura()
     FInstantaneo = true;
     if (!Connected())
         return;
+    ParaLeituras();
     FTransacao.reset();
     try {
         IniciaTransacao();

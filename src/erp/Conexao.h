@@ -4,12 +4,14 @@
 #include "ComandoPreparado.h"
 #include "ErroBanco.h"
 #include "FbCliente.h"
+#include "LeituraAntecipada.h"
 #include "ParametrosConexao.h"
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class TConexao {
 public:
@@ -52,6 +54,10 @@ public:
     fb::ITransaction* Transacao() const { return FTransacao.get(); }
     // How many statements were parsed since the connection opened.
     int Preparacoes() const { return FPreparacoes; }
+    // Readers fetching ahead on this connection's cursors: stopped before the transaction or the
+    // statements they use go (Close, NovaLeitura). Called by the thread that runs the queries.
+    void RegistraLeitura(TLeituraAntecipada& leitura);
+    void RetiraLeitura(const TLeituraAntecipada& leitura);
     // A message with the password masked: it must never show up in any text the program shows.
     std::string SemSenha(std::string mensagem) const;
     EErroBanco SemSenha(const EErroBanco& erro) const;
@@ -73,4 +79,6 @@ private:
     fb::TTransacao FTransacao;
     std::unordered_map<std::string, std::unique_ptr<TComandoPreparado>> FComandos;
     int FPreparacoes = 0;
+    std::vector<TLeituraAntecipada*> FLeituras;
+    void ParaLeituras();
 };

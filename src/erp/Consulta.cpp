@@ -31,13 +31,29 @@ TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::
 {
 }
 
+TConsulta::~TConsulta()
+{
+    EncerraCursor();
+}
+
+void TConsulta::EncerraCursor()
+{
+    // The reader thread uses the cursor: it stops before the cursor goes.
+    if (FAntecipada) {
+        FAntecipada->Para();
+        FConexao.RetiraLeitura(*FAntecipada);
+        FAntecipada.reset();
+    }
+    FCursor.reset();
+}
+
 void TConsulta::Close()
 {
-    FCursor.reset();
-    FComandoDoCursor = nullptr;
+    EncerraCursor();
     FArquivo.reset();
     FTotal = 0;
     FSequencial = false;
+    FPrimeiroLote = false;
     FLidas = 0;
     FTabela.Limpa();
     FAtiva = false;
@@ -122,8 +138,17 @@ void TConsulta::OpenSequencial()
     TComandoPreparado& comando = Comando();
     try {
         DefineParametros(comando);
-        FCursor = comando.AbreCursor(FConexao.Transacao(), FTabela);
-        FComandoDoCursor = &comando;
+        comando.DefineColunas(FTabela);
+        fb::IAttachment* anexo = FConexao.Anexo();
+        fb::ITransaction* transacao = FConexao.Transacao();
+        TCursorAntecipado cursor{
+            [&comando, c = &FCursor, transacao] { *c = comando.AbreCursor(transacao); },
+            [&comando, c = &FCursor, anexo, transacao](TTabelaMemoria& lote) {
+                return comando.AcrescentaProxima(*c, anexo, transacao, lote);
+            },
+            [c = &FCursor] { c->reset(); }};
+        FAntecipada = std::make_unique<TLeituraAntecipada>(std::move(cursor), FTabela);
+        FConexao.RegistraLeitura(*FAntecipada);
     } catch (const fb::FbException& erro) {
         Close();
         FalhaNoBanco(erro);
@@ -138,7 +163,19 @@ void TConsulta::OpenSequencial()
     FAtiva = true;
     FLinha = 0;
     FLidas = 0;
-    LeProxima();
+    FPrimeiroLote = true;
+}
+
+void TConsulta::EsperaPrimeiroLote() const
+{
+    // The first rows are awaited where they are first looked at, so that OpenSequencial returns at
+    // once and several statements are opened by the engine while the program works. Queries are
+    // never const objects: only this reading of the result's state goes through const.
+    if (FPrimeiroLote) {
+        auto& consulta = const_cast<TConsulta&>(*this);
+        consulta.FPrimeiroLote = false;
+        consulta.LeProxima();
+    }
 }
 
 void TConsulta::OpenEmArquivo()
@@ -153,7 +190,7 @@ void TConsulta::OpenEmArquivo()
     int total = 0;
     try {
         for (; !Eof(); Next(), ++total)
-            FTabela.GravaLinha(arquivo.get(), 0);
+            FTabela.GravaLinha(arquivo.get(), FLinha);
         if (std::fflush(arquivo.get()) != 0)
             throw std::runtime_error("não foi possível gravar o arquivo temporário das linhas (disco cheio?)");
     } catch (const EErroBanco&) {
@@ -163,7 +200,7 @@ void TConsulta::OpenEmArquivo()
         Close();
         FalhaNaConsulta(erro.what());
     }
-    FCursor.reset();
+    EncerraCursor();
     FSequencial = false;
     FArquivo = std::move(arquivo);
     FTotal = total;
@@ -196,9 +233,13 @@ void TConsulta::LeDoArquivo()
 
 void TConsulta::LeProxima()
 {
+    FPrimeiroLote = false;
+    FLinha = 0;
     try {
-        if (!FComandoDoCursor->LeProxima(FCursor, FConexao.Anexo(), FConexao.Transacao(), FTabela))
-            FCursor.reset();
+        if (!FAntecipada->Proximo(FTabela)) {
+            FTabela.EsvaziaLinhas();
+            EncerraCursor();
+        }
     } catch (const fb::FbException& erro) {
         Close();
         FalhaNoBanco(erro);
@@ -233,11 +274,12 @@ void TConsulta::Next()
         return;
     }
     if (FSequencial) {
-        if (FCursor) {
-            ++FLidas;
-            LeProxima();
-        } else
-            FTabela.EsvaziaLinhas();
+        EsperaPrimeiroLote();
+        if (Eof())
+            return;
+        ++FLidas;
+        if (++FLinha >= FTabela.Linhas())
+            LeProxima(); // the batch is read: the next one (the reader is still there until the end)
         return;
     }
     if (FLinha < FTabela.Linhas())

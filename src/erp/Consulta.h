@@ -4,6 +4,7 @@
 #include "Conexao.h"
 #include "Currency.h"
 #include "Date.h"
+#include "LeituraAntecipada.h"
 #include "TabelaMemoria.h"
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +61,9 @@ struct TLarguraFixa {
 class TConsulta {
 public:
     TConsulta(TConexao& conexao, std::string nome, std::string sql, std::vector<TLarguraFixa> larguras = {});
+    ~TConsulta();
+    TConsulta(const TConsulta&) = delete;
+    TConsulta& operator=(const TConsulta&) = delete;
 
     const std::string& Name() const { return FNome; }
     const std::string& SQL() const { return FSQL; }
@@ -72,8 +76,9 @@ public:
     TParametro& Params(int posicao);
     // Runs the query and holds all its rows; the cursor is left on the first row.
     void Open();
-    // Runs the query holding one row at a time, for results read once from start to end (a whole
-    // month of lines): Next fetches the following row, First and RecordCount do not apply.
+    // Runs the query holding a few rows at a time, for results read once from start to end (a whole
+    // month of lines): a thread fetches the next rows while these are read; First and RecordCount
+    // do not apply.
     void OpenSequencial();
     // Runs the query once and keeps its rows in a temporary file instead of memory (the engine's
     // cursor is closed at once): First, Next and RecordCount work as after Open, one row held.
@@ -81,9 +86,17 @@ public:
 
     void First();
     void Next();
-    bool Eof() const { return FLinha >= FTabela.Linhas(); }
+    bool Eof() const
+    {
+        EsperaPrimeiroLote();
+        return FLinha >= FTabela.Linhas();
+    }
     int RecordCount() const { return FArquivo ? FTotal : FTabela.Linhas(); }
-    int RecNo() const { return FSequencial || FArquivo ? FLidas + 1 : FLinha + 1; }
+    int RecNo() const
+    {
+        EsperaPrimeiroLote();
+        return FSequencial || FArquivo ? FLidas + 1 : FLinha + 1;
+    }
 
     TCampo FieldByName(std::string_view nome) const;
     // Columns in result order, for code that walks every field of a row.
@@ -92,11 +105,13 @@ public:
 
 private:
     friend class TCampo;
-    bool NaLinha() const { return FAtiva && FLinha < FTabela.Linhas(); }
+    bool NaLinha() const { return FAtiva && !Eof(); }
+    void EsperaPrimeiroLote() const;
     TComandoPreparado& Comando();
     void AplicaLargurasFixas();
     void DefineParametros(TComandoPreparado& comando);
     void LeProxima();
+    void EncerraCursor();
     void LeDoArquivo();
     [[noreturn]] void FalhaNaConsulta(const std::string& mensagem) const;
     [[noreturn]] void FalhaNoBanco(const fb::FbException& erro) const;
@@ -110,8 +125,8 @@ private:
     bool FAtiva = false;
     int FLinha = 0;
     fb::TCursor FCursor;
-    // The statement of the open cursor, so a row is fetched without looking the statement up.
-    TComandoPreparado* FComandoDoCursor = nullptr;
+    std::unique_ptr<TLeituraAntecipada> FAntecipada; // OpenSequencial: opens FCursor and fetches its rows
+    bool FPrimeiroLote = false; // OpenSequencial: the first rows were not awaited yet
     bool FSequencial = false;
     int FLidas = 0;
     struct TFechaArquivo {

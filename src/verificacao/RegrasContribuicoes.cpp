@@ -134,6 +134,16 @@ std::string Campo(TTributo t, std::string_view nomePis)
     return n;
 }
 
+// The fields a CST line carries for each tribute, as Campo names them (read on every document line,
+// so spelled once here rather than built per line).
+struct TCamposCst {
+    std::string_view Cst, Base, Aliq, Quant, AliqQuant, Valor;
+};
+constexpr TCamposCst CamposCst[] = {
+    {"CST_PIS", "VL_BC_PIS", "ALIQ_PIS", "QUANT_BC_PIS", "ALIQ_PIS_QUANT", "VL_PIS"},
+    {"CST_COFINS", "VL_BC_COFINS", "ALIQ_COFINS", "QUANT_BC_COFINS", "ALIQ_COFINS_QUANT", "VL_COFINS"},
+};
+
 class TCamposLida final : public epc::ICamposLinha {
 public:
     explicit TCamposLida(const TLinhaLida& l) : FLinha(l) {}
@@ -210,6 +220,8 @@ private:
     }
     void Bloco0(const TLinhaLida& l, TRelato& r);
     void Referencias(const TLinhaLida& l, TRelato& r);
+    // FChave: a register's code as definitions and references share it, REG|CNPJ|code.
+    void ChaveCadastro(const TCadastro& c, std::string_view codigo);
     void Documento(const TLinhaLida& l, TRelato& r);
     void FechaDocumento(TRelato& r);
     void Cst(const TLinhaLida& l, TRelato& r);
@@ -233,7 +245,9 @@ private:
         std::string Documento;
         bool Usado = false;
     };
-    std::map<std::string, TDefinicao> FDefinicoes; // REG|CNPJ|code
+    std::map<std::string, TDefinicao> FDefinicoes; // REG|CNPJ|code (0500: |date after it)
+    std::unordered_map<std::string, std::vector<TDefinicao*>> FPorCodigo; // FDefinicoes by REG|CNPJ|code
+    std::string FChave;
     // The document being read (C100, D100, A100) and what its children add.
     struct TDoc {
         int Linha = 0;
@@ -356,11 +370,13 @@ void TRegrasContribuicoes::Bloco0(const TLinhaLida& l, TRelato& r)
     }
     for (const TCadastro& c : Cadastros)
         if (reg == c.REG) {
-            const std::string chave =
-                std::string(c.REG) + "|" + (c.Global ? std::string() : FEstabelecimento) + "|" +
-                std::string(l[c.Campo]) + (c.REG == "0500" ? "|" + std::string(l["DT_ALT"]) : std::string());
+            ChaveCadastro(c, l[c.Campo]);
+            // 0500 is keyed also by its date; a reference names the account only, any date will do.
+            const std::string chave = c.REG == "0500" ? FChave + "|" + std::string(l["DT_ALT"]) : FChave;
             const auto [it, novo] = FDefinicoes.emplace(chave, TDefinicao{l.Numero, l.Documento ? *l.Documento : ""});
-            if (!novo)
+            if (novo)
+                FPorCodigo[FChave].push_back(&it->second);
+            else
                 Reporta(r, RegraRefDuplicado, l, std::string(c.Campo) + " " + Cp1252ToUtf8(l[c.Campo]));
         }
 }
@@ -371,20 +387,25 @@ void TRegrasContribuicoes::Referencias(const TLinhaLida& l, TRelato& r)
         const std::string_view codigo = l[c.Campo];
         if (codigo.empty())
             continue;
-        const std::string prefixo =
-            std::string(c.REG) + "|" + (c.Global ? std::string() : FEstabelecimento) + "|" + std::string(codigo);
-        auto it = FDefinicoes.lower_bound(prefixo);
-        bool achou = false;
-        // 0500 is keyed also by its date: any date of the account will do.
-        for (; it != FDefinicoes.end() && it->first.starts_with(prefixo) &&
-               (it->first.size() == prefixo.size() || it->first[prefixo.size()] == '|');
-             ++it) {
-            it->second.Usado = true;
-            achou = true;
-        }
-        if (!achou)
+        ChaveCadastro(c, codigo);
+        const auto it = FPorCodigo.find(FChave);
+        if (it == FPorCodigo.end()) {
             Reporta(r, RegraRefInexistente, l, std::string(c.Campo) + " \"" + Cp1252ToUtf8(codigo) + "\"");
+            continue;
+        }
+        for (TDefinicao* d : it->second)
+            d->Usado = true;
     }
+}
+
+void TRegrasContribuicoes::ChaveCadastro(const TCadastro& c, std::string_view codigo)
+{
+    FChave.assign(c.REG);
+    FChave += '|';
+    if (!c.Global)
+        FChave += FEstabelecimento;
+    FChave += '|';
+    FChave += codigo;
 }
 
 void TRegrasContribuicoes::ConfereData(const TLinhaLida& l, TRelato& r, std::string_view campo, bool desdeInicio)
@@ -568,27 +589,29 @@ void TRegrasContribuicoes::Cst(const TLinhaLida& l, TRelato& r)
     for (const TTributo t : {TTributo::Pis, TTributo::Cofins}) {
         if (!(t == TTributo::Pis ? it->Pis : it->Cofins))
             continue;
-        const std::string_view cst = l[Campo(t, "CST_PIS")];
+        const TCamposCst& campos = CamposCst[t == TTributo::Pis ? 0 : 1];
+        const std::string_view cst = l[campos.Cst];
         if (cst.empty())
             continue;
-        const std::string nomeCst = Campo(t, "CST_PIS");
+        const std::string nomeCst = std::string(campos.Cst);
         if ((direcao == '1' && !CstReceita(cst)) || (direcao == '0' && !CstEntrada(cst)))
             Reporta(r, RegraCstDirecao, l, nomeCst + " " + std::string(cst));
-        const Currency base = ValorOuZero(l[Campo(t, "VL_BC_PIS")]);
-        const Currency aliq = ValorOuZero(l[Campo(t, "ALIQ_PIS")]);
-        const Currency quant = ValorOuZero(l[Campo(t, "QUANT_BC_PIS")]);
-        const Currency aliqQuant = ValorOuZero(l[Campo(t, "ALIQ_PIS_QUANT")]);
-        const Currency valor = ValorOuZero(l[Campo(t, "VL_PIS")]);
+        const Currency base = ValorOuZero(l[campos.Base]);
+        const Currency aliq = ValorOuZero(l[campos.Aliq]);
+        const Currency quant = ValorOuZero(l[campos.Quant]);
+        const Currency aliqQuant = ValorOuZero(l[campos.AliqQuant]);
+        const Currency valor = ValorOuZero(l[campos.Valor]);
         if (CstSemValor(cst)) {
             if (valor.Raw() != 0 || aliq.Raw() != 0 || aliqQuant.Raw() != 0)
-                Reporta(r, RegraCstSemValor, l, nomeCst + " " + std::string(cst) + ", " + Campo(t, "VL_PIS") + " " +
+                Reporta(r, RegraCstSemValor, l, nomeCst + " " + std::string(cst) + ", " + std::string(campos.Valor) + " " +
                                                     Texto(valor));
         } else {
             const Currency esperado = aliqQuant.Raw() != 0 ? epc::ProdutoCentavos(quant, aliqQuant, 1)
                                                            : epc::ProdutoCentavos(base, aliq, 100);
             const int64_t diferenca = (valor - esperado).Raw();
             if (diferenca > Centavo || diferenca < -Centavo)
-                Reporta(r, RegraCstValor, l, Campo(t, "VL_PIS") + " " + Texto(valor) + ", calculado " + Texto(esperado));
+                Reporta(r, RegraCstValor, l,
+                        std::string(campos.Valor) + " " + Texto(valor) + ", calculado " + Texto(esperado));
         }
         if (CstCredito(cst) && !l.Layout.empty() && l.Indice("NAT_BC_CRED") >= 0 && l["NAT_BC_CRED"].empty())
             Reporta(r, RegraCstNatureza, l, nomeCst + " " + std::string(cst));

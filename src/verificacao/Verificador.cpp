@@ -97,6 +97,7 @@ bool Obrigatorio(const TCampoLayout& c, char direcao)
 TVerificador::TVerificador(const TTipoArquivo& tipo) : FTipo(tipo), FRegras(tipo.CriaRegras ? tipo.CriaRegras() : nullptr)
 {
     FCampos.resize(tipo.Layout.size());
+    FNomes.resize(tipo.Layout.size());
     FLider.assign(tipo.Layout.size(), -1);
     FContagem.assign(tipo.Layout.size(), 0);
     for (size_t i = 0; i < tipo.Layout.size(); ++i)
@@ -118,9 +119,12 @@ void TVerificador::Versao(int versao, int inicio)
     // Some fields exist only from a period on (M210's base adjustments from 2019), whatever the layout code.
     for (size_t i = 0; i < FTipo.Layout.size(); ++i) {
         FCampos[i].clear();
+        FNomes[i].clear();
         for (const TCampoLayout& c : FTipo.Layout[i].Campos)
-            if (c.Escrito(versao, inicio))
+            if (c.Escrito(versao, inicio)) {
+                FNomes[i].emplace(c.Nome, static_cast<int>(FCampos[i].size()));
                 FCampos[i].push_back(&c);
+            }
     }
 }
 
@@ -153,13 +157,14 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
         Reporta(RegraFimLinha, n, {});
     FPartes.clear();
     const std::string_view interior = texto.substr(1, texto.size() - 2);
-    for (size_t i = 0;;) {
-        const size_t barra = interior.find('|', i);
-        FPartes.push_back(interior.substr(i, barra == std::string_view::npos ? std::string_view::npos : barra - i));
-        if (barra == std::string_view::npos)
-            break;
-        i = barra + 1;
-    }
+    // Fields are short: a plain walk beats a library search per field.
+    size_t inicio = 0;
+    for (size_t i = 0; i < interior.size(); ++i)
+        if (interior[i] == '|') {
+            FPartes.push_back(interior.substr(inicio, i - inicio));
+            inicio = i + 1;
+        }
+    FPartes.push_back(interior.substr(inicio));
     const std::string_view reg = FPartes[0];
     if (n == 1 && reg != "0000")
         Reporta(RegraPrimeira, n, reg);
@@ -176,7 +181,7 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
     ++FContagem[indice];
     if (reg == "0000") {
         // The layout version decides which fields the lines carry.
-        const TLinhaLida abertura{n, reg, FPartes, FCampos[indice]};
+        const TLinhaLida abertura{n, reg, FPartes, FCampos[indice], &FNomes[indice]};
         const auto versao = LeInteiroCampo(abertura["COD_VER"]);
         const auto fim = LeData(abertura["DT_FIN"]);
         Versao(versao ? static_cast<int>(*versao) : 0, LeData(abertura["DT_INI"]).value_or(0));
@@ -198,7 +203,7 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
         FTextoDocumento.clear();
         return;
     }
-    TLinhaLida linha{n, reg, FPartes, campos};
+    TLinhaLida linha{n, reg, FPartes, campos, &FNomes[indice]};
     Documento(FLider[indice], linha);
     const std::string_view operacao = linha["IND_OPER"];
     linha.Direcao = operacao.size() == 1 ? operacao[0] : FDirecao;

@@ -39,6 +39,7 @@ private:
     TRelato FRelato;
     std::unordered_map<std::string_view, int> FIndice; // register code -> position in the layout
     std::vector<std::vector<const TCampoLayout*>> FCampos; // fields of each register in the file's version
+    std::vector<TNomesCampos> FNomes;                      // FCampos' positions by name
     std::vector<int> FLider;        // per layout position: the document it starts, or -1
     std::vector<int> FContagem;     // lines per layout position
     std::vector<std::string_view> FPartes;

@@ -29,10 +29,10 @@ protected:
         dm = std::make_unique<TDm>(pasta.Caminho());
     }
 
-    TConsulta Abre(const std::string& sql)
+    std::unique_ptr<TConsulta> Abre(const std::string& sql)
     {
-        TConsulta consulta(dm->MyDB, "Tipos_CadCds", sql);
-        consulta.Open();
+        auto consulta = std::make_unique<TConsulta>(dm->MyDB, "Tipos_CadCds", sql);
+        consulta->Open();
         return consulta;
     }
 
@@ -44,22 +44,22 @@ protected:
 TEST_F(ConsultaTest, LeituraTipadaDeUmaLinhaCompleta)
 {
     auto q = Abre("select * from tipos where id = 1");
-    ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.FieldByName("status").AsString(), "0  ") << "CHAR(3) keeps exactly three characters";
-    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ação Ltda");
-    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency::FromRaw(999999999999999999));
-    EXPECT_EQ(q.FieldByName("VALOR2").AsCurrency(), Currency::FromRaw(123400));
-    EXPECT_EQ(q.FieldByName("VALOR6").AsCurrency(), Currency::FromRaw(12346));
-    EXPECT_DOUBLE_EQ(q.FieldByName("VALOR6").AsFloat(), 1.234567);
-    EXPECT_EQ(q.FieldByName("MOMENTO").AsDate(), TDate::Encode(2024, 3, 15));
-    EXPECT_EQ(q.FieldByName("DIA").AsDate(), TDate::Encode(2024, 3, 1));
-    EXPECT_EQ(q.FieldByName("TEXTO").AsString(), "texto longo");
-    EXPECT_DOUBLE_EQ(q.FieldByName("QTD").AsFloat(), 2.5);
-    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
-    EXPECT_EQ(q.FieldByName("ID").AsString(), "1");
-    EXPECT_FALSE(q.FieldByName("VALOR").IsNull());
-    ASSERT_EQ(q.FieldCount(), 10);
-    EXPECT_EQ(q.Fields(1).FieldName(), "STATUS");
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("status").AsString(), "0  ") << "CHAR(3) keeps exactly three characters";
+    EXPECT_EQ(q->FieldByName("NOME").AsString(), "Ação Ltda");
+    EXPECT_EQ(q->FieldByName("VALOR").AsCurrency(), Currency::FromRaw(999999999999999999));
+    EXPECT_EQ(q->FieldByName("VALOR2").AsCurrency(), Currency::FromRaw(123400));
+    EXPECT_EQ(q->FieldByName("VALOR6").AsCurrency(), Currency::FromRaw(12346));
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR6").AsFloat(), 1.234567);
+    EXPECT_EQ(q->FieldByName("MOMENTO").AsDate(), TDate::Encode(2024, 3, 15));
+    EXPECT_EQ(q->FieldByName("DIA").AsDate(), TDate::Encode(2024, 3, 1));
+    EXPECT_EQ(q->FieldByName("TEXTO").AsString(), "texto longo");
+    EXPECT_DOUBLE_EQ(q->FieldByName("QTD").AsFloat(), 2.5);
+    EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1);
+    EXPECT_EQ(q->FieldByName("ID").AsString(), "1");
+    EXPECT_FALSE(q->FieldByName("VALOR").IsNull());
+    ASSERT_EQ(q->FieldCount(), 10);
+    EXPECT_EQ(q->Fields(1).FieldName(), "STATUS");
 }
 
 TEST_F(ConsultaTest, NulosLidosComoTextoVazioOuZero)
@@ -67,27 +67,27 @@ TEST_F(ConsultaTest, NulosLidosComoTextoVazioOuZero)
     auto q = Abre("select * from tipos where id = 2");
     for (const char* campo : {"STATUS", "NOME", "VALOR", "VALOR2", "MOMENTO", "DIA", "TEXTO", "QTD"}) {
         SCOPED_TRACE(campo);
-        const TCampo f = q.FieldByName(campo);
+        const TCampo f = q->FieldByName(campo);
         EXPECT_TRUE(f.IsNull());
         EXPECT_EQ(f.AsString(), "");
         EXPECT_EQ(f.AsInteger(), 0);
         EXPECT_EQ(f.AsCurrency(), Currency());
         EXPECT_EQ(f.AsFloat(), 0.0);
     }
-    EXPECT_TRUE(q.FieldByName("DIA").AsDate().IsZero());
+    EXPECT_TRUE(q->FieldByName("DIA").AsDate().IsZero());
 }
 
 TEST_F(ConsultaTest, CursorVisitaAsLinhasNaOrdemEUmCampoSegueOCursor)
 {
     auto q = Abre("select id, status from tipos order by id");
-    const TCampo id = q.FieldByName("ID");
+    const TCampo id = q->FieldByName("ID");
     std::vector<int> lidos;
-    q.First();
-    for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next())
+    q->First();
+    for (int i = 0, total = q->RecordCount(); i < total; ++i, q->Next())
         lidos.push_back(id.AsInteger());
     EXPECT_EQ(lidos, (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(q.Eof());
-    q.First();
+    EXPECT_TRUE(q->Eof());
+    q->First();
     EXPECT_EQ(id.AsInteger(), 1);
 }
 
@@ -102,7 +102,6 @@ TEST_F(ConsultaTest, LeituraSequencialTrazUmaLinhaPorVezComAsLargurasDeclaradas)
     std::vector<std::pair<int, std::string>> lidos;
     std::vector<int> posicoes;
     for (; !q.Eof(); q.Next()) {
-        EXPECT_EQ(q.RecordCount(), 1) << "one row held at a time";
         lidos.emplace_back(id.AsInteger(), status.AsString());
         posicoes.push_back(q.RecNo());
     }
@@ -122,6 +121,64 @@ TEST_F(ConsultaTest, LeituraSequencialTrazUmaLinhaPorVezComAsLargurasDeclaradas)
     EXPECT_EQ(q.RecordCount(), 2);
 }
 
+// More rows than the reader fetches ahead at once, two such reads walked side by side on one
+// connection (as the documents and their lines are), a failure halfway and a connection closed
+// under an open read.
+TEST_F(ConsultaTest, LeituraSequencialLongaIntercaladaEComFalha)
+{
+    const std::string numeros = "with recursive n(i) as (select 1 from rdb$database union all "
+                                "select i + 1 from n where i < 1000) ";
+    TConsulta pares(dm->MyDB, "Pares_CadCds", numeros + "select i from n where mod(i, 2) = 0");
+    TConsulta todos(dm->MyDB, "Todos_CadCds", numeros + "select i from n");
+    pares.OpenSequencial();
+    todos.OpenSequencial();
+    int lidos = 0;
+    for (; !todos.Eof(); todos.Next(), ++lidos) {
+        const int i = todos.FieldByName("I").AsInteger();
+        ASSERT_EQ(i, lidos + 1);
+        ASSERT_EQ(todos.RecNo(), i);
+        if (i % 2 == 0) {
+            ASSERT_EQ(pares.FieldByName("I").AsInteger(), i);
+            pares.Next();
+        }
+    }
+    EXPECT_EQ(lidos, 1000);
+    EXPECT_TRUE(pares.Eof());
+
+    // Division by zero at row 600: the 599 rows before it are read, then the error names the query.
+    TConsulta falha(dm->MyDB, "Falha_CadCds", numeros + "select 1 / (600 - i) as x from n");
+    falha.OpenSequencial();
+    int antes = 0;
+    try {
+        for (; !falha.Eof(); falha.Next())
+            ++antes;
+        FAIL() << "the division by zero must reach the reader";
+    } catch (const EErroBanco& erro) {
+        EXPECT_NE(std::string(erro.what()).find("Falha_CadCds"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(antes, 599);
+    EXPECT_FALSE(falha.Active());
+
+    // A sorted result fails while the engine opens it, on the reader's thread: the error comes with
+    // the first look at the rows.
+    TConsulta ordenada(dm->MyDB, "Ordenada_CadCds", numeros + "select 1 / (600 - i) as x from n order by 1");
+    ordenada.OpenSequencial();
+    EXPECT_THROW(ordenada.Eof(), EErroBanco);
+    EXPECT_FALSE(ordenada.Active());
+
+    // Closed halfway while the reader is ahead, and the connection closed under an open read.
+    todos.Close();
+    todos.OpenSequencial();
+    todos.Close();
+    todos.OpenSequencial();
+    dm->MyDB.Close();
+    EXPECT_THROW(
+        for (; !todos.Eof(); todos.Next()) {}, EErroBanco);
+    todos.Close();
+    todos.OpenSequencial();
+    EXPECT_EQ(todos.FieldByName("I").AsInteger(), 1);
+}
+
 // Every type and null goes to the file and comes back as Open would give it, read twice.
 TEST_F(ConsultaTest, LeituraEmArquivoDevolveAsLinhasComoAbertaEmMemoria)
 {
@@ -133,20 +190,20 @@ TEST_F(ConsultaTest, LeituraEmArquivoDevolveAsLinhasComoAbertaEmMemoria)
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
         q.First();
-        memoria.First();
+        memoria->First();
         std::vector<int> posicoes;
-        for (; !q.Eof(); q.Next(), memoria.Next()) {
+        for (; !q.Eof(); q.Next(), memoria->Next()) {
             posicoes.push_back(q.RecNo());
             for (int c = 0; c < q.FieldCount(); ++c) {
                 SCOPED_TRACE(q.Fields(c).FieldName());
-                EXPECT_EQ(q.Fields(c).IsNull(), memoria.Fields(c).IsNull());
-                const std::string esperado = c == 1 && !memoria.Fields(c).IsNull() ? memoria.Fields(c).AsString() + " "
-                                                                                  : memoria.Fields(c).AsString();
+                EXPECT_EQ(q.Fields(c).IsNull(), memoria->Fields(c).IsNull());
+                const std::string esperado = c == 1 && !memoria->Fields(c).IsNull() ? memoria->Fields(c).AsString() + " "
+                                                                                  : memoria->Fields(c).AsString();
                 EXPECT_EQ(q.Fields(c).AsString(), esperado);
             }
         }
         EXPECT_EQ(posicoes, (std::vector<int>{1, 2, 3}));
-        EXPECT_TRUE(memoria.Eof());
+        EXPECT_TRUE(memoria->Eof());
         q.Next();
         EXPECT_TRUE(q.Eof());
     }
@@ -207,7 +264,7 @@ TEST_F(ConsultaTest, ErroDaConsultaNomeiaAConsultaETrazOTextoDoBanco)
     }
     EXPECT_FALSE(q.Active());
     auto ok = Abre("select id from tipos");
-    EXPECT_THROW(ok.FieldByName("NAO_EXISTE"), EErroBanco);
+    EXPECT_THROW(ok->FieldByName("NAO_EXISTE"), EErroBanco);
 }
 
 } // namespace
