@@ -11,7 +11,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ArquivoApuracao.h"
+#include "ArquivoIni.h"
 #include "BancoBench.h"
+#include "GeradorExemplo.h"
+#include "Plataforma.h"
 #include "GeracaoContribuicoes.h"
 #include "Relatorio.h"
 #include "UDM.h"
@@ -84,6 +88,10 @@ void Mede(const std::filesystem::path& pasta, const TModo& m, bool nua)
     o.DtFinal = "31/03/2024";
     o.Regime = m.Regime;
     o.Indicador = m.Indicador;
+    // The sample company's settings (natures of revenue) beside its database.
+    o.PastaConfiguracao = pasta.string();
+    if (!ArquivoExiste(JuntaCaminho(o.PastaConfiguracao, ArquivoApuracao)))
+        EscreveConfigApuracao(o.PastaConfiguracao, ConfigApuracaoExemplo());
     geracao.Executa(o, [] { return true; });
     std::printf("  %-22s geração    %7.2f s  pico %5.0f MB  %s\n", m.Nome, Segundos(Relogio::now() - inicio), PicoMB(),
                 verificacao::Resumo(geracao.Problemas()).c_str());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "ArquivoApuracao.h"
 #include "ArquivoSaida.h"
 #include "CamposConsulta.h"
 #include "ErroBanco.h"
@@ -138,6 +139,10 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
             FProgresso->Aviso(periodo.Aviso);
     }
     VerificaPastaGravavel(FSped.Path());
+    // The settings are read before the month is: a wrong line fails at once, naming itself.
+    const TConfigApuracao config =
+        LeConfigApuracao(FOpcoes.PastaConfiguracao.empty() ? PastaExecutavel() : FOpcoes.PastaConfiguracao);
+    FSped.SetNaturezasReceita(config.NAT_REC);
     try {
         FDm.Conexao.NovaLeitura();
         FSped.SetDT_INI(FInicio);
@@ -164,9 +169,15 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
             return false;
         }
         Etapa("Gravando o arquivo");
-        FSped.SaveFileTXT([this](const std::string& escrito) {
+        FSped.SaveFileTXT([this, &config](const std::string& escrito) {
             Etapa("Validando o arquivo");
             FProblemas = FAchados;
+            for (const std::string& cst : FSped.Apuracao().SemNatureza(config.NAT_REC))
+                FProblemas.push_back(AchadoDaLeitura(
+                    verificacao::TNivel::Erro,
+                    "Receita com CST " + cst + " (sem contribuição) sem natureza da receita: o M410/M810 sai sem "
+                    "NAT_REC. Informe-a em " + ArquivoApuracao + ", seção [" + SecaoNaturezaReceita + "], linha " +
+                    cst + "=código da tabela da natureza da receita (4.3.10 a 4.3.16)."));
             const auto verificados = verificacao::VerificaArquivo(CaminhoUtf8(escrito), verificacao::TArquivo::Contribuicoes);
             FProblemas.insert(FProblemas.end(), verificados.begin(), verificados.end());
             VerificaInterrupcao();

@@ -8,6 +8,7 @@ struct TOpcoesContribuicoes {
     int Incidencia = 0;    // 0 "1 - Não-Cumulativo(Lucro Real)", 1 "2 - Cumulativo(Lucro Presumido)"
     int Regime = 1;        // 0 "1 - ... Escrituração Consolidada(Registro F550)", 1 "2 - ... Escrituração Detalhada"
     int Indicador = 1;     // 0 "1 - ... consolidação ... (C180 e C190)", 1 "2 - ... individualizado ... (C100 e C170)"
+    std::string PastaConfiguracao; // folder of zelvar-sped.ini (natures of revenue); empty: the executable's folder
 };
 
 // The consolidated regime is a cumulative one: it forces the cumulative incidence, as the window does.

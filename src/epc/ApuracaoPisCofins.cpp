@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 
+#include "CstSemContribuicao.h"
 #include "EPCBloco_M_Class.h"
 
 namespace epc {
@@ -285,6 +287,12 @@ void TApuracaoPisCofins::Soma(TTributo t, const ICamposLinha& l, std::string_vie
     const Currency quant = Valor(l[Nome(t, "QUANT_BC_PIS", "QUANT_BC_COFINS")]);
     const Currency aliquotaQuant = Valor(l[Nome(t, "ALIQ_PIS_QUANT", "ALIQ_COFINS_QUANT")]);
     const bool porUnidade = aliquotaQuant.Raw() != 0;
+    if (saida && CstSemContribuicao(cst)) {
+        const Currency rec = receita.empty() ? Currency() : Valor(l[receita]);
+        if (rec.Raw() != 0)
+            FSemContribuicao[Indice(t)][{cst, std::string(l["COD_CTA"])}] += rec;
+        return;
+    }
     if (saida && CstReceita(cst)) {
         const Currency rec = receita.empty() ? Currency() : Valor(l[receita]);
         if (rec.Raw() == 0 && base.Raw() == 0 && quant.Raw() == 0)
@@ -469,7 +477,45 @@ void PreencheContribuicao(M210& r, const TContribuicaoApurada& c)
 
 } // namespace
 
-bool TApuracaoPisCofins::PreencheBlocoM(TBloco_M& m, bool comM205, Currency anteriorPis, Currency anteriorCofins) const
+std::vector<std::string> TApuracaoPisCofins::SemNatureza(const TNaturezasReceita& naturezas) const
+{
+    std::set<std::string> csts;
+    for (const auto& receitas : FSemContribuicao)
+        for (const auto& [k, valor] : receitas)
+            if (!naturezas.contains(k.CST))
+                csts.insert(k.CST);
+    return {csts.begin(), csts.end()};
+}
+
+namespace {
+// M400 and its M410 (or M800 and its M810) from the revenue of each CST by account. The M400's
+// account is the lines' one when they share it (a synthetic account may also stand there).
+template <auto Filhos, class TM400, class Codigo>
+void PreencheSemContribuicao(const std::map<TChaveSemContribuicao, Currency>& receitas,
+                             const TNaturezasReceita& naturezas, TRegistroList<TM400>& lista, Codigo codigo)
+{
+    for (auto it = receitas.begin(); it != receitas.end();) {
+        const std::string cst = it->first.CST;
+        TM400& pai = *lista.New();
+        codigo(pai, cst);
+        std::set<std::string> contas;
+        const auto natureza = naturezas.find(cst);
+        for (; it != receitas.end() && it->first.CST == cst; ++it) {
+            pai.VL_TOT_REC += it->second;
+            contas.insert(it->first.COD_CTA);
+            auto& filho = *(pai.*Filhos).New();
+            filho.NAT_REC = natureza == naturezas.end() ? std::string() : natureza->second;
+            filho.VL_REC = it->second;
+            filho.COD_CTA = it->first.COD_CTA;
+        }
+        if (contas.size() == 1)
+            pai.COD_CTA = *contas.begin();
+    }
+}
+} // namespace
+
+bool TApuracaoPisCofins::PreencheBlocoM(TBloco_M& m, bool comM205, Currency anteriorPis, Currency anteriorCofins,
+                                        const TNaturezasReceita& naturezas) const
 {
     TRegistroM001& m001 = m.RegistroM001();
     if (!m001.RegistroM100.Empty() || !m001.RegistroM200.Empty() || !m001.RegistroM500.Empty() ||
@@ -515,6 +561,9 @@ bool TApuracaoPisCofins::PreencheBlocoM(TBloco_M& m, bool comM205, Currency ante
         r.QUANT_BC_PIS = c.Quant.ToDouble();
         r.ALIQ_PIS_QUANT = c.AliquotaQuant.ToDouble();
     }
+    PreencheSemContribuicao<&TRegistroM400::RegistroM410>(
+        FSemContribuicao[0], naturezas, m001.RegistroM400,
+        [](TRegistroM400& r, const std::string& cst) { r.CST_PIS = TextToCstPis(cst); });
 
     const TApuracao cofins = Apura(TTributo::Cofins, anteriorCofins);
     for (const TCreditoApurado& c : cofins.Creditos) {
@@ -554,6 +603,9 @@ bool TApuracaoPisCofins::PreencheBlocoM(TBloco_M& m, bool comM205, Currency ante
         r.QUANT_BC_COFINS = c.Quant.ToDouble();
         r.ALIQ_COFINS_QUANT = c.AliquotaQuant.ToDouble();
     }
+    PreencheSemContribuicao<&TRegistroM800::RegistroM810>(
+        FSemContribuicao[1], naturezas, m001.RegistroM800,
+        [](TRegistroM800& r, const std::string& cst) { r.CST_COFINS = TextToCstCofins(cst); });
     return true;
 }
 

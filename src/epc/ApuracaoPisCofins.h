@@ -92,6 +92,15 @@ struct TSomaCredito {
 Currency ProdutoCentavos(Currency valor, Currency aliquota, int divisor);
 // COD_CONT of a revenue line (CST 01, 02, 03 or 05) under the regime of 0110 (COD_INC_TRIB '1', '2', '3').
 std::string CodigoContribuicao(std::string_view cst, char regime, TTributo t, Currency aliquota);
+// Revenue without contribution (CST 04, 06, 07, 08, 09) of one CST and account: M400/M800 total it by
+// CST, M410/M810 detail it by account and nature.
+struct TChaveSemContribuicao {
+    std::string CST, COD_CTA;
+    auto operator<=>(const TChaveSemContribuicao&) const = default;
+};
+// NAT_REC by CST, from the settings.
+using TNaturezasReceita = std::map<std::string, std::string>;
+
 // Whether a contribution code is totalled in the non-cumulative fields of M200/M600.
 bool ContribuicaoNaoCumulativa(std::string_view codCont, char regime);
 // The credit groups (100, 200, 300) a credit CST feeds; empty for a CST that gives no credit.
@@ -112,11 +121,19 @@ public:
     TApuracao Apura(TTributo t, Currency creditoAnterior = {}) const;
     // Fills M100 to M610 when the caller filled none of M100, M200, M500 and M600; `comM205`: the period has
     // M205/M605. Returns whether it filled them.
-    bool PreencheBlocoM(TBloco_M& m, bool comM205, Currency anteriorPis = {}, Currency anteriorCofins = {}) const;
+    // M410/M810 take their NAT_REC from `naturezas` (empty when the CST has none there).
+    bool PreencheBlocoM(TBloco_M& m, bool comM205, Currency anteriorPis = {}, Currency anteriorCofins = {},
+                        const TNaturezasReceita& naturezas = {}) const;
+    // The CSTs with revenue without contribution that `naturezas` gives no nature.
+    std::vector<std::string> SemNatureza(const TNaturezasReceita& naturezas) const;
 
     char Regime() const { return FRegime; }
     const std::map<TChaveReceita, TSomaReceita>& Receitas(TTributo t) const { return FReceitas[Indice(t)]; }
     const std::map<TChaveCredito, TSomaCredito>& Creditos(TTributo t) const { return FCreditos[Indice(t)]; }
+    const std::map<TChaveSemContribuicao, Currency>& SemContribuicao(TTributo t) const
+    {
+        return FSemContribuicao[Indice(t)];
+    }
 
 private:
     static size_t Indice(TTributo t) { return t == TTributo::Pis ? 0 : 1; }
@@ -131,6 +148,7 @@ private:
     std::string FModelo;
     std::map<TChaveReceita, TSomaReceita> FReceitas[2];
     std::map<TChaveCredito, TSomaCredito> FCreditos[2];
+    std::map<TChaveSemContribuicao, Currency> FSemContribuicao[2];
 };
 
 } // namespace epc

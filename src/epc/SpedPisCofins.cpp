@@ -140,7 +140,7 @@ void TSPEDPisCofins::WriteBloco_M()
     for (const auto& r : FBloco_1->Registro1001().Registro1500)
         anteriorCofins += r->VL_CRED_DESC_EFD;
     FApuracao.PreencheBlocoM(*FBloco_M, FBloco_M->InicioNumerico() >= DataNumerica(2014, 1, 1), anteriorPis,
-                             anteriorCofins);
+                             anteriorCofins, FNaturezas);
     EscreveBlocoInteiro(*FBloco_M);
 }
 

@@ -64,6 +64,8 @@ public:
     // What blocks 0 to I wrote, summed for block M: filled from it at WriteBloco_M unless the caller
     // filled M100, M200, M500 or M600 itself.
     const TApuracaoPisCofins& Apuracao() const { return FApuracao; }
+    // NAT_REC of M410/M810 by CST (the settings'): kept from one file to the next.
+    void SetNaturezasReceita(TNaturezasReceita naturezas) { FNaturezas = std::move(naturezas); }
 
 private:
     std::vector<TBlocoSped*> BlocosDoArquivo() const override;
@@ -79,6 +81,7 @@ private:
 
     TDate FHoje;
     TApuracaoPisCofins FApuracao;
+    TNaturezasReceita FNaturezas;
     std::unique_ptr<TLinhaEscrita> FLinhaEscrita; // reads the lines in the file's layout and period
     std::unique_ptr<TBloco_0> FBloco_0;
     std::unique_ptr<TBloco_1> FBloco_1;

@@ -1,20 +1,42 @@
 #include "ArquivoApuracao.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 
 #include "ArquivoIni.h"
+#include "CstSemContribuicao.h"
 #include "Numeros.h"
 #include "Plataforma.h"
 
 namespace {
 std::string Caminho(const std::string& pasta) { return JuntaCaminho(pasta, ArquivoApuracao); }
 
-[[noreturn]] void Invalido(const std::string& arquivo, const std::string& chave, const std::string& valor)
+[[noreturn]] void Invalido(const std::string& arquivo, const std::string& chave, const std::string& valor,
+                           const char* secao = SecaoApuracao)
 {
-    throw EConfigApuracao("Valor inválido em " + arquivo + ", seção [" + SecaoApuracao + "], " + chave + "=" +
-                          valor);
+    throw EConfigApuracao("Valor inválido em " + arquivo + ", seção [" + secao + "], " + chave + "=" + valor);
+}
+
+bool CodigoNatureza(const std::string& codigo)
+{
+    return codigo.size() == 3 &&
+           std::all_of(codigo.begin(), codigo.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void LeNaturezas(const std::string& arquivo, TConfigApuracao& config)
+{
+    const auto linhas = LeSecaoIni(arquivo, SecaoNaturezaReceita);
+    if (!linhas)
+        return;
+    for (const auto& [chave, valor] : *linhas) {
+        if (valor.empty())
+            continue;
+        if (!CstSemContribuicao(chave) || !CodigoNatureza(valor))
+            Invalido(arquivo, chave, valor, SecaoNaturezaReceita);
+        config.NAT_REC[chave] = valor;
+    }
 }
 } // namespace
 
@@ -37,6 +59,7 @@ TConfigApuracao LeConfigApuracao(const std::string& pasta)
     const std::string arquivo = Caminho(pasta);
     if (!ArquivoExiste(arquivo))
         return config;
+    LeNaturezas(arquivo, config);
     const auto linhas = LeSecaoIni(arquivo, SecaoApuracao);
     if (!linhas)
         return config;
@@ -77,6 +100,11 @@ void EscreveConfigApuracao(const std::string& pasta, const TConfigApuracao& conf
           << "DIA_VCTO=" << (config.DIA_VCTO > 0 ? std::to_string(config.DIA_VCTO) : "") << "\n"
           << "VL_SLD_CREDOR_ANT=" << FormataFixo(config.VL_SLD_CREDOR_ANT, 2) << "\n"
           << "VL_SD_ANT_IPI=" << FormataFixo(config.VL_SD_ANT_IPI, 2) << "\n";
+    if (!config.NAT_REC.empty()) {
+        saida << "\n[" << SecaoNaturezaReceita << "]\n";
+        for (const auto& [cst, natureza] : config.NAT_REC)
+            saida << cst << "=" << natureza << "\n";
+    }
     if (!saida.flush())
         throw EConfigApuracao("Não foi possível gravar o arquivo '" + caminho + "'");
 }

@@ -6,6 +6,10 @@
 //   VL_SLD_CREDOR_ANT=0,00     ICMS credit carried from the previous period
 //   VL_SD_ANT_IPI=0,00         IPI credit carried from the previous period
 // Every key may be missing; values take a decimal comma or point.
+// Section [NATUREZA_RECEITA]: the nature of the revenue (NAT_REC of M410/M810, the external tables 4.3.10
+// to 4.3.16) of the revenue without contribution, by its CST:
+//   06=999                     every revenue with CST 06 (zero rate) has nature 999
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -19,12 +23,15 @@ public:
 
 inline constexpr const char* ArquivoApuracao = "zelvar-sped.ini";
 inline constexpr const char* SecaoApuracao = "APURACAO";
+inline constexpr const char* SecaoNaturezaReceita = "NATUREZA_RECEITA";
 
 struct TConfigApuracao {
     std::string COD_REC;
     int DIA_VCTO = 0; // 0: not set
     Currency VL_SLD_CREDOR_ANT;
     Currency VL_SD_ANT_IPI;
+    // NAT_REC by CST (04, 06, 07, 08 or 09; a three-character code each).
+    std::map<std::string, std::string> NAT_REC;
 
     // Whether an E116 can be written complete: revenue code and due day both set.
     bool CompletaE116() const { return !COD_REC.empty() && DIA_VCTO > 0; }
@@ -36,5 +43,5 @@ struct TConfigApuracao {
 // The settings of <pasta>/zelvar-sped.ini; all empty when the file or its section is missing.
 // A value that is not a number raises EConfigApuracao naming the file and the key.
 TConfigApuracao LeConfigApuracao(const std::string& pasta);
-// Writes <pasta>/zelvar-sped.ini with the section [APURACAO].
+// Writes <pasta>/zelvar-sped.ini with the section [APURACAO] (and [NATUREZA_RECEITA] when it has codes).
 void EscreveConfigApuracao(const std::string& pasta, const TConfigApuracao& config);

@@ -6,6 +6,7 @@
 // São Paulo): ICMS revenue code 046-2, due on the 20th. An existing one is kept: its values are the
 // user's.
 #include "ArquivoApuracao.h"
+#include "GeradorExemplo.h"
 #include "ArquivoConexoes.h"
 #include "ArquivoIni.h"
 #include "EnderecoBanco.h"
@@ -62,10 +63,7 @@ int main(int argc, char** argvSistema)
     try {
         EscreveArquivoConexoes(pasta, banco, usuario, senha);
         if (!ArquivoExiste(JuntaCaminho(pasta, ArquivoApuracao))) {
-            TConfigApuracao apuracao;
-            apuracao.COD_REC = "046-2";
-            apuracao.DIA_VCTO = 20;
-            EscreveConfigApuracao(pasta, apuracao);
+            EscreveConfigApuracao(pasta, ConfigApuracaoExemplo());
         }
     } catch (const std::exception& erro) {
         std::cerr << erro.what() << "\n";

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ArquivoApuracao.h"
+
 struct TOpcoesExemplo {
     std::string Arquivo;          // the new database file (must not exist)
     int Ano = 2024;
@@ -26,3 +28,7 @@ struct TResumoExemplo {
 };
 
 TResumoExemplo GeraBancoExemplo(const TOpcoesExemplo& opcoes);
+
+// The settings the sample company keeps beside the program (zelvar-sped.ini): its ICMS revenue code
+// and due day, and an illustrative nature of revenue for each CST without contribution.
+TConfigApuracao ConfigApuracaoExemplo();

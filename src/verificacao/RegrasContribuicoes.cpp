@@ -100,6 +100,11 @@ constexpr TRegra RegraM200{"m200.ausente", TNivel::Erro, "M200 (PIS) e M600 (COF
 constexpr TRegra RegraM210{"m210.documentos", TNivel::Erro,
                            "Receita dos documentos (CST 01, 02, 03, 05) sem M210/M610 do seu código e alíquota, ou "
                            "com bases diferentes"};
+constexpr TRegra RegraM400{"m400.documentos", TNivel::Erro,
+                           "Receita dos documentos sem contribuição (CST 04, 06, 07, 08, 09) sem M400/M800 do seu "
+                           "CST, ou com total diferente"};
+constexpr TRegra RegraM400Soma{"m400.soma", TNivel::Erro,
+                               "M400/M800: VL_TOT_REC diferente da soma dos seus M410/M810 (ao menos um obrigatório)"};
 constexpr TRegra RegraM100{"m100.documentos", TNivel::Erro,
                            "Crédito dos documentos (CST 50 a 56, 60 a 66) sem M100/M500 e M105/M505 do seu tipo, "
                            "natureza e alíquota, ou com bases diferentes"};
@@ -229,6 +234,7 @@ private:
     void ConfereData(const TLinhaLida& l, TRelato& r, std::string_view campo, bool desdeInicio);
     void ConfereChave(const TLinhaLida& l, TRelato& r, std::string_view campo, bool propria);
     void ConfereM(TTributo t, TRelato& r);
+    void ConfereM400(TTributo t, TRelato& r);
 
     epc::TApuracaoPisCofins FApuracao;
     std::unordered_map<std::string, const TRegistroLayout*> FLayouts; // by register code, looked up once
@@ -277,7 +283,13 @@ private:
         std::string COD_CONT;
         Currency Aliq, AliqQuant, Base, Quant;
     };
+    struct TM400 {
+        int Linha = 0, Filhos = 0;
+        std::string Documento, CST;
+        Currency Total, Soma;
+    };
     struct TM {
+        std::vector<TM400> M400;
         int LinhaM200 = 0, M200 = 0;
         std::string Documento;
         std::map<std::string, Currency> Campos; // M200's
@@ -629,6 +641,18 @@ void TRegrasContribuicoes::BlocoM(const TLinhaLida& l, TRelato& r)
     TM& m = FM[cofins ? 1 : 0];
     const std::string base = std::string("M") + static_cast<char>(reg[1] - (cofins ? 4 : 0)) + std::string(reg.substr(2));
     auto v = [&](std::string_view nomePis) { return ValorOuZero(l[Campo(t, nomePis)]); };
+    if (base == "M400") {
+        m.M400.push_back({l.Numero, 0, l.Documento ? *l.Documento : "", std::string(l[Campo(t, "CST_PIS")]),
+                          v("VL_TOT_REC"), {}});
+        return;
+    }
+    if (base == "M410") {
+        if (!m.M400.empty()) {
+            m.M400.back().Soma += v("VL_REC");
+            ++m.M400.back().Filhos;
+        }
+        return;
+    }
     if (base == "M100") {
         TM100 c;
         c.Linha = l.Numero;
@@ -799,6 +823,30 @@ void TRegrasContribuicoes::ConfereM(TTributo t, TRelato& r)
                       "base " + Texto(c.Base) + ", soma dos M105 " + Texto(c.SomaM105));
 }
 
+void TRegrasContribuicoes::ConfereM400(TTributo t, TRelato& r)
+{
+    const TM& m = FM[t == TTributo::Pis ? 0 : 1];
+    const std::string m400 = t == TTributo::Pis ? "M400" : "M800";
+    std::map<std::string, Currency> documentos; // revenue without contribution by CST
+    for (const auto& [k, valor] : FApuracao.SemContribuicao(t))
+        documentos[k.CST] += valor;
+    for (const TM400& x : m.M400) {
+        if (x.Filhos == 0 || x.Soma != x.Total)
+            r.Reporta(RegraM400Soma, x.Linha, m400, x.Documento,
+                      "CST " + x.CST + ": VL_TOT_REC " + Texto(x.Total) + ", soma dos " + std::to_string(x.Filhos) +
+                          (t == TTributo::Pis ? " M410 " : " M810 ") + Texto(x.Soma));
+        const auto it = documentos.find(x.CST);
+        const Currency receita = it == documentos.end() ? Currency() : it->second;
+        if (x.Total != receita)
+            r.Reporta(RegraM400, x.Linha, m400, x.Documento,
+                      "CST " + x.CST + ": VL_TOT_REC " + Texto(x.Total) + ", documentos " + Texto(receita));
+    }
+    for (const auto& [cst, receita] : documentos)
+        if (std::ranges::none_of(m.M400, [&](const TM400& x) { return x.CST == cst; }))
+            r.Reporta(RegraM400, m.LinhaM200, m.LinhaM200 ? (t == TTributo::Pis ? "M200" : "M600") : std::string(),
+                      m.Documento, "sem " + m400 + " do CST " + cst + ", receita " + Texto(receita));
+}
+
 void TRegrasContribuicoes::Conclui(TRelato& r)
 {
     if (FDoc.Linha)
@@ -813,6 +861,8 @@ void TRegrasContribuicoes::Conclui(TRelato& r)
         r.Reporta(Regra1900, FLinha0110, "0110", {}, "sem 1900");
     ConfereM(TTributo::Pis, r);
     ConfereM(TTributo::Cofins, r);
+    ConfereM400(TTributo::Pis, r);
+    ConfereM400(TTributo::Cofins, r);
     for (const auto& [chave, d] : FDefinicoes)
         if (!d.Usado)
             r.Reporta(RegraRefSemUso, d.Linha, chave.substr(0, 4), d.Documento);

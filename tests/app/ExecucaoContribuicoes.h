@@ -1,6 +1,10 @@
 #pragma once
 // Runs the contributions generation on a sample database and reads the written file back.
+#include "ArquivoApuracao.h"
+#include "ArquivoIni.h"
 #include "ExecucaoFiscal.h"
+#include "GeradorExemplo.h"
+#include "Plataforma.h"
 #include "GeracaoContribuicoes.h"
 #include "UDm_SpedContribuicoes.h"
 
@@ -10,6 +14,10 @@ struct RodadaContribuicoes {
     explicit RodadaContribuicoes(const TBaseExemplo& base) : dm(base.Pasta()), consultas(dm), geracao(consultas, sped)
     {
         sped.SetPath(base.Pasta());
+        // The sample company's settings, as the program keeps them beside itself.
+        opcoes.PastaConfiguracao = base.Pasta();
+        if (!ArquivoExiste(JuntaCaminho(base.Pasta(), ArquivoApuracao)))
+            EscreveConfigApuracao(base.Pasta(), ConfigApuracaoExemplo());
         opcoes.DtInicial = "01/03/2024";
         opcoes.DtFinal = "31/03/2024";
     }

@@ -424,3 +424,31 @@ TEST(BlocoCContribuicoes, ImportsCarryTheirImportData)
     }
     EXPECT_GT(importacoes, 0);
 }
+
+// Revenue without contribution (the sample's CST 04, 06 and 07) is totalled in M400/M800 per CST and
+// detailed in M410/M810 with the nature the settings give; without that setting the run says which
+// line of zelvar-sped.ini is missing.
+TEST(BlocoMContribuicoes, RevenueWithoutContributionTakesItsNatureFromTheSettings)
+{
+    const TBaseExemplo base("contrib_natureza");
+    const Execucao e = GeraContribuicoes(base);
+    ASSERT_FALSE(Registros(e, "M400").empty());
+    EXPECT_EQ(Registros(e, "M400").size(), Registros(e, "M800").size());
+    for (const char* reg : {"M410", "M810"})
+        for (const auto& l : Registros(e, reg))
+            EXPECT_EQ(Campos(l).at(1), "999") << l;
+    EXPECT_FALSE(verificacao::TemErro(e.problemas));
+
+    TConfigApuracao semNaturezas = ConfigApuracaoExemplo();
+    semNaturezas.NAT_REC.clear();
+    EscreveConfigApuracao(base.Pasta(), semNaturezas);
+    const Execucao sem = GeraContribuicoes(base);
+    for (const auto& l : Registros(sem, "M410"))
+        EXPECT_EQ(Campos(l).at(1), "") << l;
+    std::vector<std::string> avisos;
+    for (const auto& p : sem.problemas)
+        if (p.Nivel == verificacao::TNivel::Erro && p.Texto.find("[NATUREZA_RECEITA]") != std::string::npos)
+            avisos.push_back(p.Texto);
+    ASSERT_EQ(avisos.size(), Registros(sem, "M400").size());
+    EXPECT_NE(avisos[0].find("Receita com CST 0"), std::string::npos) << avisos[0];
+}

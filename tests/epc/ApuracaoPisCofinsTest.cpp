@@ -142,8 +142,9 @@ TEST(ApuracaoPisCofins, OneContributionPerCodeAndRateOneCreditPerTypeAndRate)
 {
     const auto m = BlocoM([](TSPEDPisCofins& s) {
         Regime(s, codEscrOpIncNaoCumulativo);
+        s.SetNaturezasReceita({{"07", "A12"}});
         // Revenue at the basic rate, at two differentiated rates, by tax substitution; exempt revenue
-        // (CST 07) carries no contribution.
+        // (CST 07) carries no contribution: M400/M410 total it with the nature the settings give.
         Nota(s, tpSaidaPrestacao, "1",
              {{"5102", 100, "01", 1.65, 7.6}, {"5102", 200, "02", 2, 9.6}, {"5102", 300, "02", 2, 9.6},
               {"5102", 50, "02", 1, 4.6}, {"5405", 10, "05", 0.65, 3}, {"5102", 999, "07", 0, 0}});
@@ -171,8 +172,8 @@ TEST(ApuracaoPisCofins, OneContributionPerCodeAndRateOneCreditPerTypeAndRate)
         c.VL_BC_COFINS = 80;
         c.ALIQ_COFINS = 7.6;
     });
-    ASSERT_EQ(m.size(), 34u);
-    const std::vector<std::string> pis(m.begin(), m.begin() + 17);
+    ASSERT_EQ(m.size(), 38u);
+    const std::vector<std::string> pis(m.begin(), m.begin() + 19);
     EXPECT_EQ(pis, (std::vector<std::string>{
                        "|M001|0|",
                        // 1.000,00 + 80,00 (freight) + 20,00 (sales return) at 1,65: 18,15, of which the
@@ -196,11 +197,15 @@ TEST(ApuracaoPisCofins, OneContributionPerCodeAndRateOneCreditPerTypeAndRate)
                        "|M210|02|500,00|500,00|0,00|0,00|500,00|2,0000|||10,00|0,00|0,00|0,00|0,00|10,00|",
                        // 10,00 at 0,65: 0,065, half a cent up.
                        "|M210|31|10,00|10,00|0,00|0,00|10,00|0,6500|||0,07|0,00|0,00|0,00|0,00|0,07|",
+                       "|M400|07|999,00|||",
+                       "|M410|A12|999,00|||",
                    }));
     // COFINS: 7,60 + 2,30 + 48,00 non-cumulative against the credit 101 at 7,6 on 1.100,00.
-    EXPECT_EQ(m[17], "|M500|101|0|1100,00|7,6000|||83,60|0,00|0,00|0,00|83,60|1|"
+    EXPECT_EQ(m[19], "|M500|101|0|1100,00|7,6000|||83,60|0,00|0,00|0,00|83,60|1|"
                      "57,90|25,70|");
-    EXPECT_EQ(m.back(), "|M990|34|");
+    EXPECT_EQ(m[m.size() - 3], "|M800|07|999,00|||");
+    EXPECT_EQ(m[m.size() - 2], "|M810|A12|999,00|||");
+    EXPECT_EQ(m.back(), "|M990|38|");
 }
 
 // Every register the apuração reads is read by fields its layout has.

@@ -46,8 +46,8 @@ void Item(TSPEDPisCofins& s, const char* cfop, const char* cst, double valor)
     r.COD_CTA = "3.1";
 }
 
-// March 2025, non-cumulative: one sale, one purchase for resale and one freight on it; with an import of
-// its own issue beside, at the same rate as the domestic purchase.
+// March 2025, non-cumulative: one sale, one sale at zero rate, one purchase for resale and one freight on
+// it; with an import of its own issue beside, at the same rate as the domestic purchase.
 std::vector<std::string> MesLimpo(bool comImportacao = false)
 {
     const auto pasta = efd_teste::PastaTemporaria("epc_regras");
@@ -91,6 +91,29 @@ std::vector<std::string> MesLimpo(bool comImportacao = false)
     venda.VL_DOC = venda.VL_MERC = 1000;
     venda.IND_PGTO = tpVista;
     Item(s, "5102", "01", 1000);
+    // Revenue without contribution: M400/M410 with the nature the settings give.
+    s.SetNaturezasReceita({{"06", "123"}});
+    TRegistroC100& isenta = *s.Bloco_C().RegistroC100New();
+    isenta.IND_OPER = tpSaidaPrestacao;
+    isenta.IND_EMIT = edEmissaoPropria;
+    isenta.COD_PART = "F1";
+    isenta.COD_MOD = "55";
+    isenta.SER = "1";
+    isenta.IND_PGTO = tpVista;
+    isenta.DT_DOC = isenta.DT_E_S = TDate::Encode(2025, 3, 12);
+    isenta.NUM_DOC = "3";
+    isenta.CHV_NFE = Chave("55", "000000003");
+    isenta.VL_DOC = isenta.VL_MERC = 300;
+    TRegistroC170& zero = *s.Bloco_C().RegistroC170New();
+    zero.NUM_ITEM = "1";
+    zero.COD_ITEM = "P1";
+    zero.QTD = 1;
+    zero.UNID = "UN";
+    zero.VL_ITEM = 300;
+    zero.CFOP = "5102";
+    zero.CST_PIS = TextToCstPis("06");
+    zero.CST_COFINS = TextToCstCofins("06");
+    zero.COD_CTA = "3.1";
     TRegistroC100& compra = *s.Bloco_C().RegistroC100New();
     compra.IND_OPER = tpEntradaAquisicao;
     compra.IND_EMIT = edTerceiros;
@@ -216,6 +239,8 @@ constexpr TCaso Casos[] = {
     {"m105", "|M105|01|50|400,00||400,00|", "|M105|01|50|400,00||300,00|"},
     {"m200.soma", "|M200|16,50|", "|M200|16,40|"},
     {"m205", "|M205|08|691201|8,25|", "|M205|08|691201|8,20|"},
+    {"m400.soma", "|M410|123|300,00|", "|M410|123|200,00|"},
+    {"m400.documentos", "|M800|06|300,00|", "|M800|06|200,00|"},
     {"registro.periodo", "|M990|", "|M990|"}, // replaced below by a P001 of 2025
 };
 

@@ -38,6 +38,7 @@ TEST_F(ArquivoApuracaoTeste, WrittenAndReadBack)
     c.DIA_VCTO = 20;
     c.VL_SLD_CREDOR_ANT = Currency::FromString("1234.5");
     c.VL_SD_ANT_IPI = Currency::FromString("0.07");
+    c.NAT_REC = {{"06", "999"}, {"04", "A01"}};
     EscreveConfigApuracao(pasta.string(), c);
     const TConfigApuracao l = Le();
     EXPECT_TRUE(l.CompletaE116());
@@ -45,6 +46,7 @@ TEST_F(ArquivoApuracaoTeste, WrittenAndReadBack)
     EXPECT_EQ(l.DIA_VCTO, 20);
     EXPECT_EQ(l.VL_SLD_CREDOR_ANT, c.VL_SLD_CREDOR_ANT);
     EXPECT_EQ(l.VL_SD_ANT_IPI, c.VL_SD_ANT_IPI);
+    EXPECT_EQ(l.NAT_REC, c.NAT_REC);
     // Keys in any case, values with a decimal comma, a section written by hand.
     Grava("; apuração\r\n[apuracao]\r\ncod_rec = 0462\r\nDia_Vcto=5\r\nVL_SLD_CREDOR_ANT=10,25\r\n");
     const TConfigApuracao m = Le();
@@ -63,6 +65,17 @@ TEST_F(ArquivoApuracaoTeste, InvalidValuesNameTheKey)
             ADD_FAILURE() << linha;
         } catch (const EConfigApuracao& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("[APURACAO], ") + linha), std::string::npos)
+                << e.what();
+        }
+    }
+    // A nature for a CST that has none (01 pays the contribution), or not a three-character code.
+    for (const char* linha : {"01=999", "06=99", "06=9999", "06=9 9"}) {
+        Grava(std::string("[NATUREZA_RECEITA]\n") + linha + "\n");
+        try {
+            Le();
+            ADD_FAILURE() << linha;
+        } catch (const EConfigApuracao& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("[NATUREZA_RECEITA], ") + linha), std::string::npos)
                 << e.what();
         }
     }
