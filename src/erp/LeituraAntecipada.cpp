@@ -86,7 +86,8 @@ bool TLeituraAntecipada::Proximo(TTabelaMemoria& lote)
         if (FFalha)
             std::rethrow_exception(FFalha);
         if (!FFim)
-            throw std::runtime_error("a leitura foi interrompida: a conexão com o banco foi fechada");
+            throw std::runtime_error("a leitura foi interrompida: a conexão com o banco foi fechada ou a leitura "
+                                     "do banco recomeçou");
         return false;
     }
     FLivres.push_back(std::move(lote));
