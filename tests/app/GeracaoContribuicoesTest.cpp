@@ -34,25 +34,12 @@ void ConfereBloco9(const Execucao& e)
     EXPECT_EQ(e.linhas.back(), "|9999|" + std::to_string(e.linhas.size()) + "|");
 }
 
-// The check's errors, apart from those of block M (built by the writer beside this run).
-// The contributions check does not know yet (its rules are being built beside this run) that a cancelled,
-// denied or voided C100 keeps only its key fields and that an NFC-e has no participant: those
-// required-field findings are the layout's own exemptions, not faults.
-bool DispensaDoLeiaute(const Execucao& e, const verificacao::TProblema& p)
-{
-    if (p.Regra != "campo.obrigatorio" || p.Registro != "C100" || p.Linha < 1)
-        return false;
-    const auto c = Campos(e.linhas.at(p.Linha - 1));
-    const bool cancelado = c.at(5) == "02" || c.at(5) == "03" || c.at(5) == "04" || c.at(5) == "05";
-    return cancelado || (c.at(4) == "65" && p.Texto.find("(COD_PART)") != std::string::npos);
-}
-
-std::vector<std::string> ErrosForaDoBlocoM(const Execucao& e)
+// Every error of the run and of the check, named.
+std::vector<std::string> Erros(const Execucao& e)
 {
     std::vector<std::string> erros;
     for (const auto& p : e.problemas)
-        if (p.Nivel == verificacao::TNivel::Erro && !p.Registro.starts_with("M") && !p.Regra.starts_with("m") &&
-            !DispensaDoLeiaute(e, p))
+        if (p.Nivel == verificacao::TNivel::Erro)
             erros.push_back(p.Registro + " " + p.Documento + ": " + p.Regra + " " + p.Texto);
     return erros;
 }
@@ -97,7 +84,7 @@ TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
     for (const char* r : m.Ausentes)
         EXPECT_TRUE(Registros(e, r).empty()) << r;
     EXPECT_EQ(Campos(Registros(e, "0110").at(0)).at(1), m.Incidencia0110);
-    EXPECT_EQ(ErrosForaDoBlocoM(e), std::vector<std::string>{});
+    EXPECT_EQ(Erros(e), std::vector<std::string>{});
     // Purchases the consolidation does not carry are told, never dropped in silence.
     const bool entradasAvisadas = std::any_of(e.problemas.begin(), e.problemas.end(), [](const auto& p) {
         return p.Texto.find("a escrituração consolidada não leva as aquisições") != std::string::npos;
