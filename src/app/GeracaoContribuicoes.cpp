@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ArquivoApuracao.h"
+#include "AchadosDaLeitura.h"
 #include "ArquivoSaida.h"
 #include "CamposConsulta.h"
 #include "ErroBanco.h"
@@ -16,36 +17,6 @@
 using namespace epc;
 
 namespace {
-verificacao::TProblema AchadoDaLeitura(verificacao::TNivel nivel, const std::string& texto)
-{
-    verificacao::TProblema p;
-    p.Nivel = nivel;
-    p.Regra = "leitura";
-    p.Texto = texto;
-    return p;
-}
-
-// While a run lasts, the writer's soft messages also go to the run's findings; the caller's own
-// handler still gets them.
-class TAvisosNaLista {
-public:
-    TAvisosNaLista(TSPEDPisCofins& sped, std::vector<verificacao::TProblema>& lista)
-        : FSped(sped), FAnterior(sped.OnError())
-    {
-        FSped.SetOnError([&lista, anterior = FAnterior](const std::string& m) {
-            lista.push_back(AchadoDaLeitura(verificacao::TNivel::Aviso, m));
-            if (anterior)
-                anterior(m);
-        });
-    }
-    ~TAvisosNaLista() { FSped.SetOnError(FAnterior); }
-    TAvisosNaLista(const TAvisosNaLista&) = delete;
-    TAvisosNaLista& operator=(const TAvisosNaLista&) = delete;
-
-private:
-    TSPEDPisCofins& FSped;
-    TErrorEvent FAnterior;
-};
 
 // What each query reads, as the user is told (the step shown and the subject of its errors).
 std::string Leitura(const TConsulta& consulta)

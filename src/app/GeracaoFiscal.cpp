@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "AchadosDaLeitura.h"
 #include "ArquivoSaida.h"
 #include "ErroBanco.h"
 #include "Numeros.h"
@@ -112,39 +113,6 @@ std::string TGeracaoFiscal::NomeArquivo(TDate inicio, TDate fim)
     };
     return "ZelvarSpedFiscal (" + formata(inicio) + " - " + formata(fim) + ").txt";
 }
-
-namespace {
-verificacao::TProblema AchadoDaLeitura(verificacao::TNivel nivel, const std::string& texto)
-{
-    verificacao::TProblema p;
-    p.Nivel = nivel;
-    p.Regra = "leitura";
-    p.Texto = texto;
-    return p;
-}
-
-// While a run lasts, the writer's soft messages also go to the run's findings; the caller's own
-// handler (the command line's, a test's) still gets them.
-class TAvisosNaLista {
-public:
-    TAvisosNaLista(efd::TSPEDFiscal& sped, std::vector<verificacao::TProblema>& lista)
-        : FSped(sped), FAnterior(sped.OnError())
-    {
-        FSped.SetOnError([&lista, anterior = FAnterior](const std::string& m) {
-            lista.push_back(AchadoDaLeitura(verificacao::TNivel::Aviso, m));
-            if (anterior)
-                anterior(m);
-        });
-    }
-    ~TAvisosNaLista() { FSped.SetOnError(FAnterior); }
-    TAvisosNaLista(const TAvisosNaLista&) = delete;
-    TAvisosNaLista& operator=(const TAvisosNaLista&) = delete;
-
-private:
-    efd::TSPEDFiscal& FSped;
-    TErrorEvent FAnterior;
-};
-} // namespace
 
 bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bool()>& confirma)
 {
