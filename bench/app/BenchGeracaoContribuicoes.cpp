@@ -2,6 +2,7 @@
 // beside a bare read of the statements that combination reads (executed and fetched, nothing built):
 // time, the ratio of the two, and peak memory, each mode in a process of its own.
 // Usage: bench_geracao_contribuicoes [entradas=20000] [itens=5] [pasta]
+// With BENCH_POR_CONSULTA set, the bare read also prints each statement's time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

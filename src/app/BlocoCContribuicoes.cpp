@@ -21,13 +21,6 @@ bool ModeloC100(const std::string& modelo)
     return Modelos.count(modelo) > 0;
 }
 
-// Situations whose documents carry no contribution value: the base, rate and value stay empty.
-bool SemValor(const std::string& cst)
-{
-    static const std::set<std::string> Codigos = {"04", "06", "07", "08", "09", "49", "98"};
-    return Codigos.count(cst) > 0;
-}
-
 TCstIpi CstIpi(const std::string& texto)
 {
     for (int v = 0; v < stipiVazio; ++v)

@@ -11,11 +11,6 @@
 using namespace epc;
 
 namespace {
-bool SemValor(const std::string& cst)
-{
-    return cst == "04" || cst == "06" || cst == "07" || cst == "08" || cst == "09" || cst == "49" || cst == "98";
-}
-
 // "1.234,56" as the user reads money, no thousands separator.
 std::string Reais(Currency v)
 {

@@ -11,6 +11,7 @@
 #include "ApuracaoPisCofins.h"
 #include "CNPJ.h"
 #include "ChaveDocumento.h"
+#include "CstSemContribuicao.h"
 #include "Date.h"
 #include "LayoutEPC.h"
 #include "Numeros.h"
@@ -170,7 +171,6 @@ bool CstEntrada(std::string_view c)
     return c.size() == 2 && ((c >= "50" && c <= "56") || (c >= "60" && c <= "67") || (c >= "70" && c <= "75") ||
                              c == "98" || c == "99");
 }
-bool CstSemValor(std::string_view c) { return c == "04" || c == "06" || c == "07" || c == "08" || c == "09"; }
 bool CstCredito(std::string_view c) { return !epc::GruposCredito(c).empty(); }
 
 std::string Texto(Currency v) { return ValorTexto(v); }
@@ -613,7 +613,7 @@ void TRegrasContribuicoes::Cst(const TLinhaLida& l, TRelato& r)
         const Currency quant = ValorOuZero(l[campos.Quant]);
         const Currency aliqQuant = ValorOuZero(l[campos.AliqQuant]);
         const Currency valor = ValorOuZero(l[campos.Valor]);
-        if (CstSemValor(cst)) {
+        if (CstSemContribuicao(cst)) {
             if (valor.Raw() != 0 || aliq.Raw() != 0 || aliqQuant.Raw() != 0)
                 Reporta(r, RegraCstSemValor, l, nomeCst + " " + std::string(cst) + ", " + std::string(campos.Valor) + " " +
                                                     Texto(valor));

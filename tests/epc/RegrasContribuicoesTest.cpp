@@ -46,6 +46,30 @@ void Item(TSPEDPisCofins& s, const char* cfop, const char* cst, double valor)
     r.COD_CTA = "3.1";
 }
 
+// An NF-e with F1 of the value given, its key issued by `emitente` (the company's CNPJ for its own).
+TRegistroC100& Nota(TSPEDPisCofins& s, TIndTipoOper operacao, TEmitente emissao, const char* numero, double valor,
+                    std::string_view emitente = "11222333000181")
+{
+    TRegistroC100& n = *s.Bloco_C().RegistroC100New();
+    n.IND_OPER = operacao;
+    n.IND_EMIT = emissao;
+    n.COD_PART = "F1";
+    n.COD_MOD = "55";
+    n.SER = "1";
+    n.NUM_DOC = numero;
+    n.CHV_NFE = Chave("55", std::string(9 - std::string_view(numero).size(), '0') + numero, emitente);
+    n.VL_DOC = n.VL_MERC = valor;
+    return n;
+}
+
+// A sale of the company's own NF-e on a day of March 2025.
+void Venda(TSPEDPisCofins& s, const char* numero, int dia, double valor)
+{
+    TRegistroC100& venda = Nota(s, tpSaidaPrestacao, edEmissaoPropria, numero, valor);
+    venda.DT_DOC = venda.DT_E_S = TDate::Encode(2025, 3, dia);
+    venda.IND_PGTO = tpVista;
+}
+
 // March 2025, non-cumulative: one sale, one sale at zero rate, one purchase for resale and one freight on
 // it; with an import of its own issue beside, at the same rate as the domestic purchase.
 std::vector<std::string> MesLimpo(bool comImportacao = false)
@@ -79,31 +103,11 @@ std::vector<std::string> MesLimpo(bool comImportacao = false)
 
     s.Bloco_C().RegistroC001New()->IND_MOV = imComDados;
     s.Bloco_C().RegistroC010New()->CNPJ = "11222333000181";
-    TRegistroC100& venda = *s.Bloco_C().RegistroC100New();
-    venda.IND_OPER = tpSaidaPrestacao;
-    venda.IND_EMIT = edEmissaoPropria;
-    venda.COD_PART = "F1";
-    venda.COD_MOD = "55";
-    venda.SER = "1";
-    venda.NUM_DOC = "1";
-    venda.CHV_NFE = Chave("55", "000000001");
-    venda.DT_DOC = venda.DT_E_S = TDate::Encode(2025, 3, 10);
-    venda.VL_DOC = venda.VL_MERC = 1000;
-    venda.IND_PGTO = tpVista;
+    Venda(s, "1", 10, 1000);
     Item(s, "5102", "01", 1000);
     // Revenue without contribution: M400/M410 with the nature the settings give.
     s.SetNaturezasReceita({{"06", "123"}});
-    TRegistroC100& isenta = *s.Bloco_C().RegistroC100New();
-    isenta.IND_OPER = tpSaidaPrestacao;
-    isenta.IND_EMIT = edEmissaoPropria;
-    isenta.COD_PART = "F1";
-    isenta.COD_MOD = "55";
-    isenta.SER = "1";
-    isenta.IND_PGTO = tpVista;
-    isenta.DT_DOC = isenta.DT_E_S = TDate::Encode(2025, 3, 12);
-    isenta.NUM_DOC = "3";
-    isenta.CHV_NFE = Chave("55", "000000003");
-    isenta.VL_DOC = isenta.VL_MERC = 300;
+    Venda(s, "3", 12, 300);
     TRegistroC170& zero = *s.Bloco_C().RegistroC170New();
     zero.NUM_ITEM = "1";
     zero.COD_ITEM = "P1";
@@ -114,29 +118,13 @@ std::vector<std::string> MesLimpo(bool comImportacao = false)
     zero.CST_PIS = TextToCstPis("06");
     zero.CST_COFINS = TextToCstCofins("06");
     zero.COD_CTA = "3.1";
-    TRegistroC100& compra = *s.Bloco_C().RegistroC100New();
-    compra.IND_OPER = tpEntradaAquisicao;
-    compra.IND_EMIT = edTerceiros;
-    compra.COD_PART = "F1";
-    compra.COD_MOD = "55";
-    compra.SER = "1";
-    compra.NUM_DOC = "7";
-    compra.CHV_NFE = Chave("55", "000000007", "11444777000161");
+    TRegistroC100& compra = Nota(s, tpEntradaAquisicao, edTerceiros, "7", 400, "11444777000161");
     compra.DT_DOC = TDate::Encode(2025, 2, 27);
     compra.DT_E_S = TDate::Encode(2025, 3, 3);
-    compra.VL_DOC = compra.VL_MERC = 400;
     Item(s, "1102", "50", 400);
     if (comImportacao) {
-        TRegistroC100& importacao = *s.Bloco_C().RegistroC100New();
-        importacao.IND_OPER = tpEntradaAquisicao;
-        importacao.IND_EMIT = edEmissaoPropria;
-        importacao.COD_PART = "F1";
-        importacao.COD_MOD = "55";
-        importacao.SER = "1";
-        importacao.NUM_DOC = "2";
-        importacao.CHV_NFE = Chave("55", "000000002");
+        TRegistroC100& importacao = Nota(s, tpEntradaAquisicao, edEmissaoPropria, "2", 200);
         importacao.DT_DOC = importacao.DT_E_S = TDate::Encode(2025, 3, 5);
-        importacao.VL_DOC = importacao.VL_MERC = 200;
         Item(s, "3102", "50", 200);
     }
 
