@@ -1,5 +1,7 @@
 #include "GeracaoContribuicoes.h"
 
+#include "ColunasDoErp.h"
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -116,6 +118,11 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FSped.SetNaturezasReceita(config.NAT_REC);
     try {
         FDm.Conexao.NovaLeitura();
+        // What the run reads is looked up first: a table or column this installation lacks is named
+        // with what needs it, before anything is read or written.
+        ConfereColunas(FDm.Conexao, FDm.Consultas());
+        if (const std::string& aviso = FDm.Conexao.ConjuntoLeitura().Aviso; !aviso.empty())
+            Aviso(aviso);
         FSped.SetDT_INI(FInicio);
         FSped.SetDT_FIN(FFim);
         LeEmpresa();

@@ -1,21 +1,30 @@
 #include "BancoEscrita.h"
 
+#include "ConjuntoCaracteres.h"
 #include "ErroBanco.h"
+#include "Utf8.h"
 
 namespace {
 
 constexpr unsigned Dialeto = 3;
 
-fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(bool criando)
+// A database without a character set holds bytes: the session sends them in Windows-1252, as the
+// ERP's own program does.
+const char* ConjuntoDaSessao(std::string_view conjunto)
+{
+    return conjunto == "NONE" ? "WIN1252" : "UTF8";
+}
+
+fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(const char* sessao, const std::string* conjuntoNovo)
 {
     fb::TStatus status;
     fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
     dpb->insertInt(status.get(), isc_dpb_sql_dialect, Dialeto);
-    dpb->insertString(status.get(), isc_dpb_lc_ctype, "UTF8");
+    dpb->insertString(status.get(), isc_dpb_lc_ctype, sessao);
     dpb->insertTag(status.get(), isc_dpb_utf8_filename);
     dpb->insertString(status.get(), isc_dpb_user_name, "SYSDBA");
-    if (criando) {
-        dpb->insertString(status.get(), isc_dpb_set_db_charset, "UTF8");
+    if (conjuntoNovo) {
+        dpb->insertString(status.get(), isc_dpb_set_db_charset, conjuntoNovo->c_str());
         dpb->insertInt(status.get(), isc_dpb_page_size, 16384);
         // A sample database is rebuilt at will: skip synchronous writes to create it fast.
         dpb->insertInt(status.get(), isc_dpb_force_write, 0);
@@ -35,12 +44,14 @@ auto ComMensagem(const std::string& contexto, Acao acao)
 
 } // namespace
 
-TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo)
+TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo, std::string_view conjunto)
 {
     TBancoEscrita banco;
+    const std::string novo(conjunto);
+    banco.FBytesWin1252 = conjunto == "NONE";
     ComMensagem("Erro ao criar o banco " + arquivo, [&] {
         fb::TStatus status;
-        auto dpb = ParametrosDeAnexo(true);
+        auto dpb = ParametrosDeAnexo(ConjuntoDaSessao(conjunto), &novo);
         fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         banco.FAnexo.reset(provedor->createDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
@@ -53,18 +64,34 @@ TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo)
 
 TBancoEscrita TBancoEscrita::Abre(const std::string& arquivo)
 {
-    TBancoEscrita banco;
-    ComMensagem("Erro ao abrir o banco " + arquivo, [&] {
-        fb::TStatus status;
-        auto dpb = ParametrosDeAnexo(false);
-        fb::NomesDeArquivoUtf8();
-        fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
-        banco.FAnexo.reset(provedor->attachDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
-                                                    dpb->getBuffer(status.get())));
-        return 0;
-    });
+    const auto anexa = [&](const char* sessao) {
+        TBancoEscrita banco;
+        ComMensagem("Erro ao abrir o banco " + arquivo, [&] {
+            fb::TStatus status;
+            auto dpb = ParametrosDeAnexo(sessao, nullptr);
+            fb::NomesDeArquivoUtf8();
+            fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
+            banco.FAnexo.reset(provedor->attachDatabase(status.get(), arquivo.c_str(),
+                                                        dpb->getBufferLength(status.get()), dpb->getBuffer(status.get())));
+            return 0;
+        });
+        return banco;
+    };
+    TBancoEscrita banco = anexa("UTF8");
+    const std::string conjunto = ComMensagem("Erro ao ler o conjunto de caracteres de " + arquivo,
+                                             [&] { return ConjuntoDoBanco(banco.FAnexo.get()); });
+    if (conjunto == "NONE") {
+        banco.FAnexo.reset();
+        banco = anexa(ConjuntoDaSessao(conjunto));
+        banco.FBytesWin1252 = true;
+    }
     banco.IniciaTransacao();
     return banco;
+}
+
+std::string TBancoEscrita::TextoDoBanco(std::string_view utf8) const
+{
+    return FBytesWin1252 ? Utf8ToCp1252(utf8) : std::string(utf8);
 }
 
 void TBancoEscrita::IniciaTransacao()
@@ -81,7 +108,8 @@ void TBancoEscrita::Executa(const std::string& sql)
 {
     ComMensagem("Erro ao executar \"" + sql.substr(0, 80) + "\"", [&] {
         fb::TStatus status;
-        FAnexo->execute(status.get(), FTransacao.get(), 0, sql.c_str(), Dialeto, nullptr, nullptr, nullptr, nullptr);
+        const std::string texto = TextoDoBanco(sql);
+        FAnexo->execute(status.get(), FTransacao.get(), 0, texto.c_str(), Dialeto, nullptr, nullptr, nullptr, nullptr);
         return 0;
     });
 }
@@ -141,7 +169,7 @@ TInsercao& TInsercao::Inteiro(int64_t valor)
 
 TInsercao& TInsercao::Texto(std::string_view valor)
 {
-    FEntrada->DefineTexto(Proxima(), valor);
+    FEntrada->DefineTexto(Proxima(), FBanco.TextoDoBanco(valor));
     return *this;
 }
 

@@ -12,9 +12,13 @@
 
 class TBancoEscrita {
 public:
-    // A new UTF8 database file; fails when the file exists.
-    static TBancoEscrita Cria(const std::string& arquivo);
+    // A new database file whose text is of `conjunto` (UTF8, WIN1252, ISO8859_1 or NONE: text held as
+    // the Windows program that owns such a database writes it, in Windows-1252); fails when the file exists.
+    static TBancoEscrita Cria(const std::string& arquivo, std::string_view conjunto = "UTF8");
     static TBancoEscrita Abre(const std::string& arquivo);
+
+    // Text as this session sends it: UTF-8, or Windows-1252 bytes on a database without a character set.
+    std::string TextoDoBanco(std::string_view utf8) const;
 
     // Runs a statement without result rows (DDL or DML) in the current transaction.
     void Executa(const std::string& sql);
@@ -32,6 +36,7 @@ private:
 
     fb::TAnexo FAnexo;
     fb::TTransacao FTransacao;
+    bool FBytesWin1252 = false;
 };
 
 // An INSERT (or any statement with parameters and no rows) prepared once; values are given in

@@ -5,10 +5,12 @@
 
 namespace {
 
-fb::IStatement* Prepara(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto)
+fb::IStatement* Prepara(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto,
+                        TLeituraTexto leitura)
 {
     fb::TStatus status;
-    return anexo->prepare(status.get(), transacao, 0, sql.c_str(), dialeto, fb::IStatement::PREPARE_PREFETCH_METADATA);
+    const std::string texto = DaUtf8(sql, leitura);
+    return anexo->prepare(status.get(), transacao, 0, texto.c_str(), dialeto, fb::IStatement::PREPARE_PREFETCH_METADATA);
 }
 
 fb::Ptr<fb::IMessageMetadata> MetadadosDeEntrada(fb::IStatement* comando)
@@ -80,10 +82,12 @@ std::string LeBlob(fb::IAttachment* anexo, fb::ITransaction* transacao, ISC_QUAD
 
 } // namespace
 
-TComandoPreparado::TComandoPreparado(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto)
-    : FComando(Prepara(anexo, transacao, sql, dialeto))
+TComandoPreparado::TComandoPreparado(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto,
+                                     TLeituraTexto leitura)
+    : FComando(Prepara(anexo, transacao, sql, dialeto, leitura))
     , FEntrada(MetadadosDeEntrada(FComando.get()).get())
     , FSaida(MetadadosDeSaida(FComando.get()).get())
+    , FLeitura(leitura)
 {
 }
 
@@ -148,9 +152,18 @@ void TComandoPreparado::LeLinha(fb::IAttachment* anexo, fb::ITransaction* transa
             else if (campo.Tipo == SQL_BLOB) {
                 ISC_QUAD id;
                 std::memcpy(&id, FSaida.Buffer() + campo.Posicao, sizeof id);
-                coluna.Textos.push_back(LeBlob(anexo, transacao, id));
-            } else
-                coluna.Textos.emplace_back(FSaida.Texto(i));
+                coluna.Textos.push_back(ParaUtf8(LeBlob(anexo, transacao, id), FLeitura));
+            } else {
+                // A CHAR column comes padded with blanks, the same code in a VARCHAR not: the value is
+                // the text without them (a query pads the columns it declares fixed-width).
+                std::string_view texto = FSaida.Texto(i);
+                while (!texto.empty() && texto.back() == ' ')
+                    texto.remove_suffix(1);
+                if (FLeitura == TLeituraTexto::Utf8)
+                    coluna.Textos.emplace_back(texto);
+                else
+                    coluna.Textos.push_back(ParaUtf8(texto, FLeitura));
+            }
             break;
         case TTipoCampo::Inteiro:
         case TTipoCampo::Decimal:

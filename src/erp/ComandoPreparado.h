@@ -1,6 +1,7 @@
 #pragma once
 // One SQL statement prepared on a connection: executed again with new parameter values as often
 // as needed, each execution fetching all its rows into a memory table.
+#include "ConjuntoCaracteres.h"
 #include "FbCliente.h"
 #include "MensagemFb.h"
 #include "TabelaMemoria.h"
@@ -8,7 +9,9 @@
 
 class TComandoPreparado {
 public:
-    TComandoPreparado(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto);
+    // `leitura`: how the attachment's text becomes UTF-8.
+    TComandoPreparado(fb::IAttachment* anexo, fb::ITransaction* transacao, const std::string& sql, unsigned dialeto,
+                      TLeituraTexto leitura);
 
     unsigned Parametros() const { return static_cast<unsigned>(FEntrada.Campos().size()); }
     // The parameter buffer, typed as the statement declares each parameter.
@@ -28,4 +31,5 @@ private:
     fb::TComando FComando;
     TMensagemFb FEntrada;
     TMensagemFb FSaida;
+    TLeituraTexto FLeitura;
 };

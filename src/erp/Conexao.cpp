@@ -113,31 +113,42 @@ EErroBanco TConexao::SemSenha(const EErroBanco& erro) const
     return EErroBanco(SemSenha(erro.Texto()), SemSenha(erro.Detalhe()), SemSenha(erro.Contexto()), erro.SenhaRecusada());
 }
 
+fb::IAttachment* TConexao::AnexaNaSessao(const std::string& banco, const char* sessao) const
+{
+    fb::TStatus status;
+    fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
+    dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(Params.SQLDialect()));
+    dpb->insertString(status.get(), isc_dpb_lc_ctype, sessao);
+    // The path is UTF-8 text ("/.../São/Cópia.fdb"), not in the system's code page.
+    dpb->insertTag(status.get(), isc_dpb_utf8_filename);
+    if (const auto usuario = Params.UserName(); !usuario.empty())
+        dpb->insertString(status.get(), isc_dpb_user_name, usuario.c_str());
+    if (const auto senha = Params.Password(); !senha.empty())
+        dpb->insertString(status.get(), isc_dpb_password, senha.c_str());
+    if (const auto papel = Params.Role(); !papel.empty())
+        dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
+    if (TempoLimiteConexao > 0)
+        dpb->insertInt(status.get(), isc_dpb_connect_timeout, TempoLimiteConexao);
+    fb::NomesDeArquivoUtf8();
+    fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
+    // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.
+    return provedor->attachDatabase(status.get(), banco.c_str(), dpb->getBufferLength(status.get()),
+                                    dpb->getBuffer(status.get()));
+}
+
 void TConexao::Anexa()
 {
     const std::string banco = Params.Database();
     try {
-        fb::TStatus status;
-        fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
-        dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(Params.SQLDialect()));
-        dpb->insertString(status.get(), isc_dpb_lc_ctype, "UTF8");
-        // The path is UTF-8 text ("/.../São/Cópia.fdb"), not in the system's code page.
-        dpb->insertTag(status.get(), isc_dpb_utf8_filename);
-        if (const auto usuario = Params.UserName(); !usuario.empty())
-            dpb->insertString(status.get(), isc_dpb_user_name, usuario.c_str());
-        if (const auto senha = Params.Password(); !senha.empty())
-            dpb->insertString(status.get(), isc_dpb_password, senha.c_str());
-        if (const auto papel = Params.Role(); !papel.empty())
-            dpb->insertString(status.get(), isc_dpb_sql_role_name, papel.c_str());
-        if (TempoLimiteConexao > 0)
-            dpb->insertInt(status.get(), isc_dpb_connect_timeout, TempoLimiteConexao);
-        fb::NomesDeArquivoUtf8();
-        fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
-        // A plain path opens the embedded engine; "host:path" or "host/port:path" a server.
-        fb::IAttachment* anexo = provedor->attachDatabase(status.get(), banco.c_str(),
-                                                          dpb->getBufferLength(status.get()), dpb->getBuffer(status.get()));
+        fb::TAnexo anexo(AnexaNaSessao(banco, "UTF8"));
+        // The database's character set decides the session: a NONE database is read in the code page
+        // its bytes are in, so the engine never has to convert them.
+        FConjuntoBanco = ::ConjuntoDoBanco(anexo.get());
+        FConjunto = ConjuntoParaLeitura(FConjuntoBanco, Params.Valor("ServerCharSet"));
+        if (FConjunto.Sessao != "UTF8")
+            anexo.reset(AnexaNaSessao(banco, FConjunto.Sessao.c_str()));
         const std::lock_guard trava(FTravaAnexo);
-        FAnexo.reset(anexo);
+        FAnexo = std::move(anexo);
     } catch (const fb::FbException& erro) {
         throw SemSenha(TraduzErroAnexo(erro, banco));
     }
@@ -183,7 +194,8 @@ TComandoPreparado& TConexao::Comando(const std::string& sql)
     auto& comando = FComandos[sql];
     if (!comando) {
         try {
-            comando = std::make_unique<TComandoPreparado>(FAnexo.get(), FTransacao.get(), sql, Params.SQLDialect());
+            comando = std::make_unique<TComandoPreparado>(FAnexo.get(), FTransacao.get(), sql, Params.SQLDialect(),
+                                                          FConjunto.Leitura);
         } catch (...) {
             FComandos.erase(sql);
             throw;

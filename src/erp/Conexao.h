@@ -2,6 +2,7 @@
 // The one connection to the ERP database: opened on the first query, read only, kept open, and
 // holding every statement it has prepared so a reopened query is never parsed again.
 #include "ComandoPreparado.h"
+#include "ConjuntoCaracteres.h"
 #include "ErroBanco.h"
 #include "FbCliente.h"
 #include "LeituraAntecipada.h"
@@ -66,13 +67,20 @@ public:
     // signal watcher of the command-line tool): the running query then fails as cancelled.
     void Interrompe() noexcept;
 
+    // The database's own character set ("UTF8", "NONE"...) and how its text is read; known once connected.
+    const std::string& ConjuntoDoBanco() const { return FConjuntoBanco; }
+    const TConjuntoLeitura& ConjuntoLeitura() const { return FConjunto; }
+
 private:
     void Anexa();
+    fb::IAttachment* AnexaNaSessao(const std::string& banco, const char* sessao) const;
     void IniciaTransacao();
 
     bool FParametrosCarregados = false;
     std::string FArquivoParametros; // the file the parameters were loaded from
-    bool FInstantaneo = false; // one snapshot (NovaLeitura) rather than the settings' isolation
+    bool FInstantaneo = false;
+    std::string FConjuntoBanco;
+    TConjuntoLeitura FConjunto; // one snapshot (NovaLeitura) rather than the settings' isolation
     // Guards FAnexo against Interrompe, which another thread may call.
     mutable std::mutex FTravaAnexo;
     fb::TAnexo FAnexo;

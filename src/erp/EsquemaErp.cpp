@@ -1,6 +1,7 @@
 #include "EsquemaErp.h"
 
 #include "BancoEscrita.h"
+#include "EsquemaVariante.h"
 
 namespace {
 
@@ -39,9 +40,10 @@ std::vector<std::string> ComandosDoScript(std::string_view script)
     return comandos;
 }
 
-void CriaEsquemaErp(TBancoEscrita& banco)
+void CriaEsquemaErp(TBancoEscrita& banco, bool variante)
 {
-    for (const auto& comando : ComandosDoScript(ScriptEsquemaErp()))
+    const std::string script = variante ? EsquemaVariante(ScriptEsquemaErp()) : std::string(ScriptEsquemaErp());
+    for (const auto& comando : ComandosDoScript(script))
         banco.Executa(comando);
     // New tables can be used only after their DDL is committed.
     banco.Confirma();

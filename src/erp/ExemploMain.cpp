@@ -1,6 +1,6 @@
 // zelvar-erp-exemplo: creates the sample ERP database of one month with the embedded engine.
 //   zelvar-erp-exemplo --saida FILE.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5] [--semente S]
-//                      [--com-erros]
+//                      [--com-erros] [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]
 #include "GeradorExemplo.h"
 #include <chrono>
 #include <exception>
@@ -13,8 +13,14 @@ namespace {
 const char* const Ajuda =
     "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
     " [--semente S] [--com-erros]\n"
+    "                          [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]\n"
     "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
     "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n"
+    "  --variante-tipos: cada coluna com outro tipo da mesma família, como outra instalação do ERP\n"
+    "                    pode tê-la (DATE no lugar de TIMESTAMP, DOUBLE PRECISION ou DECIMAL no de\n"
+    "                    NUMERIC, CHAR no de VARCHAR e vice-versa, códigos de situação numéricos)\n"
+    "  --conjunto: conjunto de caracteres padrão do banco (padrão UTF8); NONE grava os textos em\n"
+    "              Windows-1252, como o programa do ERP no Windows\n"
     "Exemplo: zelvar-erp-exemplo --saida erp.fdb --ano 2024 --mes 3 --tamanho 100\n";
 
 int Uso()
@@ -36,8 +42,8 @@ int main(int argc, char** argv)
     try {
         for (int i = 1; i < argc; i += 2) {
             const std::string opcao = argv[i];
-            if (opcao == "--com-erros") {
-                opcoes.ComErros = true;
+            if (opcao == "--com-erros" || opcao == "--variante-tipos") {
+                (opcao == "--com-erros" ? opcoes.ComErros : opcoes.VarianteTipos) = true;
                 --i;
                 continue;
             }
@@ -50,12 +56,15 @@ int main(int argc, char** argv)
             else if (opcao == "--tamanho") opcoes.Tamanho = std::stoi(valor);
             else if (opcao == "--itens") opcoes.ItensPorDocumento = std::stoi(valor);
             else if (opcao == "--semente") opcoes.Semente = std::stoull(valor);
+            else if (opcao == "--conjunto") opcoes.Conjunto = valor;
             else return Uso();
         }
     } catch (const std::exception&) {
         return Uso();
     }
-    if (opcoes.Arquivo.empty() || opcoes.Mes < 1 || opcoes.Mes > 12 || opcoes.Tamanho < 1 || opcoes.ItensPorDocumento < 1)
+    if (opcoes.Arquivo.empty() || opcoes.Mes < 1 || opcoes.Mes > 12 || opcoes.Tamanho < 1 || opcoes.ItensPorDocumento < 1 ||
+        (opcoes.Conjunto != "UTF8" && opcoes.Conjunto != "WIN1252" && opcoes.Conjunto != "ISO8859_1" &&
+         opcoes.Conjunto != "NONE"))
         return Uso();
     if (std::filesystem::exists(opcoes.Arquivo)) {
         std::cerr << "O arquivo " << opcoes.Arquivo << " já existe\n";

@@ -16,6 +16,12 @@ struct TOpcoesExemplo {
     // Data a correctly invoicing company would not hold (ST values on CST 060 exits, NFC-e to other
     // states, CST 000 at rate 0), to exercise the program's error paths.
     bool ComErros = false;
+    // The columns typed otherwise within their family (DATE for TIMESTAMP, DOUBLE PRECISION for
+    // NUMERIC, CHAR for VARCHAR, numbers for status codes), as another installation may have them.
+    bool VarianteTipos = false;
+    // The database's default character set: UTF8, WIN1252, ISO8859_1 or NONE (text kept as
+    // Windows-1252 bytes, as the ERP's Windows program writes it).
+    std::string Conjunto = "UTF8";
 };
 
 struct TResumoExemplo {

@@ -117,14 +117,14 @@ struct TEntradaGerada {
 class TGerador {
 public:
     explicit TGerador(const TOpcoesExemplo& opcoes)
-        : FOpcoes(opcoes), FSorteio(opcoes.Semente), FBanco(TBancoEscrita::Cria(opcoes.Arquivo))
+        : FOpcoes(opcoes), FSorteio(opcoes.Semente), FBanco(TBancoEscrita::Cria(opcoes.Arquivo, opcoes.Conjunto))
         , FInicio(TDate::Encode(opcoes.Ano, opcoes.Mes, 1)), FDias(DaysInMonth(opcoes.Ano, opcoes.Mes))
     {
     }
 
     TResumoExemplo Gera()
     {
-        CriaEsquemaErp(FBanco);
+        CriaEsquemaErp(FBanco, FOpcoes.VarianteTipos);
         Localidades();
         Tabelas();
         Empresa();

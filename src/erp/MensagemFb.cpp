@@ -153,6 +153,16 @@ void TMensagemFb::DefineTexto(unsigned i, std::string_view valor)
         std::memset(destino, ' ', c.Tamanho);
         std::memcpy(destino, valor.data(), valor.size());
         MarcaPresente(i);
+    } else if (c.Tipo == SQL_SHORT || c.Tipo == SQL_LONG || c.Tipo == SQL_INT64 || c.Tipo == SQL_DOUBLE ||
+               c.Tipo == SQL_FLOAT) {
+        // A code kept as a number: its digits; no digits at all is no value.
+        std::string_view digitos = valor;
+        while (!digitos.empty() && digitos.back() == ' ')
+            digitos.remove_suffix(1);
+        if (digitos.empty())
+            DefineNulo(i);
+        else
+            DefineMoeda(i, Currency::FromString(digitos));
     } else {
         throw std::invalid_argument("Parâmetro " + std::to_string(i) + " não aceita texto");
     }

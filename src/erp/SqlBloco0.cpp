@@ -19,8 +19,8 @@ where e.ent_idclasse = 'LIC'
 
 const std::string_view Registro0005 = R"sql(
 select e.ent_apelido as NOME_FANTASIA, en.ente_cep as CEP, en.ente_end as ENDERECO, en.ente_no as NUMERO,
-       en.ente_compl as COMPLEMENTO, en.ente_bai as BAIRRO, en.ente_tel1ddd || en.ente_tel1 as TELEFONE,
-       en.ente_tel3ddd || en.ente_tel3 as FAX, e.ent_email as EMAIL
+       en.ente_compl as COMPLEMENTO, en.ente_bai as BAIRRO, trim(en.ente_tel1ddd) || trim(en.ente_tel1) as TELEFONE,
+       trim(en.ente_tel3ddd) || trim(en.ente_tel3) as FAX, e.ent_email as EMAIL
 from ent e
 inner join ent_end en on (e.ent_id = en.ente_fkent_id) and (cast( en.ente_tipo as integer) = 1)
 where e.ent_idclasse = 'LIC'
@@ -29,7 +29,7 @@ where e.ent_idclasse = 'LIC'
 const std::string_view Registro0100 = R"sql(
 select ec.ctd_nome as NOME, ec.ctd_cnpjcpf as CPF, ec.ctd_crc as CRC, ec.ctd_contab_cnpjcpf as CNPJ,
        ec.ctd_cep as CEP, ec.ctd_end as ENDERECO, ec.ctd_no as NUMERO, ec.ctd_compl as COMPLEMENTO,
-       ec.ctd_bai as BAIRRO, ec.ctd_tel1ddd || ec.ctd_tel1 as TELEFONE, ec.ctd_tel3ddd || ec.ctd_tel3 as FAX,
+       ec.ctd_bai as BAIRRO, trim(ec.ctd_tel1ddd) || trim(ec.ctd_tel1) as TELEFONE, trim(ec.ctd_tel3ddd) || trim(ec.ctd_tel3) as FAX,
        ec.ctd_email as EMAIL, ec.ctd_fkcid_id as COD_MUN
 from ent_contador ec
 )sql";
@@ -278,7 +278,7 @@ order by 1, cfop.nat_id
 // The period's entries with a message lead ("+ 0" keeps the optimizer from starting at the
 // documents), so the documents' conditions are tested on those alone.
 const std::string Registro0450 = Documentos(true, false) + R"sql(
-select ne.nfe_nf || ne.nfe_id as COD_INFORMACAO, substring(ne.nfe_msg_nf01 from 1 for 255) as TXT
+select trim(ne.nfe_nf) || ne.nfe_id as COD_INFORMACAO, substring(ne.nfe_msg_nf01 from 1 for 255) as TXT
 from ENTRADAS D
 inner join emp_entrada ne on D.COD = ne.nfe_id + 0
 where cast(ne.nfe_dtmovimento as date) between ? and ?

@@ -18,7 +18,7 @@ order by e.ent_id
 const std::string_view Registro0100 = R"sql(
 select first 1 ec.ctd_nome as NOME, ec.ctd_cnpjcpf as CPF, ec.ctd_crc as CRC, ec.ctd_contab_cnpjcpf as CNPJ,
        ec.ctd_cep as CEP, ec.ctd_end as ENDERECO, ec.ctd_no as NUMERO, ec.ctd_compl as COMPLEMENTO,
-       ec.ctd_bai as BAIRRO, ec.ctd_tel1ddd || ec.ctd_tel1 as TELEFONE, ec.ctd_tel3ddd || ec.ctd_tel3 as FAX,
+       ec.ctd_bai as BAIRRO, trim(ec.ctd_tel1ddd) || trim(ec.ctd_tel1) as TELEFONE, trim(ec.ctd_tel3ddd) || trim(ec.ctd_tel3) as FAX,
        ec.ctd_email as EMAIL, ec.ctd_fkcid_id as COD_MUN
 from ent_contador ec
 order by ec.ctd_id

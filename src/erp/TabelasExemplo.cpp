@@ -40,13 +40,13 @@ const std::vector<const char*>& SobrenomesExemplo()
 {
     static const std::vector<const char*> nomes{"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA",
                                                 "ALVES", "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO",
-                                                "MARTINS", "CARVALHO", "ARAUJO", "MELO", "BARBOSA", "ROCHA"};
+                                                "MARTINS", "CARVALHO", "ARAÚJO", "MELO", "BARBOSA", "ROCHA"};
     return nomes;
 }
 
 const std::vector<const char*>& PrenomesExemplo()
 {
-    static const std::vector<const char*> nomes{"JOSE", "MARIA", "ANA", "JOAO", "ANTONIO", "FRANCISCA",
+    static const std::vector<const char*> nomes{"JOSÉ", "MARIA", "ANA", "JOÃO", "ANTÔNIO", "FRANCISCA",
                                                 "CARLOS", "PAULO", "LUCAS", "JULIANA", "MARCOS", "PATRICIA"};
     return nomes;
 }
@@ -55,15 +55,15 @@ const std::vector<const char*>& LogradourosExemplo()
 {
     static const std::vector<const char*> ruas{"RUA DAS FLORES", "AVENIDA PAULISTA", "RUA XV DE NOVEMBRO",
                                                "AVENIDA BRASIL", "RUA DOM PEDRO II", "RUA SETE DE SETEMBRO",
-                                               "AVENIDA DAS NACOES", "RUA SAO BENTO", "ESTRADA VELHA",
-                                               "RUA JOAO PESSOA"};
+                                               "AVENIDA DAS NAÇÕES", "RUA SÃO BENTO", "ESTRADA VELHA",
+                                               "RUA JOÃO PESSOA"};
     return ruas;
 }
 
 const std::vector<const char*>& BairrosExemplo()
 {
     static const std::vector<const char*> bairros{"CENTRO", "JARDIM AMERICA", "VILA NOVA", "BELA VISTA",
-                                                  "DISTRITO INDUSTRIAL", "SANTA CECILIA", "MOOCA", "LAPA"};
+                                                  "DISTRITO INDUSTRIAL", "SANTA CECÍLIA", "MOOCA", "LAPA"};
     return bairros;
 }
 
@@ -71,14 +71,14 @@ const std::vector<TMercadoriaExemplo>& MercadoriasExemplo()
 {
     static const std::vector<TMercadoriaExemplo> mercadorias{
         {"ARROZ BRANCO TIPO 1", "10063021", "", "KG"},
-        {"FEIJAO CARIOCA", "07133319", "", "KG"},
+        {"FEIJÃO CARIOCA", "07133319", "", "KG"},
         {"REFRIGERANTE COLA 2L", "22021000", "0300700", "UN"},
         {"AGUA MINERAL 500ML", "22011000", "0300100", "UN"},
         {"PARAFUSO SEXTAVADO 8MM", "73181500", "1008100", "PC"},
         {"CABO FLEXIVEL 2,5MM", "85444200", "1201300", "MT"},
-        {"SABAO EM BARRA", "34011190", "", "UN"},
+        {"SABÃO EM BARRA", "34011190", "", "UN"},
         {"PAPEL SULFITE A4", "48025610", "", "CX"},
-        {"CAMISETA ALGODAO", "61091000", "", "UN"},
+        {"CAMISETA ALGODÃO", "61091000", "", "UN"},
         {"CADEIRA ESCRITORIO", "94013000", "", "UN"},
         {"OLEO DE SOJA 900ML", "15079011", "", "UN"},
         {"TINTA ACRILICA 18L", "32091010", "2400400", "LT"},

@@ -48,3 +48,34 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_Registro1900_CadCds(Consulta(dm, "Cont_Registro1900_CadCds", SqlContribuicoesF::Registro1900()))
 {
 }
+
+std::vector<const TConsulta*> TDm_SpedContribuicoes::Consultas() const
+{
+    return {&Cont_Registro0000_CadCds,
+            &Cont_Registro0100_CadCds,
+            &Cont_Registro0150_CadCds,
+            &Cont_Registro0190_CadCds,
+            &Cont_Registro0200_CadCds,
+            &Cont_Registro0400_CadCds,
+            &Cont_Registro0500_CadCds,
+            &Cont_ContaNatureza_CadCds,
+            &Cont_RegistroC100E_CadCds,
+            &Cont_QuantidadeC100E_CadCds,
+            &Cont_RegistroC120_CadCds,
+            &Cont_RegistroC170E_CadCds,
+            &Cont_RegistroC100S_CadCds,
+            &Cont_RegistroC170S_CadCds,
+            &Cont_RegistroC175_CadCds,
+            &Cont_RegistroC180_CadCds,
+            &Cont_RegistroC181_CadCds,
+            &Cont_RegistroC185_CadCds,
+            &Cont_DocumentosSemItens_CadCds,
+            &Cont_EntradasBalanco_CadCds,
+            &Cont_DocumentosDoPeriodo_CadCds,
+            &Cont_SaidasSemAutorizacao_CadCds,
+            &RegistroD100_CadCds,
+            &RegistroD101_105_CadCds,
+            &Cont_ConhecimentosForaDoD100_CadCds,
+            &Cont_RegistroF550_CadCds,
+            &Cont_Registro1900_CadCds};
+}

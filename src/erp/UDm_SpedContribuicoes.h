@@ -10,6 +10,9 @@ public:
     TDm_SpedContribuicoes(const TDm_SpedContribuicoes&) = delete;
     TDm_SpedContribuicoes& operator=(const TDm_SpedContribuicoes&) = delete;
 
+    // Every statement of the run, for what must hold of the whole (the columns it needs).
+    std::vector<const TConsulta*> Consultas() const;
+
     TConexao& Conexao;
 
     // Block 0: the company and the accountant (no parameters), a participant and an item by code,

@@ -65,3 +65,43 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , DocumentosDoPeriodo_CadCds(Consulta(dm, "DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
 {
 }
+
+std::vector<const TConsulta*> TDm_SpedFiscal::Consultas() const
+{
+    return {&Registro0000_CadCds,
+            &Registro0005_CadCds,
+            &Registro0100_CadCds,
+            &Registro0150_CadCds,
+            &Registro0190_CadCds,
+            &Registro0200_CadCds,
+            &Registro0200Estoque_CadCds,
+            &Registro0200Inv_CadCds,
+            &Registro0220_CadCds,
+            &Registro0400_CadCds,
+            &Registro0450_CadCds,
+            &Registro0450S_CadCds,
+            &RegistroC100E_CadCds,
+            &RegistroC100S_CadCds,
+            &RegistroC110_CadCds,
+            &RegistroC110Saida_CadCds,
+            &RegistroC113_CadCds,
+            &RegistroC113Saida_CadCds,
+            &RegistroC120_CadCds,
+            &RegistroC170E_CadCds,
+            &RegistroC170S_CadCds,
+            &RegistroC190E_CadCds,
+            &RegistroC190S_CadCds,
+            &ContaNatureza_CadCds,
+            &ContaItemPdv_CadCds,
+            &ContaItemPdvLx_CadCds,
+            &RegistroD100_CadCds,
+            &RegistroD190_CadCds,
+            &RegistroH010_CadCds,
+            &RegistroK200_CadCds,
+            &Registro1400E_CadCds,
+            &Registro1400S_CadCds,
+            &Registro1601_CadCds,
+            &DocumentosSemItens_CadCds,
+            &SaidasSemAutorizacao_CadCds,
+            &DocumentosDoPeriodo_CadCds};
+}

@@ -10,6 +10,9 @@ public:
     TDm_SpedFiscal(const TDm_SpedFiscal&) = delete;
     TDm_SpedFiscal& operator=(const TDm_SpedFiscal&) = delete;
 
+    // Every statement of the run, for what must hold of the whole (the columns it needs).
+    std::vector<const TConsulta*> Consultas() const;
+
     // The connection module (where its settings file is) and the connection every query below reads through.
     TDm& Dm;
     TConexao& Conexao;

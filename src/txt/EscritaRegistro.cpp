@@ -253,6 +253,25 @@ std::string Descricao(const TSPED::TDocumentoAtual& documento, std::string_view 
 }
 } // namespace
 
+namespace {
+
+// The file is Windows-1252: a character it cannot hold is written "?", and the user is told where.
+void AvisaForaDoCp1252(const TSPED& b, std::string_view reg, const TCampoLayout& c, std::string_view texto,
+                       const TSPED::TDocumentoAtual& documento, const TLinhaRegistro& linha)
+{
+    const bool ascii = std::ranges::all_of(texto, [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (ascii)
+        return;
+    if (const auto fora = ForaDoCp1252(texto))
+        b.Check(false, "(" + std::string(reg.substr(0, 1)) + "-" + std::string(reg) + ") " +
+                           Descricao(documento, reg, linha) + ": o campo " + std::string(c.Nome) + " (\"" +
+                           std::string(texto) + "\") tem o caractere \"" + *fora +
+                           "\", que o arquivo (Windows-1252) não comporta: foi gravado \"?\" no lugar dele. "
+                           "Corrija o texto no ERP se o validador o recusar.");
+}
+
+} // namespace
+
 bool TextoCortavel(const TCampoLayout& c)
 {
     if (c.Tipo != 'C' || c.Fixo || c.Formato == fmCodigo)
@@ -271,6 +290,7 @@ void AjustaTextos(TSPED& b, std::string_view reg, TLinhaRegistro& linha, const T
         if (b.TrimString())
             v.Texto = TrimBrancos(v.Texto);
         const TCampoLayout& c = *v.Layout;
+        AvisaForaDoCp1252(b, reg, c, v.Texto, documento, linha);
         // Bytes are never fewer than characters: only a long text needs counting.
         if (c.Tamanho <= 0 || v.Texto.size() <= static_cast<size_t>(c.Tamanho))
             continue;

@@ -113,3 +113,27 @@ std::string Cp1252ToUtf8(std::string_view s)
     }
     return out;
 }
+
+std::string Latin1ToUtf8(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (unsigned char c : s)
+        AppendUtf8(out, c);
+    return out;
+}
+
+std::optional<std::string> ForaDoCp1252(std::string_view utf8)
+{
+    for (size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t inicio = i;
+        const auto cp = ProximoCaractere(utf8, i);
+        if (!cp || (*cp >= 0x80 && CodePointToCp1252(*cp) == '?'))
+            return std::string(utf8.substr(inicio, i - inicio));
+    }
+    return std::nullopt;
+}

@@ -14,3 +14,7 @@ std::string_view Utf8Left(std::string_view s, size_t n);
 void AppendCp1252(std::string& out, std::string_view utf8);
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// ISO-8859-1: every byte is the character of the same number.
+std::string Latin1ToUtf8(std::string_view latin1);
+// The first character Windows-1252 cannot hold (or broken sequence), nullopt when every one fits.
+std::optional<std::string> ForaDoCp1252(std::string_view utf8);

@@ -13,19 +13,17 @@ public:
     // comErros: the sample with the data a correctly invoicing company would not hold; tamanho: its
     // entry invoices (three exits each).
     explicit TBaseExemplo(const std::string& nome, bool comErros = false, int tamanho = 6)
+        : TBaseExemplo(nome, Opcoes(comErros, tamanho))
+    {
+    }
+    // Any sample: the month, the seed, the schema's typing and character set of the caller's choice.
+    TBaseExemplo(const std::string& nome, TOpcoesExemplo o)
     {
         FPasta = std::filesystem::temp_directory_path() /
                  ("zelvar_app_" + std::to_string(::getpid()) + "_" + nome);
         std::filesystem::remove_all(FPasta);
         std::filesystem::create_directories(FPasta);
-        TOpcoesExemplo o;
         o.Arquivo = Banco();
-        o.Ano = 2024;
-        o.Mes = 3;
-        o.Tamanho = tamanho;
-        o.ItensPorDocumento = 3;
-        o.Semente = 7;
-        o.ComErros = comErros;
         GeraBancoExemplo(o);
         EscreveArquivoConexoes(Pasta(), Banco(), "SYSDBA", "masterkey");
     }
@@ -41,6 +39,19 @@ public:
         for (const auto& c : comandos)
             b.Executa(c);
         b.Fecha();
+    }
+
+    // The options of the tests' usual sample: March 2024, three items per document, seed 7.
+    static TOpcoesExemplo Opcoes(bool comErros = false, int tamanho = 6)
+    {
+        TOpcoesExemplo o;
+        o.Ano = 2024;
+        o.Mes = 3;
+        o.Tamanho = tamanho;
+        o.ItensPorDocumento = 3;
+        o.Semente = 7;
+        o.ComErros = comErros;
+        return o;
     }
 
 private:

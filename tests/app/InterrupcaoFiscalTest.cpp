@@ -141,7 +141,8 @@ TEST(InterrupcaoFiscal, AnOutputFolderThatCannotBeWrittenStopsTheRunBeforeAnyQue
     EXPECT_TRUE(e.progresso.etapas.empty());
 }
 
-TEST(InterrupcaoFiscal, ADatabaseErrorNamesWhatWasBeingRead)
+// A column this installation lacks is named, with the register that needs it, before anything is read.
+TEST(InterrupcaoFiscal, AMissingColumnIsNamedWithWhatNeedsItBeforeReading)
 {
     TBaseExemplo base("coluna");
     base.Altera({"alter table pais drop pais_codigo_internacional"});
@@ -150,12 +151,9 @@ TEST(InterrupcaoFiscal, ADatabaseErrorNamesWhatWasBeingRead)
         e.Executa();
         FAIL() << "the run should fail";
     } catch (const EErroBanco& erro) {
-        EXPECT_EQ(erro.Mensagem().rfind("Erro ao ler os participantes (registro 0150): O banco de dados não tem uma "
-                                        "coluna que o programa lê",
-                                        0),
-                  0u)
-            << erro.Mensagem();
-        EXPECT_NE(erro.Detalhe().find("PAIS_CODIGO_INTERNACIONAL"), std::string::npos) << erro.Detalhe();
+        EXPECT_EQ(erro.Mensagem(), "A coluna PAIS.PAIS_CODIGO_INTERNACIONAL não existe no banco: necessária para "
+                                   "registro 0150 (consulta Registro0150_CadCds). Verifique a versão do "
+                                   "ZelvarEmpresarial.");
     }
     EXPECT_EQ(ArquivosTxt(base), 0);
 }

@@ -177,3 +177,40 @@ TEST(LinhaComando, ContributionsFileInTheFolderOfItsKindWithThePathOnStdout)
     EXPECT_EQ(nao.Codigo, 3) << nao.Err;
     EXPECT_FALSE(std::filesystem::exists(base.Pasta() + "/ZelvarSpedContribuicoes (01.03.2024 - 31.03.2024).txt"));
 }
+
+// What a support call asks first; a column the installation lacks is named with what needs it, and
+// no run then reads anything or writes a file.
+TEST(LinhaComando, BancoTellsServerCompanyColumnsAndMonthsAndNamesAMissingColumn)
+{
+    TBaseExemplo base("cli_banco");
+    const std::string config = " --config '" + base.Pasta() + "/dbxconnections.ini'";
+    const TSaida s = Executa(Cli() + " banco" + config, base.Pasta());
+    EXPECT_EQ(s.Codigo, 0) << s.Out << s.Err;
+    for (const char* esperado : {"Servidor: local", "Versão do Firebird: 3.", "Estrutura do banco (ODS): ",
+                                 "Conjunto de caracteres do banco: UTF8", "Empresa: ZELVAR COMERCIO DE MERCADORIAS LTDA, "
+                                 "CNPJ 12.345.678/0001-95, UF SP",
+                                 "EFD ICMS/IPI: o banco tem todas", "EFD Contribuições: o banco tem todas",
+                                 "entradas     NF-e    NFC-e     CT-e"})
+        EXPECT_NE(s.Out.find(esperado), std::string::npos) << esperado << "\n" << s.Out;
+    EXPECT_EQ(Linhas(s.Out), 8u + 13u + 1u) << s.Out;
+
+    base.Altera({"ALTER TABLE EMP_NFS DROP NFS_VL_ABAT_NT", "DROP INDEX IX_CTE_DTEMISSAO",
+                 "ALTER TABLE EMP_CTE DROP CTE_DTEMISSAO"});
+    const TSaida falta = Executa(Cli() + " banco" + config, base.Pasta());
+    EXPECT_EQ(falta.Codigo, 1) << falta.Out;
+    EXPECT_NE(falta.Out.find("A coluna EMP_NFS.NFS_VL_ABAT_NT não existe no banco: necessária para registro C100"),
+              std::string::npos)
+        << falta.Out;
+    EXPECT_NE(falta.Out.find("A coluna EMP_CTE.CTE_DTEMISSAO não existe no banco"), std::string::npos) << falta.Out;
+    EXPECT_NE(falta.Out.find("Documentos por mês, CT-e: não foi possível ler"), std::string::npos) << falta.Out;
+
+    for (const char* run : {" fiscal", " contribuicoes"}) {
+        const TSaida r = Executa(Cli() + run + " --inicio 01/03/2024 --fim 31/03/2024 --sim --saida '" + base.Pasta() +
+                                     "'" + config,
+                                 base.Pasta());
+        EXPECT_EQ(r.Codigo, 1) << run << r.Err;
+        EXPECT_NE(r.Err.find("A coluna EMP_NFS.NFS_VL_ABAT_NT não existe no banco"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Err.find("SQL error"), std::string::npos) << r.Err;
+        EXPECT_EQ(r.Out, "") << run;
+    }
+}

@@ -29,9 +29,9 @@ protected:
         dm = std::make_unique<TDm>(pasta.Caminho());
     }
 
-    std::unique_ptr<TConsulta> Abre(const std::string& sql)
+    std::unique_ptr<TConsulta> Abre(const std::string& sql, std::vector<TLarguraFixa> larguras = {})
     {
-        auto consulta = std::make_unique<TConsulta>(dm->MyDB, "Tipos_CadCds", sql);
+        auto consulta = std::make_unique<TConsulta>(dm->MyDB, "Tipos_CadCds", sql, std::move(larguras));
         consulta->Open();
         return consulta;
     }
@@ -43,9 +43,9 @@ protected:
 
 TEST_F(ConsultaTest, LeituraTipadaDeUmaLinhaCompleta)
 {
-    auto q = Abre("select * from tipos where id = 1");
+    auto q = Abre("select * from tipos where id = 1", {{"STATUS", 3}});
     ASSERT_EQ(q->RecordCount(), 1);
-    EXPECT_EQ(q->FieldByName("status").AsString(), "0  ") << "CHAR(3) keeps exactly three characters";
+    EXPECT_EQ(q->FieldByName("status").AsString(), "0  ") << "declared three wide, it keeps exactly three characters";
     EXPECT_EQ(q->FieldByName("NOME").AsString(), "Ação Ltda");
     EXPECT_EQ(q->FieldByName("VALOR").AsCurrency(), Currency::FromRaw(999999999999999999));
     EXPECT_EQ(q->FieldByName("VALOR2").AsCurrency(), Currency::FromRaw(123400));
@@ -60,6 +60,19 @@ TEST_F(ConsultaTest, LeituraTipadaDeUmaLinhaCompleta)
     EXPECT_FALSE(q->FieldByName("VALOR").IsNull());
     ASSERT_EQ(q->FieldCount(), 10);
     EXPECT_EQ(q->Fields(1).FieldName(), "STATUS");
+}
+
+// The width is the query's, not the column's: another installation may keep the same code in a
+// VARCHAR, or in a CHAR of another width, and the program must read the same value.
+TEST_F(ConsultaTest, LarguraFixaEDaConsultaNaoDoTipoDaColuna)
+{
+    for (const char* coluna : {"status", "cast(status as varchar(3))", "cast(status as char(10))"}) {
+        SCOPED_TRACE(coluna);
+        auto fixo = Abre(std::string("select ") + coluna + " as status from tipos where id = 1", {{"STATUS", 3}});
+        EXPECT_EQ(fixo->FieldByName("STATUS").AsString(), "0  ");
+        auto livre = Abre(std::string("select ") + coluna + " as status from tipos where id = 1");
+        EXPECT_EQ(livre->FieldByName("STATUS").AsString(), "0");
+    }
 }
 
 TEST_F(ConsultaTest, NulosLidosComoTextoVazioOuZero)
@@ -197,8 +210,9 @@ TEST_F(ConsultaTest, LeituraEmArquivoDevolveAsLinhasComoAbertaEmMemoria)
             for (int c = 0; c < q.FieldCount(); ++c) {
                 SCOPED_TRACE(q.Fields(c).FieldName());
                 EXPECT_EQ(q.Fields(c).IsNull(), memoria->Fields(c).IsNull());
-                const std::string esperado = c == 1 && !memoria->Fields(c).IsNull() ? memoria->Fields(c).AsString() + " "
-                                                                                  : memoria->Fields(c).AsString();
+                std::string esperado = memoria->Fields(c).AsString();
+                if (c == 1 && !memoria->Fields(c).IsNull())
+                    esperado.resize(4, ' ');
                 EXPECT_EQ(q.Fields(c).AsString(), esperado);
             }
         }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ClienteFirebird.h"
+#include "DiagnosticoBanco.h"
 #include "GeracaoContribuicoes.h"
 #include "GeracaoFiscal.h"
 #include "GruposAchados.h"
@@ -29,6 +30,7 @@ namespace {
 const char* const Ajuda =
     "Uso: zelvar-sped-cli fiscal --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
     "     zelvar-sped-cli contribuicoes --inicio dd/mm/aaaa --fim dd/mm/aaaa [opções]\n"
+    "     zelvar-sped-cli banco [--config ARQUIVO]\n"
     "\n"
     "Gera o arquivo da EFD ICMS/IPI a partir do banco do ZelvarEmpresarial e o valida contra\n"
     "as regras do validador: cada problema sai na saída de erros (\"Validação: ...\").\n"
@@ -69,6 +71,11 @@ const char* const Ajuda =
     "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --sim\n"
     "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --indicador 1 --sim\n"
     "  zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 1 --sim\n"
+    "\n"
+    "banco: mostra o servidor e sua versão, a estrutura (ODS) e o conjunto de caracteres do banco, a\n"
+    "empresa, se cada tabela e coluna que as gerações leem existe com um tipo utilizável e quantos\n"
+    "documentos cada um dos últimos 13 meses tem; sai com 0 quando as duas gerações podem ler o banco,\n"
+    "1 quando não.\n"
     "\n"
     "Saída: 0 arquivo gravado e válido (pode haver avisos; o caminho vai para a saída padrão);\n"
     "1 erro (período inválido, banco, arquivo); 2 uso incorreto; 3 arquivo não gerado (resposta Não,\n"
@@ -134,6 +141,24 @@ void RemoveTemporarios(const std::string& pasta)
 {
     std::fprintf(stderr, "Erro: %s\n", mensagem.c_str());
     std::exit(1);
+}
+
+// Today (UTC is close enough for the months counted).
+TDate Hoje()
+{
+    const std::chrono::year_month_day d{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
+    return TDate::Encode(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                         static_cast<int>(static_cast<unsigned>(d.day())));
+}
+
+// The settings file given with --config, or the one beside the program.
+void UsaConfiguracao(TDm& dm, const std::string& config)
+{
+    if (config.empty())
+        return;
+    if (!std::filesystem::exists(CaminhoUtf8(config)))
+        Falha("arquivo de conexão não encontrado: " + config);
+    dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
 }
 
 // A command line the tool cannot run: one line saying what is wrong, exit 2.
@@ -215,11 +240,7 @@ int Contribuicoes(const std::vector<std::string>& args, TSinaisEncerramento& sin
         CarregaTabelasReferencia();
         TDm dm;
         const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
-        if (!config.empty()) {
-            if (!std::filesystem::exists(config))
-                Falha("arquivo de conexão não encontrado: " + config);
-            dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
-        }
+        UsaConfiguracao(dm, config);
         TDm_SpedContribuicoes consultas(dm);
         epc::TSPEDPisCofins sped;
         if (saida.empty())
@@ -254,6 +275,31 @@ int Contribuicoes(const std::vector<std::string>& args, TSinaisEncerramento& sin
         Falha(MensagemDeErro(e));
     }
 }
+int Banco(const std::vector<std::string>& args)
+{
+    std::string config;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--config" && i + 1 < args.size())
+            config = args[++i];
+        else
+            Uso("opção desconhecida de banco: " + args[i]);
+    }
+    try {
+        TDm dm;
+        UsaConfiguracao(dm, config);
+        const TDiagnosticoBanco d = DiagnosticaBanco(dm, Hoje());
+        for (const auto& l : d.Linhas)
+            std::printf("%s\n", l.c_str());
+        std::printf("%s\n", d.Legivel() ? "As duas gerações podem ler este banco."
+                                         : "Alguma geração não pode ler este banco: veja acima.");
+        return d.Legivel() ? 0 : 1;
+    } catch (const fb::EClienteAusente& e) {
+        std::fprintf(stderr, "Erro: %s\n", e.what());
+        return 3;
+    } catch (const std::exception& e) {
+        Falha(MensagemDeErro(e));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -280,8 +326,10 @@ int main(int argc, char** argv)
         Uso("informe o arquivo a gerar: fiscal");
     if (args[0] == "contribuicoes")
         return Contribuicoes(args, sinais);
+    if (args[0] == "banco")
+        return Banco(args);
     if (args[0] != "fiscal")
-        Uso("arquivo desconhecido: " + args[0] + " (use fiscal ou contribuicoes)");
+        Uso("arquivo desconhecido: " + args[0] + " (use fiscal, contribuicoes ou banco)");
     TOpcoesFiscal opcoes;
     std::string saida, config, relatorio;
     bool sim = false;
@@ -331,11 +379,7 @@ int main(int argc, char** argv)
         CarregaTabelasReferencia();
         TDm dm;
         const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
-        if (!config.empty()) {
-            if (!std::filesystem::exists(CaminhoUtf8(config)))
-                Falha("arquivo de conexão não encontrado: " + config);
-            dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
-        }
+        UsaConfiguracao(dm, config);
         TDm_SpedFiscal dmSpedFiscal(dm);
         efd::TSPEDFiscal sped;
         if (saida.empty())
