@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr unsigned Dialeto = 3;
-
 // A database without a character set holds bytes: the session sends them in Windows-1252, as the
 // ERP's own program does.
 const char* ConjuntoDaSessao(std::string_view conjunto)
@@ -15,11 +13,11 @@ const char* ConjuntoDaSessao(std::string_view conjunto)
     return conjunto == "NONE" ? "WIN1252" : "UTF8";
 }
 
-fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(const char* sessao, const std::string* conjuntoNovo)
+fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(const char* sessao, const std::string* conjuntoNovo, unsigned dialeto = 3)
 {
     fb::TStatus status;
     fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
-    dpb->insertInt(status.get(), isc_dpb_sql_dialect, Dialeto);
+    dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(dialeto));
     dpb->insertString(status.get(), isc_dpb_lc_ctype, sessao);
     dpb->insertTag(status.get(), isc_dpb_utf8_filename);
     dpb->insertString(status.get(), isc_dpb_user_name, "SYSDBA");
@@ -44,14 +42,15 @@ auto ComMensagem(const std::string& contexto, Acao acao)
 
 } // namespace
 
-TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo, std::string_view conjunto)
+TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo, std::string_view conjunto, unsigned dialeto)
 {
     TBancoEscrita banco;
     const std::string novo(conjunto);
     banco.FBytesWin1252 = conjunto == "NONE";
+    banco.FDialeto = dialeto;
     ComMensagem("Erro ao criar o banco " + arquivo, [&] {
         fb::TStatus status;
-        auto dpb = ParametrosDeAnexo(ConjuntoDaSessao(conjunto), &novo);
+        auto dpb = ParametrosDeAnexo(ConjuntoDaSessao(conjunto), &novo, dialeto);
         fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         banco.FAnexo.reset(provedor->createDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
@@ -109,7 +108,7 @@ void TBancoEscrita::Executa(const std::string& sql)
     ComMensagem("Erro ao executar \"" + sql.substr(0, 80) + "\"", [&] {
         fb::TStatus status;
         const std::string texto = TextoDoBanco(sql);
-        FAnexo->execute(status.get(), FTransacao.get(), 0, texto.c_str(), Dialeto, nullptr, nullptr, nullptr, nullptr);
+        FAnexo->execute(status.get(), FTransacao.get(), 0, texto.c_str(), FDialeto, nullptr, nullptr, nullptr, nullptr);
         return 0;
     });
 }
@@ -140,7 +139,7 @@ TInsercao::TInsercao(TBancoEscrita& banco, std::string sql) : FBanco(banco), FSQ
 {
     ComMensagem("Erro ao preparar \"" + FSQL.substr(0, 80) + "\"", [&] {
         fb::TStatus status;
-        FComando.reset(banco.Anexo()->prepare(status.get(), banco.Transacao(), 0, FSQL.c_str(), Dialeto,
+        FComando.reset(banco.Anexo()->prepare(status.get(), banco.Transacao(), 0, FSQL.c_str(), banco.FDialeto,
                                               fb::IStatement::PREPARE_PREFETCH_METADATA));
         fb::Ptr<fb::IMessageMetadata> entrada(FComando->getInputMetadata(status.get()));
         FEntrada = std::make_unique<TMensagemFb>(entrada.get());

@@ -14,7 +14,8 @@ class TBancoEscrita {
 public:
     // A new database file whose text is of `conjunto` (UTF8, WIN1252, ISO8859_1 or NONE: text held as
     // the Windows program that owns such a database writes it, in Windows-1252); fails when the file exists.
-    static TBancoEscrita Cria(const std::string& arquivo, std::string_view conjunto = "UTF8");
+    // `dialeto` 1 makes a database of the old dialect (DATE a TIMESTAMP, NUMERIC a DOUBLE PRECISION).
+    static TBancoEscrita Cria(const std::string& arquivo, std::string_view conjunto = "UTF8", unsigned dialeto = 3);
     static TBancoEscrita Abre(const std::string& arquivo);
 
     // Text as this session sends it: UTF-8, or Windows-1252 bytes on a database without a character set.
@@ -37,6 +38,9 @@ private:
     fb::TAnexo FAnexo;
     fb::TTransacao FTransacao;
     bool FBytesWin1252 = false;
+    unsigned FDialeto = 3;
+
+    friend class TInsercao;
 };
 
 // An INSERT (or any statement with parameters and no rows) prepared once; values are given in

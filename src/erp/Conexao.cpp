@@ -1,5 +1,7 @@
 #include "Conexao.h"
 
+#include <algorithm>
+
 #include "ErroFirebird.h"
 
 TConexao::TConexao() = default;
@@ -117,7 +119,7 @@ fb::IAttachment* TConexao::AnexaNaSessao(const std::string& banco, const char* s
 {
     fb::TStatus status;
     fb::Ptr<fb::IXpbBuilder> dpb(fb::Util()->getXpbBuilder(status.get(), fb::IXpbBuilder::DPB, nullptr, 0));
-    dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(Params.SQLDialect()));
+    dpb->insertInt(status.get(), isc_dpb_sql_dialect, static_cast<int>(DialetoDasConsultas));
     dpb->insertString(status.get(), isc_dpb_lc_ctype, sessao);
     // The path is UTF-8 text ("/.../São/Cópia.fdb"), not in the system's code page.
     dpb->insertTag(status.get(), isc_dpb_utf8_filename);
@@ -150,8 +152,21 @@ void TConexao::Anexa()
         const std::lock_guard trava(FTravaAnexo);
         FAnexo = std::move(anexo);
     } catch (const fb::FbException& erro) {
-        throw SemSenha(TraduzErroAnexo(erro, banco));
+        const EErroBanco traduzido = TraduzErroAnexo(erro, banco);
+        if (traduzido.SenhaRecusada() && Params.Password().empty())
+            throw EErroBanco(SemSenhaNoArquivo(), traduzido.Detalhe(), {}, true);
+        throw SemSenha(traduzido);
     }
+}
+
+std::string TConexao::SemSenhaNoArquivo() const
+{
+    const bool temLinha = std::ranges::any_of(Params.Linhas(), [](const auto& l) { return MesmoTextoSemCaixa(l.first, "Password"); });
+    const std::string usuario = Params.UserName().empty() ? std::string("(User_Name também não foi informado)")
+                                                          : Params.UserName();
+    return std::string(temLinha ? "A linha Password do dbxconnections.ini está vazia"
+                                : "O dbxconnections.ini não tem a linha Password na seção [" + ConnectionName + "]") +
+           ", e o banco de dados recusou o usuário " + usuario + " sem senha. Informe a senha em Password=.";
 }
 
 void TConexao::NovaLeitura()
@@ -194,7 +209,7 @@ TComandoPreparado& TConexao::Comando(const std::string& sql)
     auto& comando = FComandos[sql];
     if (!comando) {
         try {
-            comando = std::make_unique<TComandoPreparado>(FAnexo.get(), FTransacao.get(), sql, Params.SQLDialect(),
+            comando = std::make_unique<TComandoPreparado>(FAnexo.get(), FTransacao.get(), sql, DialetoDasConsultas,
                                                           FConjunto.Leitura);
         } catch (...) {
             FComandos.erase(sql);

@@ -14,6 +14,12 @@
 #include <unordered_map>
 #include <vector>
 
+// Every statement of the program is written for dialect 3, whatever SQLDialect the ERP's settings
+// file says: a dialect 1 database is read by a dialect 3 client as well (its DATE is a TIMESTAMP, its
+// NUMERIC a DOUBLE PRECISION, both of which the program reads), and a dialect 1 client would read
+// the statements' own text otherwise.
+constexpr unsigned DialetoDasConsultas = 3;
+
 class TConexao {
 public:
     TConexao();
@@ -74,6 +80,8 @@ public:
 private:
     void Anexa();
     fb::IAttachment* AnexaNaSessao(const std::string& banco, const char* sessao) const;
+    // The refusal of a user the settings gave no password for: which line is missing or empty.
+    std::string SemSenhaNoArquivo() const;
     void IniciaTransacao();
 
     bool FParametrosCarregados = false;

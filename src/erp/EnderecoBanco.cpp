@@ -17,7 +17,9 @@ std::string Apara(const std::string& s)
 TEnderecoBanco TEnderecoBanco::Le(const std::string& banco)
 {
     TEnderecoBanco e;
-    const size_t doisPontos = banco.find(':');
+    // An IPv6 address is written in brackets ("[fe80::1]/3051:C:\DADOS.FDB"): its colons are not the separator.
+    const size_t fimIpv6 = banco.starts_with('[') ? banco.find(']') : std::string::npos;
+    const size_t doisPontos = banco.find(':', fimIpv6 == std::string::npos ? 0 : fimIpv6);
     const bool drive = doisPontos == 1 && std::isalpha(static_cast<unsigned char>(banco[0]));
     if (doisPontos == std::string::npos || doisPontos == 0 || drive) {
         e.Caminho = banco;
@@ -45,7 +47,9 @@ std::string TEnderecoBanco::Texto() const
     const std::string porta = Apara(Porta);
     if (host.empty())
         throw std::invalid_argument("Informe o nome ou endereço do servidor do banco de dados.");
-    if (host.find_first_of(":/\\") != std::string::npos)
+    const bool ipv6 = host.size() > 2 && host.front() == '[' && host.back() == ']' &&
+                      host.find_first_of("[]/\\", 1) == host.size() - 1;
+    if (!ipv6 && host.find_first_of(":/\\") != std::string::npos)
         throw std::invalid_argument("O nome do servidor \"" + host + "\" não pode ter ':', '/' nem '\\'.");
     if (!porta.empty()) {
         const bool digitos = porta.size() <= 5 && std::ranges::all_of(porta, [](unsigned char c) { return std::isdigit(c); });

@@ -1,5 +1,7 @@
 #include "ErroFirebird.h"
 
+#include "EnderecoBanco.h"
+
 #include <cerrno>
 #include <string_view>
 #include <vector>
@@ -128,11 +130,10 @@ std::string Preenche(std::string_view modelo, const std::string& banco)
 
 std::string ServidorDoBanco(const std::string& banco)
 {
-    const size_t doisPontos = banco.find(':');
-    // "C:\..." is a drive, not a server called C.
-    if (doisPontos == std::string::npos || doisPontos < 2)
+    const TEnderecoBanco endereco = TEnderecoBanco::Le(banco);
+    if (!endereco.Servidor)
         return {};
-    return banco.substr(0, doisPontos);
+    return endereco.Porta.empty() ? endereco.Host : endereco.Host + "/" + endereco.Porta;
 }
 
 EErroBanco TraduzErroAnexo(const fb::FbException& erro, const std::string& banco)

@@ -14,6 +14,7 @@ const char* const Ajuda =
     "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
     " [--semente S] [--com-erros]\n"
     "                          [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]\n"
+    "                          [--dialeto 1|3]\n"
     "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
     "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n"
     "  --variante-tipos: cada coluna com outro tipo da mesma família, como outra instalação do ERP\n"
@@ -21,6 +22,7 @@ const char* const Ajuda =
     "                    NUMERIC, CHAR no de VARCHAR e vice-versa, códigos de situação numéricos)\n"
     "  --conjunto: conjunto de caracteres padrão do banco (padrão UTF8); NONE grava os textos em\n"
     "              Windows-1252, como o programa do ERP no Windows\n"
+    "  --dialeto: dialeto SQL do banco (padrão 3); 1 é o dos bancos antigos\n"
     "Exemplo: zelvar-erp-exemplo --saida erp.fdb --ano 2024 --mes 3 --tamanho 100\n";
 
 int Uso()
@@ -57,6 +59,7 @@ int main(int argc, char** argv)
             else if (opcao == "--itens") opcoes.ItensPorDocumento = std::stoi(valor);
             else if (opcao == "--semente") opcoes.Semente = std::stoull(valor);
             else if (opcao == "--conjunto") opcoes.Conjunto = valor;
+            else if (opcao == "--dialeto") opcoes.Dialeto = static_cast<unsigned>(std::stoi(valor));
             else return Uso();
         }
     } catch (const std::exception&) {
@@ -64,7 +67,8 @@ int main(int argc, char** argv)
     }
     if (opcoes.Arquivo.empty() || opcoes.Mes < 1 || opcoes.Mes > 12 || opcoes.Tamanho < 1 || opcoes.ItensPorDocumento < 1 ||
         (opcoes.Conjunto != "UTF8" && opcoes.Conjunto != "WIN1252" && opcoes.Conjunto != "ISO8859_1" &&
-         opcoes.Conjunto != "NONE"))
+         opcoes.Conjunto != "NONE") ||
+        (opcoes.Dialeto != 1 && opcoes.Dialeto != 3))
         return Uso();
     if (std::filesystem::exists(opcoes.Arquivo)) {
         std::cerr << "O arquivo " << opcoes.Arquivo << " já existe\n";

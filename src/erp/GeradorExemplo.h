@@ -22,6 +22,8 @@ struct TOpcoesExemplo {
     // The database's default character set: UTF8, WIN1252, ISO8859_1 or NONE (text kept as
     // Windows-1252 bytes, as the ERP's Windows program writes it).
     std::string Conjunto = "UTF8";
+    // 1: a database of the old SQL dialect (its DATE a TIMESTAMP, its NUMERIC a DOUBLE PRECISION).
+    unsigned Dialeto = 3;
 };
 
 struct TResumoExemplo {

@@ -117,7 +117,7 @@ struct TEntradaGerada {
 class TGerador {
 public:
     explicit TGerador(const TOpcoesExemplo& opcoes)
-        : FOpcoes(opcoes), FSorteio(opcoes.Semente), FBanco(TBancoEscrita::Cria(opcoes.Arquivo, opcoes.Conjunto))
+        : FOpcoes(opcoes), FSorteio(opcoes.Semente), FBanco(TBancoEscrita::Cria(opcoes.Arquivo, opcoes.Conjunto, opcoes.Dialeto))
         , FInicio(TDate::Encode(opcoes.Ano, opcoes.Mes, 1)), FDias(DaysInMonth(opcoes.Ano, opcoes.Mes))
     {
     }

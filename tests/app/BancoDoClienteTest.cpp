@@ -20,6 +20,7 @@ struct TVariante {
     const char* Nome;
     bool Tipos;
     const char* Conjunto;
+    unsigned Dialeto = 3;
 };
 
 // The contributions modes as (incidence, regime, indicator).
@@ -61,11 +62,20 @@ TEST_P(BancoDoCliente, MesmosArquivosEmQualquerTipagemEConjuntoDeCaracteres)
         {"win1252", false, "WIN1252"},
         {"iso8859_1", false, "ISO8859_1"},
         {"none", true, "NONE"},
+        {"dialeto1", false, "UTF8", 1},
     };
     for (const auto& v : variantes) {
         o.VarianteTipos = v.Tipos;
         o.Conjunto = v.Conjunto;
+        o.Dialeto = v.Dialeto;
         const TBaseExemplo outra(std::string("cliente_") + mes.Nome + "_" + v.Nome, o);
+        if (v.Dialeto == 1) {
+            // The ERP's settings then say so too: the program's statements stay dialect 3.
+            const std::string ini = outra.Pasta() + "/dbxconnections.ini";
+            std::string texto = Conteudo(ini);
+            texto.replace(texto.find("SQLDialect=3"), 12, "SQLDialect=1");
+            std::ofstream(ini, std::ios::binary) << texto;
+        }
         const TArquivos obtido = GeraTodos(outra);
         Iguais(esperado.Fiscal, obtido.Fiscal, std::string(v.Nome) + ", EFD ICMS/IPI");
         for (size_t m = 0; m < std::size(Modos); ++m)
@@ -78,6 +88,25 @@ INSTANTIATE_TEST_SUITE_P(Meses, BancoDoCliente,
                          ::testing::Values(TMes{"exemplo", false, 30}, TMes{"erros", true, 30},
                                            TMes{"duzentas", false, 200}),
                          [](const auto& info) { return std::string(info.param.Nome); });
+
+// A letter the file's code page lacks is written "?" as the file's rules say, and the user is told the
+// register and field; accents the file holds are folded as ever.
+TEST(BancoDoClienteTexto, ACharacterTheFileCannotHoldIsToldByRegisterAndField)
+{
+    const TBaseExemplo base("cliente_fora_cp1252");
+    base.Altera({"UPDATE ENT SET ENT_NOME = 'ŁÓDŹ COMÉRCIO LTDA' WHERE ENT_IDCLASSE = 'FOR'"});
+    const Execucao e = Gera(base);
+    const auto participantes = Registros(e, "0150");
+    EXPECT_TRUE(std::ranges::any_of(participantes, [](const std::string& l) { return Campos(l).at(2) == "?OD? COMERCIO LTDA"; }))
+        << (participantes.empty() ? std::string("(sem 0150)") : participantes.front());
+    const auto aviso = std::ranges::find_if(e.avisos, [](const std::string& a) { return a.find("\"Ł\"") != std::string::npos; });
+    ASSERT_NE(aviso, e.avisos.end());
+    EXPECT_NE(aviso->find("(0-0150)"), std::string::npos) << *aviso;
+    EXPECT_NE(aviso->find("o campo NOME (\"ŁODŹ COMERCIO LTDA\") tem o caractere \"Ł\", que o arquivo (Windows-1252) não "
+                          "comporta: foi gravado \"?\""),
+              std::string::npos)
+        << *aviso;
+}
 
 // The months counted end at the day given: the sample's March holds its documents, the month after none.
 TEST(BancoDoClienteDiagnostico, CountsTheDocumentsOfEachMonthByTable)

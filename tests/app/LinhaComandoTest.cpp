@@ -82,7 +82,8 @@ TEST(LinhaComando, UsageErrorsExitTwoWithOneLineSayingWhatIsWrong)
         {"contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --indicador", "falta o valor de --indicador"},
         {"contribuicoes --fim 31/03/2024", "informe --inicio e --fim"},
         {"contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --perfil A", "opção desconhecida: --perfil"},
-        {"icms --inicio 01/03/2024 --fim 31/03/2024", "use fiscal ou contribuicoes"},
+        {"icms --inicio 01/03/2024 --fim 31/03/2024", "use fiscal, contribuicoes ou banco"},
+        {"banco --xyz", "opção desconhecida de banco: --xyz"},
     };
     for (const TCaso& c : casos) {
         const TSaida s = Executa(Cli() + " " + c.Argumentos, pasta.string());
@@ -99,12 +100,16 @@ TEST(LinhaComando, UsageErrorsExitTwoWithOneLineSayingWhatIsWrong)
     EXPECT_NE(ajuda.Out.find("Exemplos:"), std::string::npos);
     EXPECT_NE(ajuda.Out.find("zelvar-sped-cli contribuicoes --inicio 01/03/2024 --fim 31/03/2024 --regime 1 --sim"),
               std::string::npos);
+    EXPECT_NE(ajuda.Out.find("zelvar-sped-cli banco [--config ARQUIVO]"), std::string::npos);
     for (const char* ferramenta : {ZELVAR_ERP_INI, ZELVAR_ERP_EXEMPLO}) {
         const TSaida s = Executa(std::string("'") + ferramenta + "' --help", pasta.string());
         EXPECT_EQ(s.Codigo, 0) << ferramenta;
         EXPECT_NE(s.Out.find("Uso: "), std::string::npos) << ferramenta;
         EXPECT_TRUE(s.Err.empty()) << ferramenta;
     }
+    const TSaida exemplo = Executa(std::string("'") + ZELVAR_ERP_EXEMPLO + "' --help", pasta.string());
+    for (const char* opcao : {"--variante-tipos", "--conjunto UTF8|WIN1252|ISO8859_1|NONE", "--dialeto 1|3"})
+        EXPECT_NE(exemplo.Out.find(opcao), std::string::npos) << opcao;
     // A settings file for a database that is not there is refused; a server's is written as given.
     const TSaida ausente = Executa(std::string("'") + ZELVAR_ERP_INI + "' --banco '" + pasta.string() +
                                        "/nao-existe.fdb' --pasta '" + pasta.string() + "'",

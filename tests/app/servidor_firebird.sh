@@ -130,6 +130,20 @@ confere "senha errada: texto do servidor como detalhe" grep -qF "Detalhe: Your u
 confere "senha errada: senha fora das mensagens" semSenha "$raiz/cli.out" "$raiz/cli.err"
 confere "senha errada: nenhum arquivo" [ -z "$(ls -A "$raiz/saida")" ]
 
+gera "$banco" ""
+confere "senha vazia: código $codigo" [ "$codigo" -eq 1 ]
+confere "senha vazia: mensagem diz a linha vazia" grep -qF "A linha Password do dbxconnections.ini está vazia, e o banco de dados recusou o usuário $usuario sem senha" "$raiz/cli.err"
+
+# The look at the database through the server: its address, its version, both runs can read it.
+"$bin/zelvar-erp-ini" --banco "$banco" --pasta "$raiz" --usuario "$usuario" --senha "$senha" >/dev/null
+"$bin/zelvar-sped-cli" banco --config "$raiz/dbxconnections.ini" >"$raiz/cli.out" 2>"$raiz/cli.err"
+codigo=$?
+confere "banco pelo servidor: código $codigo" [ "$codigo" -eq 0 ]
+confere "banco pelo servidor: servidor e porta" grep -qF "Servidor: 127.0.0.1 porta $porta, banco $raiz/dados/erp.fdb" "$raiz/cli.out"
+confere "banco pelo servidor: versão" grep -qF "Versão do Firebird: 3." "$raiz/cli.out"
+confere "banco pelo servidor: senha fora da saída" semSenha "$raiz/cli.out" "$raiz/cli.err"
+[ "$codigo" -eq 0 ] || cat "$raiz/cli.out" "$raiz/cli.err"
+
 # A server that no longer answers (stopped): a SIGTERM is honoured all the same, within seconds,
 # leaving no file behind.
 rm -f "$raiz/saida/"*

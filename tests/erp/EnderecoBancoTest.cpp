@@ -18,6 +18,14 @@ constexpr TCasoEndereco Casos[] = {
     {"C:\\Zelvar\\ZelvarEmpresarial\\DB\\ZELVAR.FDB", false, "", "", "C:\\Zelvar\\ZelvarEmpresarial\\DB\\ZELVAR.FDB"},
     {"servidor:/dados/erp.fdb", true, "servidor", "", "/dados/erp.fdb"},
     {"192.168.0.10/3051:C:\\DB\\ZELVAR.FDB", true, "192.168.0.10", "3051", "C:\\DB\\ZELVAR.FDB"},
+    // The forms the ERP itself writes on Windows.
+    {"C:\\ZELVAR\\DADOS.FDB", false, "", "", "C:\\ZELVAR\\DADOS.FDB"},
+    {"servidor:C:\\ZELVAR\\DADOS.FDB", true, "servidor", "", "C:\\ZELVAR\\DADOS.FDB"},
+    {"servidor/3051:C:\\ZELVAR\\DADOS.FDB", true, "servidor", "3051", "C:\\ZELVAR\\DADOS.FDB"},
+    {"servidor:ZELVAR", true, "servidor", "", "ZELVAR"},
+    {"localhost:/dados/erp.fdb", true, "localhost", "", "/dados/erp.fdb"},
+    {"[::1]:/dados/erp.fdb", true, "[::1]", "", "/dados/erp.fdb"},
+    {"[fe80::1]/3051:C:\\ZELVAR\\DADOS.FDB", true, "[fe80::1]", "3051", "C:\\ZELVAR\\DADOS.FDB"},
 };
 
 TEST(EnderecoBancoTest, LidoEEscritoDeVolta)
