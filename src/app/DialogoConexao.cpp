@@ -1,5 +1,6 @@
 #include "DialogoConexao.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <stdexcept>
 
 #include "ArquivoConexoes.h"
+#include "DiagnosticoBanco.h"
+#include "UDM.h"
 #include "EmpresaBanco.h"
 #include "ErroBanco.h"
 #include "MensagemErro.h"
@@ -186,15 +189,31 @@ bool TDialogoConexao::Testa()
         const std::string banco = Banco();
         MostraResultado("Conectando...", true);
         lblTeste->repaint();
-        const TEmpresaBanco empresa =
-            LeEmpresaDoBanco(TParametrosConexao(LinhasConexoes(banco, S(edtUsuario->text()), Senha())));
-        MostraResultado(empresa.Nome.empty()
+        const TParametrosConexao parametros(LinhasConexoes(banco, S(edtUsuario->text()), Senha()));
+        const TEmpresaBanco empresa = LeEmpresaDoBanco(parametros);
+        // What both runs will find there, as "zelvar-sped-cli banco" tells it: the whole look in the
+        // tooltip, what stops a run in the text itself.
+        TDm dm;
+        dm.MyDB.BeforeConnect = {};
+        dm.MyDB.Params = parametros;
+        dm.MyDB.TempoLimiteConexao = PrazoTesteConexao;
+        const QDate hoje = QDate::currentDate();
+        const TDiagnosticoBanco diagnostico = DiagnosticaBanco(dm, TDate::Encode(hoje.year(), hoje.month(), hoje.day()));
+        QString texto = empresa.Nome.empty()
                             ? "Conexão bem-sucedida, mas o banco não tem a empresa (cadastro da licença) que o arquivo "
                               "informa no registro 0000."
-                            : "Conexão bem-sucedida: " + Q(empresa.Nome) + " · CNPJ " +
-                                  Q(DocumentoFormatado(empresa.CNPJ)),
-                        !empresa.Nome.empty());
-        return !empresa.Nome.empty();
+                            : "Conexão bem-sucedida: " + Q(empresa.Nome) + " · CNPJ " + Q(DocumentoFormatado(empresa.CNPJ));
+        QString relatorio;
+        for (const auto& l : diagnostico.Linhas) {
+            relatorio += (relatorio.isEmpty() ? "" : "\n") + Q(l);
+            if (!diagnostico.Legivel() && l.starts_with("  A "))
+                texto += "\n" + Q(l.substr(2));
+        }
+        if (diagnostico.Legivel())
+            texto += "\nAs duas gerações podem ler este banco.";
+        MostraResultado(texto, !empresa.Nome.empty() && diagnostico.Legivel());
+        lblTeste->setToolTip(relatorio);
+        return !empresa.Nome.empty() && diagnostico.Legivel();
     } catch (const EErroBanco& e) {
         QString texto = "Sem conexão: " + Q(e.what());
         if (e.SenhaRecusada()) {

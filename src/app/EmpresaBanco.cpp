@@ -8,9 +8,6 @@
 #include "SqlBloco0.h"
 
 namespace {
-// Seconds a server may take to answer before the test says it does not.
-constexpr int PrazoServidor = 8;
-
 std::string Apara(std::string s)
 {
     s.erase(s.find_last_not_of(' ') + 1);
@@ -25,7 +22,7 @@ TEmpresaBanco LeEmpresaDoBanco(const TParametrosConexao& parametros)
     empresa.Banco = parametros.Database();
     TConexao conexao;
     conexao.Params = parametros;
-    conexao.TempoLimiteConexao = PrazoServidor;
+    conexao.TempoLimiteConexao = PrazoTesteConexao;
     TConsulta q(conexao, "Registro0000_CadCds", std::string(SqlBloco0::Registro0000));
     q.Open();
     if (q.RecordCount() > 0) {

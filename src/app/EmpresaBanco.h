@@ -5,6 +5,9 @@
 
 #include "ParametrosConexao.h"
 
+// Seconds a server may take to answer a test of the connection before the test says it does not.
+constexpr int PrazoTesteConexao = 8;
+
 struct TEmpresaBanco {
     std::string Nome;
     std::string CNPJ;  // as the ERP holds it, blanks trimmed

@@ -99,7 +99,18 @@ private slots:
         Local(d, base.Banco(), "SYSDBA", senha);
         Controle<QPushButton>(d, "btnTestarConexao")->click();
         QVERIFY2(d.Resultado().startsWith("Conexão bem-sucedida: " + empresa + " · CNPJ "), qPrintable(d.Resultado()));
+        QVERIFY2(d.Resultado().endsWith("\nAs duas gerações podem ler este banco."), qPrintable(d.Resultado()));
+        // The whole look at the database, as zelvar-sped-cli banco prints it, on the result's tooltip.
+        const QString relatorio = Controle<QLabel>(d, "lblTesteConexao")->toolTip();
+        QVERIFY2(relatorio.contains("Versão do Firebird: 3.") && relatorio.contains("Documentos por mês"),
+                 qPrintable(relatorio));
         QVERIFY(!std::filesystem::exists(pasta.filePath("dbxconnections.ini").toStdString())); // a test writes nothing
+
+        // A column the installation lacks is named with what needs it.
+        base.Altera({"ALTER TABLE EMP_NFS DROP NFS_VL_ABAT_NT"});
+        QVERIFY(!d.Testa());
+        QVERIFY2(d.Resultado().contains("\nA coluna EMP_NFS.NFS_VL_ABAT_NT não existe no banco: necessária para registro C100"),
+                 qPrintable(d.Resultado()));
 
         // A file that is not there, and one that is not a database: refused, each named, the password never.
         const std::string ausente = base.Pasta() + "/" + senha.toStdString() + "/nada.fdb";
