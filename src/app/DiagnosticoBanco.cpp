@@ -53,9 +53,12 @@ std::string Servidor(const std::string& banco)
     return endereco.Host + (endereco.Porta.empty() ? "" : " porta " + endereco.Porta) + ", banco " + endereco.Caminho;
 }
 
-bool ConfereRun(std::vector<std::string>& linhas, const std::string& nome, const std::vector<const TConsulta*>& consultas,
+bool ConfereRun(std::vector<std::string>& linhas, const std::string& nome, const std::vector<TConsulta*>& consultas,
                 const std::vector<TColunaBanco>& colunas)
 {
+    for (const TColunaOpcional* o : ColunasOpcionaisAusentes(consultas, colunas))
+        linhas.push_back(nome + ": aviso: a coluna " + std::string(o->Tabela) + "." + std::string(o->Coluna) +
+                         " não existe no banco; " + std::string(o->SemEla) + ".");
     const auto faltas = FaltasNoBanco(consultas, colunas);
     if (faltas.empty()) {
         linhas.push_back(nome + ": o banco tem todas as tabelas e colunas que a geração lê.");

@@ -120,7 +120,8 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         FDm.Conexao.NovaLeitura();
         // What the run reads is looked up first: a table or column this installation lacks is named
         // with what needs it, before anything is read or written.
-        ConfereColunas(FDm.Conexao, FDm.Consultas());
+        for (const std::string& aviso : ConfereColunas(FDm.Conexao, FDm.Consultas()))
+            Aviso(aviso);
         if (const std::string& aviso = FDm.Conexao.ConjuntoLeitura().Aviso; !aviso.empty())
             Aviso(aviso);
         FSped.SetDT_INI(FInicio);

@@ -84,6 +84,36 @@ std::set<std::string> Identificadores(std::string_view sql)
     return nomes;
 }
 
+// Older installations may lack these; the file then leaves the field empty, which its layout allows.
+constexpr TColunaOpcional ColunasOpcionais[] = {
+    {"ENT", "ENT_EMAIL", "VARCHAR(50)", "o registro 0005 sai sem EMAIL"},
+    {"ENT", "ENT_SUFRAMA_ID", "VARCHAR(10)", "os registros 0000 e 0150 saem sem SUFRAMA"},
+    {"ENT_END", "ENTE_TEL3DDD", "VARCHAR(4)", "o registro 0005 sai sem FAX"},
+    {"ENT_END", "ENTE_TEL3", "VARCHAR(10)", "o registro 0005 sai sem FAX"},
+    {"ENT_CONTADOR", "CTD_EMAIL", "VARCHAR(50)", "o registro 0100 sai sem EMAIL"},
+    {"ENT_CONTADOR", "CTD_TEL3DDD", "VARCHAR(4)", "o registro 0100 sai sem FAX"},
+    {"ENT_CONTADOR", "CTD_TEL3", "VARCHAR(10)", "o registro 0100 sai sem FAX"},
+};
+
+const TColunaOpcional* Opcional(const std::string& tabela, const std::string& coluna)
+{
+    for (const auto& o : ColunasOpcionais)
+        if (o.Tabela == tabela && o.Coluna == coluna)
+            return &o;
+    return nullptr;
+}
+
+bool NoBanco(const std::vector<TColunaBanco>& noBanco, std::string_view tabela, std::string_view coluna)
+{
+    return std::ranges::any_of(noBanco, [&](const TColunaBanco& c) { return c.Tabela == tabela && c.Coluna == coluna; });
+}
+
+bool Le(const TConsulta& consulta, std::string_view tabela, std::string_view coluna)
+{
+    const auto ids = Identificadores(consulta.SQL());
+    return ids.contains(std::string(tabela)) && ids.contains(std::string(coluna));
+}
+
 // "RegistroC100S_CadCds" reads for register C100; other statements go by their name.
 std::string Finalidade(const std::string& consulta)
 {
@@ -151,7 +181,7 @@ std::string TFaltaNoBanco::Mensagem() const
            ". Verifique a versão do ZelvarEmpresarial.";
 }
 
-std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<const TConsulta*>& consultas,
+std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<TConsulta*>& consultas,
                                          const std::vector<TColunaBanco>& noBanco)
 {
     std::map<std::string, std::map<std::string, const TColunaBanco*>> banco;
@@ -182,6 +212,8 @@ std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<const TConsulta*>& co
             continue;
         }
         const auto achada = tabela->second.find(coluna.Coluna);
+        if (achada == tabela->second.end() && Opcional(coluna.Tabela, coluna.Coluna))
+            continue;
         if (achada == tabela->second.end()) {
             faltas.push_back({coluna.Tabela, coluna.Coluna, {}, coluna.Familia, std::move(usam)});
             continue;
@@ -215,13 +247,37 @@ WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0
     return colunas;
 }
 
-void ConfereColunas(TConexao& conexao, const std::vector<const TConsulta*>& consultas)
+std::vector<const TColunaOpcional*> ColunasOpcionaisAusentes(const std::vector<TConsulta*>& consultas,
+                                                             const std::vector<TColunaBanco>& noBanco)
 {
-    const auto faltas = FaltasNoBanco(consultas, ColunasDoBanco(conexao));
-    if (faltas.empty())
-        return;
-    std::string mensagem;
-    for (const auto& f : faltas)
-        mensagem += (mensagem.empty() ? "" : "\n") + f.Mensagem();
-    throw EErroBanco(mensagem);
+    std::vector<const TColunaOpcional*> ausentes;
+    for (const auto& o : ColunasOpcionais)
+        if (!NoBanco(noBanco, o.Tabela, o.Coluna) &&
+            std::ranges::any_of(consultas, [&](const TConsulta* c) { return Le(*c, o.Tabela, o.Coluna); }))
+            ausentes.push_back(&o);
+    return ausentes;
+}
+
+std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TConsulta*>& consultas)
+{
+    const auto colunas = ColunasDoBanco(conexao);
+    const auto faltas = FaltasNoBanco(consultas, colunas);
+    if (!faltas.empty()) {
+        std::string mensagem;
+        for (const auto& f : faltas)
+            mensagem += (mensagem.empty() ? "" : "\n") + f.Mensagem();
+        throw EErroBanco(mensagem);
+    }
+    std::vector<std::string> avisos;
+    for (const TColunaOpcional* o : ColunasOpcionaisAusentes(consultas, colunas)) {
+        // "alias.COLUNA", in any case, becomes a NULL of its type: the rest of the statement stands.
+        const std::regex uso("\\b[A-Za-z_0-9$]+\\." + std::string(o->Coluna) + "\\b", std::regex::icase);
+        const std::string nulo = "CAST(NULL AS " + std::string(o->Tipo) + ")";
+        for (TConsulta* c : consultas)
+            if (Le(*c, o->Tabela, o->Coluna))
+                c->SubstituiSQL(std::regex_replace(c->SQL(), uso, nulo));
+        avisos.push_back("A coluna " + std::string(o->Tabela) + "." + std::string(o->Coluna) +
+                         " não existe no banco: " + std::string(o->SemEla) + ". Verifique a versão do ZelvarEmpresarial.");
+    }
+    return avisos;
 }

@@ -40,12 +40,25 @@ struct TFaltaNoBanco {
     std::string Mensagem() const;
 };
 
-// The program's tables and columns that `consultas` read, held against the database's columns.
-std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<const TConsulta*>& consultas,
+// A column the program can do without: read as a NULL of its type where the installation lacks it.
+struct TColunaOpcional {
+    std::string_view Tabela;
+    std::string_view Coluna;
+    std::string_view Tipo;   // of the NULL read in its place
+    std::string_view SemEla; // what the file lacks then
+};
+
+// The program's tables and columns that `consultas` read, held against the database's columns; an
+// optional column missing is no fault (see ColunasOpcionaisAusentes).
+std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<TConsulta*>& consultas,
                                          const std::vector<TColunaBanco>& noBanco);
+// The optional columns `consultas` read that the database lacks.
+std::vector<const TColunaOpcional*> ColunasOpcionaisAusentes(const std::vector<TConsulta*>& consultas,
+                                                             const std::vector<TColunaBanco>& noBanco);
 // The columns of the database's own tables and views.
 std::vector<TColunaBanco> ColunasDoBanco(TConexao& conexao);
 // The type as a user knows it ("TIMESTAMP", "NUMERIC", "VARCHAR").
 std::string NomeDoTipo(int tipo, int escala);
-// Throws EErroBanco listing every table and column the statements need and the database lacks.
-void ConfereColunas(TConexao& conexao, const std::vector<const TConsulta*>& consultas);
+// Throws EErroBanco listing every table and column the statements need and the database lacks; an
+// optional column missing is read as NULL instead, and its warning returned.
+std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TConsulta*>& consultas);

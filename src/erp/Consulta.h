@@ -67,6 +67,12 @@ public:
 
     const std::string& Name() const { return FNome; }
     const std::string& SQL() const { return FSQL; }
+    // Another text for the same query (a column this installation lacks read as NULL); closes it.
+    void SubstituiSQL(std::string sql)
+    {
+        Close();
+        FSQL = std::move(sql);
+    }
 
     void Close();
     bool Active() const { return FAtiva; }

@@ -21,9 +21,11 @@ const std::string_view ItensInventario = R"sql(
   LEFT JOIN EMP_CST C ON CLF.CLF_FKCST_ID = C.CST_ID
   WHERE Q.PRD_FKSIT_ID = 1)sql";
 
+// VLR_ICMS keeps the exact scale of its factors (NUMERIC(18,4) times NUMERIC(18,2): six decimals) and is
+// not cast: a dialect-1 database refuses any reference to a 64-bit NUMERIC.
 const std::string RegistroH010 = R"sql(
 SELECT X.PRD_ID AS COD_ITEM, X.UNIDADE, X.CST_ICMS, X.PRD_PCOVENDA_EMB1 AS BC_ICMS,
-       CAST(X.PRD_PCOVENDA_EMB1 * X.ICM_ALQT / 100 AS NUMERIC(18,6)) AS VLR_ICMS,
+       X.PRD_PCOVENDA_EMB1 * X.ICM_ALQT / 100 AS VLR_ICMS,
        (SELECT FIRST 1 DISTINCT D.CCU_CTACONTABIL FROM PARAM_UF PU
         INNER JOIN EMP_CFOP F ON F.NAT_ID = PU.PUF_FKNAT_ID
         INNER JOIN FIN_DOCCENTROCUSTO D ON D.CCU_ID = F.NAT_FKCCU_ID

@@ -49,7 +49,7 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
 {
 }
 
-std::vector<const TConsulta*> TDm_SpedContribuicoes::Consultas() const
+std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
 {
     return {&Cont_Registro0000_CadCds,
             &Cont_Registro0100_CadCds,

@@ -11,7 +11,7 @@ public:
     TDm_SpedContribuicoes& operator=(const TDm_SpedContribuicoes&) = delete;
 
     // Every statement of the run, for what must hold of the whole (the columns it needs).
-    std::vector<const TConsulta*> Consultas() const;
+    std::vector<TConsulta*> Consultas();
 
     TConexao& Conexao;
 

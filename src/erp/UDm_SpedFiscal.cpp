@@ -66,7 +66,7 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
 {
 }
 
-std::vector<const TConsulta*> TDm_SpedFiscal::Consultas() const
+std::vector<TConsulta*> TDm_SpedFiscal::Consultas()
 {
     return {&Registro0000_CadCds,
             &Registro0005_CadCds,

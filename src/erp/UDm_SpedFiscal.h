@@ -11,7 +11,7 @@ public:
     TDm_SpedFiscal& operator=(const TDm_SpedFiscal&) = delete;
 
     // Every statement of the run, for what must hold of the whole (the columns it needs).
-    std::vector<const TConsulta*> Consultas() const;
+    std::vector<TConsulta*> Consultas();
 
     // The connection module (where its settings file is) and the connection every query below reads through.
     TDm& Dm;

@@ -28,6 +28,7 @@ constexpr int Modos[][3] = {{1, 2, 2}, {1, 2, 1}, {2, 1, 2}};
 
 struct TArquivos {
     std::vector<std::string> Fiscal;
+    std::vector<std::string> FiscalComInventario;
     std::vector<std::vector<std::string>> Contribuicoes;
 };
 
@@ -35,6 +36,13 @@ TArquivos GeraTodos(const TBaseExemplo& base)
 {
     TArquivos a;
     a.Fiscal = Gera(base).linhas;
+    // The optional statements too: the inventory (by the last purchase, a query of its own) and 1400.
+    TOpcoesFiscal inventario;
+    inventario.Inventario = true;
+    inventario.DataInventario = "31/03/2024";
+    inventario.ValorInventario = 4;
+    inventario.Registro1400 = true;
+    a.FiscalComInventario = Gera(base, inventario).linhas;
     for (const auto& m : Modos)
         a.Contribuicoes.push_back(GeraContribuicoes(base, m[0], m[1], m[2]).linhas);
     return a;
@@ -78,6 +86,8 @@ TEST_P(BancoDoCliente, MesmosArquivosEmQualquerTipagemEConjuntoDeCaracteres)
         }
         const TArquivos obtido = GeraTodos(outra);
         Iguais(esperado.Fiscal, obtido.Fiscal, std::string(v.Nome) + ", EFD ICMS/IPI");
+        Iguais(esperado.FiscalComInventario, obtido.FiscalComInventario,
+               std::string(v.Nome) + ", EFD ICMS/IPI com inventário e 1400");
         for (size_t m = 0; m < std::size(Modos); ++m)
             Iguais(esperado.Contribuicoes[m], obtido.Contribuicoes[m],
                    std::string(v.Nome) + ", EFD Contribuições modo " + std::to_string(m + 1));
@@ -106,6 +116,34 @@ TEST(BancoDoClienteTexto, ACharacterTheFileCannotHoldIsToldByRegisterAndField)
                           "comporta: foi gravado \"?\""),
               std::string::npos)
         << *aviso;
+}
+
+// A column the program can do without is read as empty, with a warning naming it; the files are
+// otherwise those of the full database.
+TEST(BancoDoClienteColunas, AnOptionalColumnMissingLeavesItsFieldEmptyWithAWarning)
+{
+    const TBaseExemplo base("cliente_opcional");
+    const Execucao completo = Gera(base);
+    base.Altera({"ALTER TABLE ENT DROP ENT_EMAIL", "ALTER TABLE ENT_CONTADOR DROP CTD_TEL3",
+                 "ALTER TABLE ENT DROP ENT_SUFRAMA_ID"});
+    const Execucao sem = Gera(base);
+    const auto campos0005 = Campos(Registros(sem, "0005").at(0));
+    EXPECT_EQ(Campos(Registros(completo, "0005").at(0)).at(9), "fiscal@zelvar.com.br");
+    EXPECT_EQ(campos0005.at(9), "") << "EMAIL";
+    ASSERT_EQ(sem.linhas.size(), completo.linhas.size());
+    for (size_t i = 0; i < sem.linhas.size(); ++i) {
+        if (!sem.linhas[i].starts_with("|0005|") && !sem.linhas[i].starts_with("|0100|")) {
+            EXPECT_EQ(sem.linhas[i], completo.linhas[i]);
+        }
+    }
+    const auto avisa = [&](const std::string& texto) {
+        return std::ranges::any_of(sem.problemas, [&](const auto& p) { return p.Texto.find(texto) != std::string::npos; });
+    };
+    EXPECT_TRUE(avisa("A coluna ENT.ENT_EMAIL não existe no banco: o registro 0005 sai sem EMAIL."));
+    EXPECT_TRUE(avisa("A coluna ENT_CONTADOR.CTD_TEL3 não existe no banco: o registro 0100 sai sem FAX."));
+    EXPECT_TRUE(avisa("A coluna ENT.ENT_SUFRAMA_ID não existe no banco"));
+    const Execucao contribuicoes = GeraContribuicoes(base);
+    EXPECT_FALSE(contribuicoes.linhas.empty());
 }
 
 // The months counted end at the day given: the sample's March holds its documents, the month after none.
