@@ -8,6 +8,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "ArquivoApuracao.h"
 #include "BaseExemplo.h"
 
 TEST(LinhaComando, ValidationErrorGivesExitCodeFour)
@@ -218,4 +219,24 @@ TEST(LinhaComando, BancoTellsServerCompanyColumnsAndMonthsAndNamesAMissingColumn
         EXPECT_EQ(r.Err.find("SQL error"), std::string::npos) << r.Err;
         EXPECT_EQ(r.Out, "") << run;
     }
+}
+
+// One folder per company: the apuração settings are read beside the connection file --config names.
+TEST(LinhaComando, TheApuracaoSettingsComeFromTheFolderOfConfig)
+{
+    TBaseExemplo base("cli_pasta_config");
+    TConfigApuracao config = ConfigApuracaoExemplo();
+    config.COD_REC = "123-4";
+    EscreveConfigApuracao(base.Pasta(), config);
+    const std::string comum = " --inicio 01/03/2024 --fim 31/03/2024 --sim --config '" + base.Pasta() +
+                              "/dbxconnections.ini' --saida '" + base.Pasta() + "'";
+    const TSaida fiscal = Executa(Cli() + " fiscal" + comum, base.Pasta());
+    ASSERT_EQ(fiscal.Codigo, 0) << fiscal.Err;
+    std::ifstream f(base.Pasta() + "/ZelvarSpedFiscal (01.03.2024 - 31.03.2024).txt", std::ios::binary);
+    std::stringstream texto;
+    texto << f.rdbuf();
+    EXPECT_NE(texto.str().find("|123-4|"), std::string::npos) << "E116 COD_REC from the folder of --config";
+    const TSaida contribuicoes = Executa(Cli() + " contribuicoes" + comum, base.Pasta());
+    EXPECT_EQ(contribuicoes.Codigo, 0) << contribuicoes.Err;
+    EXPECT_EQ(contribuicoes.Err.find("NAT_REC"), std::string::npos) << contribuicoes.Err;
 }

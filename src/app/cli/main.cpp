@@ -56,7 +56,8 @@ const char* const Ajuda =
     "Opções comuns:\n"
     "  --saida PASTA           pasta do arquivo (padrão: Arquivos Sped/FISCAL ou Arquivos Sped/CONTRIBUICOES\n"
     "                          ao lado do programa)\n"
-    "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa)\n"
+    "  --config ARQUIVO        arquivo de conexão (padrão: dbxconnections.ini ao lado do programa); o\n"
+    "                          zelvar-sped.ini da apuração é lido da mesma pasta\n"
     "  --sim                   responde Sim à pergunta \"Deseja gerar o arquivo TXT?\"\n"
     "  --relatorio ARQUIVO     grava os achados em ARQUIVO.csv (planilha) ou ARQUIVO.pdf\n"
     "  --detalhes              lista cada achado; sem ela, uma linha por regra com até três exemplos\n"
@@ -161,6 +162,13 @@ void UsaConfiguracao(TDm& dm, const std::string& config)
     dm.MyDB.BeforeConnect = [config](TConexao& c) { c.LoadParamsFromIniFile(config); };
 }
 
+// The folder of the company's other settings (zelvar-sped.ini): that of --config, so one folder per
+// company holds both files; beside the program without it.
+std::string PastaDasConfiguracoes(const std::string& config)
+{
+    return config.empty() ? std::string() : TextoCaminho(std::filesystem::absolute(CaminhoUtf8(config)).parent_path());
+}
+
 // A command line the tool cannot run: one line saying what is wrong, exit 2.
 [[noreturn]] void Uso(const std::string& mensagem)
 {
@@ -241,6 +249,7 @@ int Contribuicoes(const std::vector<std::string>& args, TSinaisEncerramento& sin
         TDm dm;
         const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
         UsaConfiguracao(dm, config);
+        opcoes.PastaConfiguracao = PastaDasConfiguracoes(config);
         TDm_SpedContribuicoes consultas(dm);
         epc::TSPEDPisCofins sped;
         if (saida.empty())
@@ -380,6 +389,7 @@ int main(int argc, char** argv)
         TDm dm;
         const TInterrupcaoConexao interrupcao(sinais, dm.MyDB);
         UsaConfiguracao(dm, config);
+        opcoes.PastaConfiguracao = PastaDasConfiguracoes(config);
         TDm_SpedFiscal dmSpedFiscal(dm);
         efd::TSPEDFiscal sped;
         if (saida.empty())
