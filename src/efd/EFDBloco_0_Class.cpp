@@ -1,5 +1,7 @@
 #include "EFDBloco_0_Class.h"
 
+#include "CodigoGenero.h"
+
 #include "EscritaRegistro.h"
 #include "ValidadorPadrao.h"
 
@@ -70,17 +72,12 @@ void Ajusta0150(const TRegistro0150& r, TLinhaRegistro& linha, TSPED& b)
         linha["COD_MUN"].DefineTexto("9999999");
 }
 
-// COD_GEN as it is written: trimmed (a CHAR(2) column gives "7 ") and padded to two digits.
 void Ajusta0200(const TRegistro0200& r, TLinhaRegistro& linha, TSPED& b)
 {
-    std::string genero(TrimBrancos(r.COD_GEN));
+    std::string genero = CodigoGenero(r.COD_GEN);
     if (genero.empty())
         return;
-    if (genero.size() < 2)
-        genero.insert(0, 2 - genero.size(), '0');
-    const bool valido = genero.size() == 2 && genero[0] >= '0' && genero[0] <= '9' && genero[1] >= '0' &&
-                        genero[1] <= '9';
-    b.Check(valido, "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
+    b.Check(CodigoGeneroValido(genero), "(0-0200) O código do gênero \"%s\" digitado é inválido! Produto %s %s",
             {genero, r.COD_BARRA, r.DESCR_ITEM});
     linha["COD_GEN"].DefineTexto(linha.Guarda(std::move(genero)));
 }

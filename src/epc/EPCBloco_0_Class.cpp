@@ -1,5 +1,7 @@
 #include "EPCBloco_0_Class.h"
 
+#include "CodigoGenero.h"
+
 #include "EscritaRegistro.h"
 #include "ValidadorPadrao.h"
 
@@ -72,12 +74,13 @@ void Ajusta0150(const TRegistro0150& r, TLinhaRegistro& linha, TSPED& b)
         linha["COD_MUN"].DefineTexto({});
 }
 
-void Ajusta0200(const TRegistro0200& r, TLinhaRegistro&, TSPED& b)
+void Ajusta0200(const TRegistro0200& r, TLinhaRegistro& linha, TSPED& b)
 {
-    const std::string_view genero = TrimBrancos(r.COD_GEN);
-    const bool valido = genero.empty() || (genero.size() == 2 && genero[0] >= '0' && genero[0] <= '9' &&
-                                           genero[1] >= '0' && genero[1] <= '9');
-    b.Check(valido, "(0-0200) O código do gênero \"%s\" digitado é inválido!", {r.COD_GEN});
+    std::string genero = CodigoGenero(r.COD_GEN);
+    if (genero.empty())
+        return;
+    b.Check(CodigoGeneroValido(genero), "(0-0200) O código do gênero \"%s\" digitado é inválido!", {genero});
+    linha["COD_GEN"].DefineTexto(linha.Guarda(std::move(genero)));
 }
 
 bool Presente0206(const TRegistro0206& r) { return !TrimBrancos(r.COD_COMB).empty(); }

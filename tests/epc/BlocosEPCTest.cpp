@@ -104,6 +104,28 @@ TEST(Bloco0EPC, CompanyParticipantAndChecks)
     EXPECT_EQ(a.Mensagens, std::vector<std::string>{"(0-0150) F1-FORNECEDOR, o CNPJ \"11222333000100\" digitado é inválido!"});
 }
 
+// One rule for both files: the ERP's genre code trimmed and padded to the layout's two digits.
+TEST(Bloco0EPC, GenreCodeTrimmedAndPaddedAsInTheFiscalFile)
+{
+    const TArquivo a = Escreve(Jan2024, [](TSPEDPisCofins& s) {
+        for (const char* genero : {"7", "7 ", "73", "", "1A"}) {
+            TRegistro0200& i = *s.Bloco_0().Registro0200New();
+            i.COD_ITEM = std::string("I") + genero;
+            i.DESCR_ITEM = "ITEM";
+            i.COD_GEN = genero;
+        }
+    });
+    const char* esperados[] = {"07", "07", "73", "", "1A"};
+    for (size_t n = 0; n < std::size(esperados); ++n) {
+        const std::string linha = a.Linha("0200", n);
+        size_t campo = 0, inicio = 0;
+        for (; campo < 10; ++campo)
+            inicio = linha.find('|', inicio) + 1;
+        EXPECT_EQ(linha.substr(inicio, linha.find('|', inicio) - inicio), esperados[n]) << linha;
+    }
+    EXPECT_EQ(a.Mensagens, std::vector<std::string>{"(0-0200) O código do gênero \"1A\" digitado é inválido!"});
+}
+
 TEST(Bloco0EPC, ChildWithoutItsEstablishment)
 {
     TSPEDPisCofins s;
