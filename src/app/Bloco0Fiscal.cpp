@@ -4,6 +4,8 @@
 
 #include "CamposConsulta.h"
 #include "GeracaoFiscal.h"
+
+#include "ColunasDoErp.h"
 #include "LimpaTexto.h"
 #include "Utf8.h"
 #include "VersaoFiscal.h"
@@ -37,6 +39,10 @@ constexpr efd::TIndPerfil Perfis[] = {efd::pfPerfilA, efd::pfPerfilB, efd::pfPer
 void TGeracaoFiscal::Bloco_0()
 {
     Etapa("Bloco 0");
+    // What the run reads is looked up first: a table or column this installation lacks is named with
+    // what needs it, before anything is read or written.
+    for (const std::string& aviso : ConfereBanco(FDm.Conexao, FDm.Consultas()))
+        Aviso(aviso);
     FInicio = TDate::FromText(FOpcoes.DtInicial);
     FSped.SetDT_INI(FInicio);
     FFim = TDate::FromText(FOpcoes.DtFinal);

@@ -21,8 +21,11 @@ bool ModeloC100(const std::string& modelo)
     return Modelos.count(modelo) > 0;
 }
 
-TCstIpi CstIpi(const std::string& texto)
+TCstIpi CstIpi(std::string texto)
 {
+    // A code kept as a number comes as "0": it is "00", as the fiscal file writes it.
+    if (texto.size() == 1)
+        texto.insert(0, 1, '0');
     for (int v = 0; v < stipiVazio; ++v)
         if (CstIpiToText(static_cast<TCstIpi>(v)) == texto)
             return static_cast<TCstIpi>(v);

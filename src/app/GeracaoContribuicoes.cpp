@@ -120,9 +120,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         FDm.Conexao.NovaLeitura();
         // What the run reads is looked up first: a table or column this installation lacks is named
         // with what needs it, before anything is read or written.
-        for (const std::string& aviso : ConfereColunas(FDm.Conexao, FDm.Consultas()))
-            Aviso(aviso);
-        if (const std::string& aviso = FDm.Conexao.ConjuntoLeitura().Aviso; !aviso.empty())
+        for (const std::string& aviso : ConfereBanco(FDm.Conexao, FDm.Consultas()))
             Aviso(aviso);
         FSped.SetDT_INI(FInicio);
         FSped.SetDT_FIN(FFim);

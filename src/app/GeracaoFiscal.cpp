@@ -1,7 +1,5 @@
 #include "GeracaoFiscal.h"
 
-#include "ColunasDoErp.h"
-
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -139,12 +137,6 @@ bool TGeracaoFiscal::Executa(const TOpcoesFiscal& opcoes, const std::function<bo
         // The settings as the file holds them now: a file corrected since the last run is used.
         FDm.Conexao.ReleParametros();
         FDm.Conexao.NovaLeitura();
-        // What the run reads is looked up first: a table or column this installation lacks is named
-        // with what needs it, before anything is read or written.
-        for (const std::string& aviso : ConfereColunas(FDm.Conexao, FDm.Consultas()))
-            Aviso(aviso);
-        if (const std::string& aviso = FDm.Conexao.ConjuntoLeitura().Aviso; !aviso.empty())
-            Aviso(aviso);
         Bloco_0();
         // Block C is written while it is read, right after blocks 0 and B, into the file being built
         // (under its temporary name until the answer and the check): the month never sits in memory

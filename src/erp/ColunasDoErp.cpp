@@ -281,3 +281,11 @@ std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TCo
     }
     return avisos;
 }
+
+std::vector<std::string> ConfereBanco(TConexao& conexao, const std::vector<TConsulta*>& consultas)
+{
+    std::vector<std::string> avisos = ConfereColunas(conexao, consultas);
+    if (const std::string& aviso = conexao.ConjuntoLeitura().Aviso; !aviso.empty())
+        avisos.insert(avisos.begin(), aviso);
+    return avisos;
+}

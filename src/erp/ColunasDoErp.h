@@ -62,3 +62,7 @@ std::string NomeDoTipo(int tipo, int escala);
 // Throws EErroBanco listing every table and column the statements need and the database lacks; an
 // optional column missing is read as NULL instead, and its warning returned.
 std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TConsulta*>& consultas);
+
+// What a run checks of the database before it reads anything: the columns above, and the character
+// set's reading. Throws EErroBanco naming what is missing; returns the warnings to tell.
+std::vector<std::string> ConfereBanco(TConexao& conexao, const std::vector<TConsulta*>& consultas);

@@ -171,6 +171,23 @@ TEST(BlocoCContribuicoes, ExitLinesTakeTheirOwnStAndIpiAndABlankVoidingIdVoidsNo
     }
 }
 
+// An IPI situation the ERP keeps as a number ("0", "50" as 50) is written with its two digits.
+TEST(BlocoCContribuicoes, AnIpiSituationOfOneDigitIsWrittenWithTwo)
+{
+    const TBaseExemplo base("contrib_cst_ipi");
+    base.Altera({"update emp_nfsi set nfsi_cst_ipi_sped = '0' where nfsi_ipi_vlr_alq <> 0"});
+    const Execucao e = GeraContribuicoes(base);
+    int comIpi = 0;
+    for (const auto& l : Registros(e, "C170")) {
+        const auto c = Campos(l);
+        if (c.at(23) != "0,00" && !c.at(23).empty()) {
+            ++comIpi;
+            EXPECT_EQ(c.at(19), "00") << l; // CST_IPI beside its VL_IPI
+        }
+    }
+    EXPECT_GT(comIpi, 0);
+}
+
 TEST(BlocoCContribuicoes, IssuerWithTwoMainAddressesDoesNotDoubleTheSums)
 {
     const TBaseExemplo base("contrib_enderecos");
