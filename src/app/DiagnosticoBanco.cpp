@@ -8,8 +8,6 @@
 #include "EmpresaBanco.h"
 #include "EnderecoBanco.h"
 #include "ErroBanco.h"
-#include "SqlBloco0.h"
-#include "TXTClass.h"
 #include "UDM.h"
 #include "UDm_SpedContribuicoes.h"
 #include "UDm_SpedFiscal.h"
@@ -53,9 +51,10 @@ std::string Servidor(const std::string& banco)
     return endereco.Host + (endereco.Porta.empty() ? "" : " porta " + endereco.Porta) + ", banco " + endereco.Caminho;
 }
 
-bool ConfereRun(std::vector<std::string>& linhas, const std::string& nome, const std::vector<TConsulta*>& consultas,
+bool ConfereRun(TDiagnosticoBanco& d, const std::string& nome, const std::vector<TConsulta*>& consultas,
                 const std::vector<TColunaBanco>& colunas)
 {
+    auto& linhas = d.Linhas;
     for (const TColunaOpcional* o : ColunasOpcionaisAusentes(consultas, colunas))
         linhas.push_back(nome + ": aviso: a coluna " + std::string(o->Tabela) + "." + std::string(o->Coluna) +
                          " não existe no banco; " + std::string(o->SemEla) + ".");
@@ -65,8 +64,10 @@ bool ConfereRun(std::vector<std::string>& linhas, const std::string& nome, const
         return true;
     }
     linhas.push_back(nome + ": " + std::to_string(faltas.size()) + " problema(s) no banco:");
-    for (const auto& f : faltas)
+    for (const auto& f : faltas) {
         linhas.push_back("  " + f.Mensagem());
+        d.Faltas.push_back(f.Mensagem());
+    }
     return false;
 }
 
@@ -100,23 +101,21 @@ TDiagnosticoBanco DiagnosticaBanco(TDm& dm, TDate hoje)
     if (!leitura.Aviso.empty())
         linhas.push_back("Aviso: " + leitura.Aviso);
     Tenta(linhas, "Empresa", [&] {
-        TConsulta q(conexao, "Registro0000_CadCds", std::string(SqlBloco0::Registro0000));
-        q.Open();
-        if (q.RecordCount() == 0)
+        const TEmpresaBanco empresa = LeEmpresa(conexao);
+        if (empresa.Nome.empty())
             linhas.push_back("Empresa: o banco não tem a empresa licenciada (ENT com ENT_IDCLASSE 'LIC', com "
                              "documento, endereço principal e município).");
         else
-            linhas.push_back("Empresa: " + std::string(TrimBrancos(q.FieldByName("NOME").AsString())) + ", CNPJ " +
-                             DocumentoFormatado(std::string(TrimBrancos(q.FieldByName("CNPJ").AsString()))) + ", UF " +
-                             std::string(TrimBrancos(q.FieldByName("ESTADO").AsString())));
+            linhas.push_back("Empresa: " + empresa.Nome + ", CNPJ " + DocumentoFormatado(empresa.CNPJ) + ", UF " +
+                             empresa.UF);
     });
     std::vector<TColunaBanco> colunas;
     Tenta(linhas, "Tabelas e colunas", [&] { colunas = ColunasDoBanco(conexao); });
     {
         TDm_SpedFiscal fiscal(dm);
-        d.FiscalLe = !colunas.empty() && ConfereRun(linhas, "EFD ICMS/IPI", fiscal.Consultas(), colunas);
+        d.FiscalLe = !colunas.empty() && ConfereRun(d, "EFD ICMS/IPI", fiscal.Consultas(), colunas);
         TDm_SpedContribuicoes contribuicoes(dm);
-        d.ContribuicoesLe = !colunas.empty() && ConfereRun(linhas, "EFD Contribuições", contribuicoes.Consultas(), colunas);
+        d.ContribuicoesLe = !colunas.empty() && ConfereRun(d, "EFD Contribuições", contribuicoes.Consultas(), colunas);
     }
     // The last 13 months, this one included.
     int ano = 0, mes = 0, dia = 0;

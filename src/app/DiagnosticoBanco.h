@@ -13,6 +13,7 @@ struct TDiagnosticoBanco {
     std::vector<std::string> Linhas;
     bool FiscalLe = false;         // the EFD ICMS/IPI run finds all it reads
     bool ContribuicoesLe = false;  // the EFD Contribuições run too
+    std::vector<std::string> Faltas; // each table or column a run lacks, as Linhas tells it
     bool Legivel() const { return FiscalLe && ContribuicoesLe; }
 };
 

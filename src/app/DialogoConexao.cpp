@@ -204,11 +204,10 @@ bool TDialogoConexao::Testa()
                               "informa no registro 0000."
                             : "Conexão bem-sucedida: " + Q(empresa.Nome) + " · CNPJ " + Q(DocumentoFormatado(empresa.CNPJ));
         QString relatorio;
-        for (const auto& l : diagnostico.Linhas) {
+        for (const auto& l : diagnostico.Linhas)
             relatorio += (relatorio.isEmpty() ? "" : "\n") + Q(l);
-            if (!diagnostico.Legivel() && l.starts_with("  A "))
-                texto += "\n" + Q(l.substr(2));
-        }
+        for (const auto& f : diagnostico.Faltas)
+            texto += "\n" + Q(f);
         if (diagnostico.Legivel())
             texto += "\nAs duas gerações podem ler este banco.";
         MostraResultado(texto, !empresa.Nome.empty() && diagnostico.Legivel());

@@ -16,20 +16,26 @@ std::string Apara(std::string s)
 }
 } // namespace
 
-TEmpresaBanco LeEmpresaDoBanco(const TParametrosConexao& parametros)
+TEmpresaBanco LeEmpresa(TConexao& conexao)
 {
     TEmpresaBanco empresa;
-    empresa.Banco = parametros.Database();
-    TConexao conexao;
-    conexao.Params = parametros;
-    conexao.TempoLimiteConexao = PrazoTesteConexao;
+    empresa.Banco = conexao.Params.Database();
     TConsulta q(conexao, "Registro0000_CadCds", std::string(SqlBloco0::Registro0000));
     q.Open();
     if (q.RecordCount() > 0) {
         empresa.Nome = Apara(q.FieldByName("NOME").AsString());
         empresa.CNPJ = Apara(q.FieldByName("CNPJ").AsString());
+        empresa.UF = Apara(q.FieldByName("ESTADO").AsString());
     }
     return empresa;
+}
+
+TEmpresaBanco LeEmpresaDoBanco(const TParametrosConexao& parametros)
+{
+    TConexao conexao;
+    conexao.Params = parametros;
+    conexao.TempoLimiteConexao = PrazoTesteConexao;
+    return LeEmpresa(conexao);
 }
 
 std::string DocumentoFormatado(const std::string& numero)

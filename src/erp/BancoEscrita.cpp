@@ -2,16 +2,8 @@
 
 #include "ConjuntoCaracteres.h"
 #include "ErroBanco.h"
-#include "Utf8.h"
 
 namespace {
-
-// A database without a character set holds bytes: the session sends them in Windows-1252, as the
-// ERP's own program does.
-const char* ConjuntoDaSessao(std::string_view conjunto)
-{
-    return conjunto == "NONE" ? "WIN1252" : "UTF8";
-}
 
 fb::Ptr<fb::IXpbBuilder> ParametrosDeAnexo(const char* sessao, const std::string* conjuntoNovo, unsigned dialeto = 3)
 {
@@ -46,11 +38,14 @@ TBancoEscrita TBancoEscrita::Cria(const std::string& arquivo, std::string_view c
 {
     TBancoEscrita banco;
     const std::string novo(conjunto);
-    banco.FBytesWin1252 = conjunto == "NONE";
+    // A database without a character set holds bytes: the session sends them in the code page the
+    // program reads them in (Windows-1252, as the ERP's own program writes them).
+    const TConjuntoLeitura sessao = ConjuntoParaLeitura(conjunto, {});
+    banco.FLeitura = sessao.Leitura;
     banco.FDialeto = dialeto;
     ComMensagem("Erro ao criar o banco " + arquivo, [&] {
         fb::TStatus status;
-        auto dpb = ParametrosDeAnexo(ConjuntoDaSessao(conjunto), &novo, dialeto);
+        auto dpb = ParametrosDeAnexo(sessao.Sessao.c_str(), &novo, dialeto);
         fb::NomesDeArquivoUtf8();
         fb::Ptr<fb::IProvider> provedor(fb::Master()->getDispatcher());
         banco.FAnexo.reset(provedor->createDatabase(status.get(), arquivo.c_str(), dpb->getBufferLength(status.get()),
@@ -79,10 +74,10 @@ TBancoEscrita TBancoEscrita::Abre(const std::string& arquivo)
     TBancoEscrita banco = anexa("UTF8");
     const std::string conjunto = ComMensagem("Erro ao ler o conjunto de caracteres de " + arquivo,
                                              [&] { return ConjuntoDoBanco(banco.FAnexo.get()); });
-    if (conjunto == "NONE") {
+    if (const TConjuntoLeitura sessao = ConjuntoParaLeitura(conjunto, {}); sessao.Sessao != "UTF8") {
         banco.FAnexo.reset();
-        banco = anexa(ConjuntoDaSessao(conjunto));
-        banco.FBytesWin1252 = true;
+        banco = anexa(sessao.Sessao.c_str());
+        banco.FLeitura = sessao.Leitura;
     }
     banco.IniciaTransacao();
     return banco;
@@ -90,7 +85,7 @@ TBancoEscrita TBancoEscrita::Abre(const std::string& arquivo)
 
 std::string TBancoEscrita::TextoDoBanco(std::string_view utf8) const
 {
-    return FBytesWin1252 ? Utf8ToCp1252(utf8) : std::string(utf8);
+    return DaUtf8(utf8, FLeitura);
 }
 
 void TBancoEscrita::IniciaTransacao()

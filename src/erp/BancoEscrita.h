@@ -2,6 +2,7 @@
 // A writing session on a database file of our own (the sample ERP database, test databases):
 // creation with the embedded engine, DDL, and prepared inserts. The generator's program never
 // goes through here: it reads through TConexao only.
+#include "ConjuntoCaracteres.h"
 #include "Currency.h"
 #include "Date.h"
 #include "FbCliente.h"
@@ -37,7 +38,7 @@ private:
 
     fb::TAnexo FAnexo;
     fb::TTransacao FTransacao;
-    bool FBytesWin1252 = false;
+    TLeituraTexto FLeitura = TLeituraTexto::Utf8;
     unsigned FDialeto = 3;
 
     friend class TInsercao;

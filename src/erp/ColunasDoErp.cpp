@@ -108,11 +108,32 @@ bool NoBanco(const std::vector<TColunaBanco>& noBanco, std::string_view tabela, 
     return std::ranges::any_of(noBanco, [&](const TColunaBanco& c) { return c.Tabela == tabela && c.Coluna == coluna; });
 }
 
-bool Le(const TConsulta& consulta, std::string_view tabela, std::string_view coluna)
+// Each statement with the identifiers of the text it was made with, read once per check.
+using TLeituras = std::vector<std::pair<TConsulta*, std::set<std::string>>>;
+
+TLeituras Leituras(const std::vector<TConsulta*>& consultas)
 {
-    const auto ids = Identificadores(consulta.SQL());
+    TLeituras leituras;
+    leituras.reserve(consultas.size());
+    for (TConsulta* c : consultas)
+        leituras.emplace_back(c, Identificadores(c->SQLOriginal()));
+    return leituras;
+}
+
+bool Le(const std::set<std::string>& ids, std::string_view tabela, std::string_view coluna)
+{
     return ids.contains(std::string(tabela)) && ids.contains(std::string(coluna));
 }
+
+// The script's columns, parsed once.
+const std::vector<TColunaErp>& ColunasDoPrograma()
+{
+    static const std::vector<TColunaErp> colunas = ColunasDoEsquema(ScriptEsquemaErp());
+    return colunas;
+}
+
+std::vector<TFaltaNoBanco> Faltas(const TLeituras& leituras, const std::vector<TColunaBanco>& noBanco);
+std::vector<const TColunaOpcional*> Ausentes(const TLeituras& leituras, const std::vector<TColunaBanco>& noBanco);
 
 // "RegistroC100S_CadCds" reads for register C100; other statements go by their name.
 std::string Finalidade(const std::string& consulta)
@@ -184,19 +205,23 @@ std::string TFaltaNoBanco::Mensagem() const
 std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<TConsulta*>& consultas,
                                          const std::vector<TColunaBanco>& noBanco)
 {
+    return Faltas(Leituras(consultas), noBanco);
+}
+
+namespace {
+
+std::vector<TFaltaNoBanco> Faltas(const TLeituras& leituras, const std::vector<TColunaBanco>& noBanco)
+{
     std::map<std::string, std::map<std::string, const TColunaBanco*>> banco;
     for (const auto& c : noBanco)
         banco[c.Tabela][c.Coluna] = &c;
-    std::vector<std::pair<std::string, std::set<std::string>>> nomes;
-    for (const TConsulta* c : consultas)
-        nomes.emplace_back(c->Name(), Identificadores(c->SQL()));
     std::vector<TFaltaNoBanco> faltas;
     std::map<std::string, size_t> tabelasFaltando;
-    for (const auto& coluna : ColunasDoEsquema(ScriptEsquemaErp())) {
+    for (const auto& coluna : ColunasDoPrograma()) {
         std::vector<std::string> usam;
-        for (const auto& [nome, ids] : nomes)
-            if (ids.contains(coluna.Tabela) && ids.contains(coluna.Coluna))
-                usam.push_back(nome);
+        for (const auto& [consulta, ids] : leituras)
+            if (Le(ids, coluna.Tabela, coluna.Coluna))
+                usam.push_back(consulta->Name());
         if (usam.empty())
             continue;
         const auto tabela = banco.find(coluna.Tabela);
@@ -228,6 +253,18 @@ std::vector<TFaltaNoBanco> FaltasNoBanco(const std::vector<TConsulta*>& consulta
     return faltas;
 }
 
+std::vector<const TColunaOpcional*> Ausentes(const TLeituras& leituras, const std::vector<TColunaBanco>& noBanco)
+{
+    std::vector<const TColunaOpcional*> ausentes;
+    for (const auto& o : ColunasOpcionais)
+        if (!NoBanco(noBanco, o.Tabela, o.Coluna) &&
+            std::ranges::any_of(leituras, [&](const auto& l) { return Le(l.second, o.Tabela, o.Coluna); }))
+            ausentes.push_back(&o);
+    return ausentes;
+}
+
+} // namespace
+
 std::vector<TColunaBanco> ColunasDoBanco(TConexao& conexao)
 {
     TConsulta q(conexao, "ColunasDoBanco", R"sql(
@@ -250,18 +287,14 @@ WHERE COALESCE(RF.RDB$SYSTEM_FLAG, 0) = 0
 std::vector<const TColunaOpcional*> ColunasOpcionaisAusentes(const std::vector<TConsulta*>& consultas,
                                                              const std::vector<TColunaBanco>& noBanco)
 {
-    std::vector<const TColunaOpcional*> ausentes;
-    for (const auto& o : ColunasOpcionais)
-        if (!NoBanco(noBanco, o.Tabela, o.Coluna) &&
-            std::ranges::any_of(consultas, [&](const TConsulta* c) { return Le(*c, o.Tabela, o.Coluna); }))
-            ausentes.push_back(&o);
-    return ausentes;
+    return Ausentes(Leituras(consultas), noBanco);
 }
 
-std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TConsulta*>& consultas)
+std::vector<std::string> ConfereBanco(TConexao& conexao, const std::vector<TConsulta*>& consultas)
 {
     const auto colunas = ColunasDoBanco(conexao);
-    const auto faltas = FaltasNoBanco(consultas, colunas);
+    const TLeituras leituras = Leituras(consultas);
+    const auto faltas = Faltas(leituras, colunas);
     if (!faltas.empty()) {
         std::string mensagem;
         for (const auto& f : faltas)
@@ -269,23 +302,20 @@ std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TCo
         throw EErroBanco(mensagem);
     }
     std::vector<std::string> avisos;
-    for (const TColunaOpcional* o : ColunasOpcionaisAusentes(consultas, colunas)) {
+    if (const std::string& aviso = conexao.ConjuntoLeitura().Aviso; !aviso.empty())
+        avisos.push_back(aviso);
+    // Each run starts from the statements as written: the database may have gained the column since.
+    for (TConsulta* c : consultas)
+        c->SubstituiSQL(c->SQLOriginal());
+    for (const TColunaOpcional* o : Ausentes(leituras, colunas)) {
         // "alias.COLUNA", in any case, becomes a NULL of its type: the rest of the statement stands.
         const std::regex uso("\\b[A-Za-z_0-9$]+\\." + std::string(o->Coluna) + "\\b", std::regex::icase);
         const std::string nulo = "CAST(NULL AS " + std::string(o->Tipo) + ")";
-        for (TConsulta* c : consultas)
-            if (Le(*c, o->Tabela, o->Coluna))
-                c->SubstituiSQL(std::regex_replace(c->SQL(), uso, nulo));
+        for (const auto& [consulta, ids] : leituras)
+            if (Le(ids, o->Tabela, o->Coluna))
+                consulta->SubstituiSQL(std::regex_replace(consulta->SQL(), uso, nulo));
         avisos.push_back("A coluna " + std::string(o->Tabela) + "." + std::string(o->Coluna) +
                          " não existe no banco: " + std::string(o->SemEla) + ". Verifique a versão do ZelvarEmpresarial.");
     }
-    return avisos;
-}
-
-std::vector<std::string> ConfereBanco(TConexao& conexao, const std::vector<TConsulta*>& consultas)
-{
-    std::vector<std::string> avisos = ConfereColunas(conexao, consultas);
-    if (const std::string& aviso = conexao.ConjuntoLeitura().Aviso; !aviso.empty())
-        avisos.insert(avisos.begin(), aviso);
     return avisos;
 }

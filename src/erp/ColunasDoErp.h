@@ -59,10 +59,7 @@ std::vector<const TColunaOpcional*> ColunasOpcionaisAusentes(const std::vector<T
 std::vector<TColunaBanco> ColunasDoBanco(TConexao& conexao);
 // The type as a user knows it ("TIMESTAMP", "NUMERIC", "VARCHAR").
 std::string NomeDoTipo(int tipo, int escala);
-// Throws EErroBanco listing every table and column the statements need and the database lacks; an
-// optional column missing is read as NULL instead, and its warning returned.
-std::vector<std::string> ConfereColunas(TConexao& conexao, const std::vector<TConsulta*>& consultas);
-
-// What a run checks of the database before it reads anything: the columns above, and the character
-// set's reading. Throws EErroBanco naming what is missing; returns the warnings to tell.
+// What a run checks of the database before it reads anything: every table and column the statements
+// need (EErroBanco naming what is missing), an optional column missing read as NULL instead; returns the
+// warnings to tell (those and the character set's reading).
 std::vector<std::string> ConfereBanco(TConexao& conexao, const std::vector<TConsulta*>& consultas);

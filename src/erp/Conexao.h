@@ -86,9 +86,9 @@ private:
 
     bool FParametrosCarregados = false;
     std::string FArquivoParametros; // the file the parameters were loaded from
-    bool FInstantaneo = false;
+    bool FInstantaneo = false; // one snapshot (NovaLeitura) rather than the settings' isolation
     std::string FConjuntoBanco;
-    TConjuntoLeitura FConjunto; // one snapshot (NovaLeitura) rather than the settings' isolation
+    TConjuntoLeitura FConjunto;
     // Guards FAnexo against Interrompe, which another thread may call.
     mutable std::mutex FTravaAnexo;
     fb::TAnexo FAnexo;

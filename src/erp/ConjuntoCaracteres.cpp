@@ -1,5 +1,6 @@
 #include "ConjuntoCaracteres.h"
 
+#include "ArquivoIni.h"
 #include "ComandoPreparado.h"
 #include "ErroBanco.h"
 #include "TXTClass.h"
@@ -21,15 +22,6 @@ constexpr TCodigoDePagina CodigosDePagina[] = {
     {"UNICODE_FSS", "UTF8", TLeituraTexto::Utf8},
 };
 
-std::string Maiusculas(std::string_view s)
-{
-    std::string r(s);
-    for (auto& c : r)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return r;
-}
-
 } // namespace
 
 std::string ConjuntoDoBanco(fb::IAttachment* anexo)
@@ -41,24 +33,25 @@ std::string ConjuntoDoBanco(fb::IAttachment* anexo)
                               "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE", 3, TLeituraTexto::Utf8);
     TTabelaMemoria tabela;
     comando.Executa(anexo, transacao.get(), tabela);
-    // A database created without DEFAULT CHARACTER SET has none recorded: NONE.
+    // A database created without DEFAULT CHARACTER SET has none recorded: NONE. The engine names
+    // character sets in upper case.
     const std::string nome = tabela.Linhas() > 0 ? tabela.AsString(0, 0) : std::string();
-    return nome.empty() ? "NONE" : Maiusculas(nome);
+    return nome.empty() ? "NONE" : nome;
 }
 
 TConjuntoLeitura ConjuntoParaLeitura(std::string_view conjuntoBanco, std::string_view serverCharSet)
 {
     if (conjuntoBanco != "NONE" && conjuntoBanco != "OCTETS")
         return {};
-    const std::string pedido = Maiusculas(TrimBrancos(serverCharSet));
-    if (pedido.empty() || pedido == "NONE")
+    const std::string_view pedido = TrimBrancos(serverCharSet);
+    if (pedido.empty() || MesmoTextoSemCaixa(pedido, "NONE"))
         return {"WIN1252", TLeituraTexto::Win1252,
                 "O banco não declara o conjunto de caracteres dos textos (NONE) e o dbxconnections.ini não informa "
                 "ServerCharSet: os textos foram lidos como WIN1252 (Windows-1252), como o ZelvarEmpresarial os "
                 "grava no Windows. Se os acentos saírem trocados, informe ServerCharSet na seção "
                 "[ZELVAREMPRESARIAL] do dbxconnections.ini."};
     for (const auto& c : CodigosDePagina)
-        if (pedido == c.Nome)
+        if (MesmoTextoSemCaixa(pedido, c.Nome))
             return {std::string(c.Sessao), c.Leitura, {}};
     throw EErroBanco("ServerCharSet=" + std::string(serverCharSet) +
                      " do dbxconnections.ini não é um conjunto de caracteres que o programa leia: use WIN1252, "

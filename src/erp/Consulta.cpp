@@ -27,7 +27,7 @@ void TParametro::GravaEm(TMensagemFb& mensagem, unsigned posicao) const
 }
 
 TConsulta::TConsulta(TConexao& conexao, std::string nome, std::string sql, std::vector<TLarguraFixa> larguras)
-    : FConexao(conexao), FNome(std::move(nome)), FSQL(std::move(sql)), FLarguras(std::move(larguras))
+    : FConexao(conexao), FNome(std::move(nome)), FSQL(std::move(sql)), FSQLOriginal(FSQL), FLarguras(std::move(larguras))
 {
 }
 

@@ -67,9 +67,14 @@ public:
 
     const std::string& Name() const { return FNome; }
     const std::string& SQL() const { return FSQL; }
-    // Another text for the same query (a column this installation lacks read as NULL); closes it.
+    // The text it was made with, before any SubstituiSQL.
+    const std::string& SQLOriginal() const { return FSQLOriginal; }
+    // Another text for the same query (a column this installation lacks read as NULL); closes it
+    // when the text changes.
     void SubstituiSQL(std::string sql)
     {
+        if (sql == FSQL)
+            return;
         Close();
         FSQL = std::move(sql);
     }
@@ -125,6 +130,7 @@ private:
     TConexao& FConexao;
     std::string FNome;
     std::string FSQL;
+    std::string FSQLOriginal;
     std::vector<TLarguraFixa> FLarguras;
     std::vector<TParametro> FParametros;
     TTabelaMemoria FTabela;

@@ -1,6 +1,5 @@
 #include "EsquemaVariante.h"
 
-#include <cctype>
 #include <regex>
 #include <sstream>
 
@@ -25,13 +24,6 @@ constexpr TTipoDaColuna CodigosNumericos[] = {
     {"nfei_prd_numero_ordem", "SMALLINT"}, {"nfsi_prd_numero_ordem", "SMALLINT"},
     {"pdvi_prd_numero_ordem", "SMALLINT"}, {"ente_tipo", "CHAR(1)"},
 };
-
-std::string Minusculas(std::string s)
-{
-    for (auto& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
 
 // The other member of the family. Every other moment becomes a date and every other money column a
 // DOUBLE PRECISION, so that one table mixes both forms (a DATE beside a TIMESTAMP) as real ones do.
@@ -75,7 +67,7 @@ std::string EsquemaVariante(std::string_view script)
     while (std::getline(entrada, linha)) {
         std::smatch m;
         if (std::regex_match(linha, m, coluna) && m[4].str().find("NOT NULL") == std::string::npos) {
-            const std::string nome = Minusculas(m[2]);
+            const std::string nome = m[2]; // the script names its columns in lower case
             const std::string tipo = m[3];
             if (tipo != "INTEGER" || nome.find("numero_ordem") != std::string::npos)
                 linha = m[1].str() + m[2].str() + " " + OutroTipo(nome, tipo, momentos, valores) + m[4].str();

@@ -40,14 +40,6 @@ void TParametrosConexao::Define(std::string_view chave, std::string valor)
     FLinhas.emplace_back(std::string(chave), std::move(valor));
 }
 
-unsigned TParametrosConexao::SQLDialect() const
-{
-    const std::string texto = Valor("SQLDialect");
-    unsigned dialeto = 3;
-    std::from_chars(texto.data(), texto.data() + texto.size(), dialeto);
-    return dialeto == 1 || dialeto == 2 || dialeto == 3 ? dialeto : 3;
-}
-
 bool TParametrosConexao::ReadCommitted() const
 {
     const std::string nivel = Valor("IsolationLevel");

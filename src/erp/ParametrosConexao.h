@@ -23,7 +23,6 @@ public:
     std::string UserName() const { return Valor("User_Name"); }
     std::string Password() const { return Valor("Password"); }
     std::string Role() const { return Valor("Role"); }
-    unsigned SQLDialect() const;
     // false for "Snapshot"/"RepeatableRead", true otherwise (ReadCommitted is the default).
     bool ReadCommitted() const;
     bool WaitOnLocks() const;
