@@ -62,15 +62,16 @@ void TGeracaoContribuicoes::Bloco_0()
     if (contador.Eof()) {
         Aviso("Contabilista não encontrado no ERP: o registro 0100 sai vazio.");
     } else {
-        c.NOME = Limpo(contador, "NOME");
+        // Windows-1252 holds the accountant's accents and the layout does not ask to fold them.
+        c.NOME = Codigo(contador, "NOME");
         c.CPF = Codigo(contador, "CPF");
         c.CRC = Codigo(contador, "CRC");
         c.CNPJ = Codigo(contador, "CNPJ");
         c.CEP = Codigo(contador, "CEP");
-        c.END = Limpo(contador, "ENDERECO");
+        c.END = Codigo(contador, "ENDERECO");
         c.NUM = Codigo(contador, "NUMERO");
-        c.COMPL = Limpo(contador, "COMPLEMENTO");
-        c.BAIRRO = Limpo(contador, "BAIRRO");
+        c.COMPL = Codigo(contador, "COMPLEMENTO");
+        c.BAIRRO = Codigo(contador, "BAIRRO");
         c.FONE = Codigo(contador, "TELEFONE");
         c.FAX = Codigo(contador, "FAX");
         c.EMAIL = Codigo(contador, "EMAIL");

@@ -1,13 +1,15 @@
 // Block C of the EFD Contribuições run: the period's invoices one by one (C100 with C170 or, for
 // NFC-e, C175), or the NF-e sales consolidated by item (C180 with C181 and C185) beside the other
-// exits as documents. Each list
-// is read once for the whole period, ordered by document, and walked beside its lines in one pass.
+// exits as documents. Each list is read once for the whole period, ordered by document, and walked
+// beside its lines in one pass.
 #include "GeracaoContribuicoes.h"
 
 #include <algorithm>
 #include <set>
 
 #include "CamposConsulta.h"
+#include "LeituraDocumento.h"
+#include "LimpaTexto.h"
 #include "RemoveAcentos.h"
 #include "ValorContribuicao.h"
 
@@ -94,11 +96,11 @@ struct TColunasDocumento {
 };
 
 // The amounts of a regular document.
-void Valores(TRegistroC100& r, const TColunasDocumento& d)
+void Valores(TRegistroC100& r, const TColunasDocumento& d, const TLeituraDocumento& l)
 {
     r.DT_DOC = d.DATA_DOC.AsDate();
     r.DT_E_S = d.DATA_E_S.AsDate();
-    r.VL_DOC = d.VALOR_DOC.AsCurrency();
+    r.VL_DOC = l.Total(d.VALOR_DOC, {d.VL_MERC, d.VL_DESC, d.VLR_IPI, d.VLR_ICMS_SUB, d.VLR_FRETE, d.VLR_SEG, d.VLR_OUT_DA});
     r.IND_PGTO = TextToIndPgto(Codigo(d.IND_PGTO));
     r.VL_DESC = d.VL_DESC.AsCurrency();
     r.VL_ABAT_NT = d.VL_ABAT_NT.AsCurrency();
@@ -193,12 +195,26 @@ void TGeracaoContribuicoes::DocumentosSemItens()
                  pedido = naoAutorizadas.FieldByName("PEDIDO");
     for (; !naoAutorizadas.Eof(); Avanca(naoAutorizadas))
         Aviso(AvisoSaidaSemAutorizacao(origem.AsLargeInt(), codigo.AsLargeInt(), Codigo(pedido)));
+    SaidasSemSituacao(true);
     TConsulta& balanco = FDm.Cont_EntradasBalanco_CadCds;
     AbrePeriodo(balanco);
     for (; !balanco.Eof(); Avanca(balanco))
         Aviso("Nota de entrada " + Codigo(balanco, "NUM_DOC") + " (série " + Codigo(balanco, "SERIE") + ", código " +
               Codigo(balanco, "COD") + "): entrada de balanço (acerto de estoque), não é documento fiscal; não foi "
               "incluída no arquivo.");
+}
+
+// Exits whose answer is none the situation rule knows are no sales of any mode: each is told, and
+// counted among the documents handled where block C holds them against the period's.
+void TGeracaoContribuicoes::SaidasSemSituacao(bool conta)
+{
+    TConsulta& q = FDm.Cont_SaidasSemSituacao_CadCds;
+    AbrePeriodo(q);
+    const TDocumentosPorTabela contadas = AvisaSaidasSemSituacao(q, [this](const std::string& m) { Aviso(m); });
+    q.Close();
+    for (size_t o = 0; conta && o < contadas.size(); ++o)
+        if (contadas[o] > 0)
+            Tratados(static_cast<int64_t>(o), contadas[o]);
 }
 
 void TGeracaoContribuicoes::BlocoCIndividual(TRegistroC010&)
@@ -316,7 +332,7 @@ void TGeracaoContribuicoes::Entradas()
             r.COD_PART = std::to_string(d.COD_PART.AsLargeInt());
             UsaParticipante(d.COD_PART.AsLargeInt(), nome);
         }
-        Valores(r, d);
+        Valores(r, d, TLeituraDocumento(nome, "C100", [this](const std::string& m) { Aviso(m); }));
         // An import: the first row of its import data, when the issuer's country is not Brazil.
         while (!importacoes.Eof() && docImp.AsLargeInt() < cod)
             Avanca(importacoes);
@@ -347,9 +363,13 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
     TConsulta& docs = FDm.Cont_RegistroC100S_CadCds;
     TConsulta& linhas = FDm.Cont_RegistroC170S_CadCds;
     TConsulta& cfops = FDm.Cont_RegistroC175_CadCds;
+    TConsulta& textos = FDm.Cont_TextosNfce_CadCds;
     AbrePeriodo(docs, TLeitura::Sequencial);
     AbrePeriodo(linhas, TLeitura::Sequencial);
     AbrePeriodo(cfops, TLeitura::Sequencial);
+    AbrePeriodo(textos, TLeitura::Sequencial);
+    const TCampo origemTexto = textos.FieldByName("ORIGEM"), docTexto = textos.FieldByName("DOC"),
+                 texto = textos.FieldByName("TXT");
     const TColunasDocumento d(docs);
     const TCampo origemDoc = docs.FieldByName("ORIGEM"), situacao = docs.FieldByName("SITUACAO");
     const TColunasLinha l(linhas);
@@ -358,14 +378,19 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
                  cfop175 = cfops.FieldByName("CFOP"), cstPis175 = cfops.FieldByName("CST_PIS"),
                  aliqPis175 = cfops.FieldByName("ALIQ_PIS"), cstCofins175 = cfops.FieldByName("CST_COFINS"),
                  aliqCofins175 = cfops.FieldByName("ALIQ_COFINS"), vlOpr175 = cfops.FieldByName("VL_OPR"),
+                 desc175 = cfops.FieldByName("VL_DESC"),
                  bcPis175 = cfops.FieldByName("VL_BC_PIS"), bcCofins175 = cfops.FieldByName("VL_BC_COFINS"),
                  nat175 = cfops.FieldByName("NAT_ID");
     using TChave = std::pair<int64_t, int64_t>;
     auto chaveLinha = [&] { return TChave{origemLinha.AsLargeInt(), l.DOC.AsLargeInt()}; };
     auto chave175 = [&] { return TChave{origem175.AsLargeInt(), doc175.AsLargeInt()}; };
+    auto chaveTexto = [&] { return TChave{origemTexto.AsLargeInt(), docTexto.AsLargeInt()}; };
     TBloco_C& b = FSped.Bloco_C();
     for (; !docs.Eof(); Avanca(docs)) {
         VerificaInterrupcao();
+        // Told and counted with the documents without items.
+        if (situacao.IsNull())
+            continue;
         const TChave chave{origemDoc.AsLargeInt(), d.COD.AsLargeInt()};
         Tratados(chave.first);
         while (!linhas.Eof() && chaveLinha() < chave)
@@ -401,13 +426,18 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
                 UsaParticipante(d.COD_PART.AsLargeInt(), nome);
             }
         }
-        Valores(r, d);
+        Valores(r, d, TLeituraDocumento(nome, "C100", [this](const std::string& m) { Aviso(m); }));
         if (modelo == "65") {
+            while (!textos.Eof() && chaveTexto() < chave)
+                Avanca(textos);
+            const std::string informacao =
+                !textos.Eof() && chaveTexto() == chave ? LimpaTexto(Codigo(texto), false) : std::string();
             for (; !cfops.Eof() && chave175() == chave; Avanca(cfops)) {
                 TRegistroC175& c = *b.RegistroC175New();
                 c.CFOP = Codigo(cfop175);
                 c.VL_OPR = Numero(vlOpr175.AsCurrency());
-                c.VL_DESC = 0.0;
+                c.VL_DESC = Numero(desc175.AsCurrency());
+                c.INFO_COMPL = informacao;
                 const std::string cstPis = Codigo(cstPis175), cstCofins = Codigo(cstCofins175);
                 c.CST_PIS = TextToCstPis(cstPis);
                 c.CST_COFINS = TextToCstCofins(cstCofins);

@@ -124,7 +124,7 @@ void PreencheValores(TRegistroC100& r, const TCamposC100& c, const TLeituraDocum
     const std::string& documento = l.Documento();
     r.DT_DOC = l.Data(c.DATA_DOC, "DT_DOC");
     r.DT_E_S = l.Data(c.DATA_E_S, "DT_E_S");
-    r.VL_DOC = l.Valor(c.VALOR_DOC, "VL_DOC");
+    r.VL_DOC = l.Total(c.VALOR_DOC, {c.VL_MERC, c.VL_DESC, c.VLR_IPI, c.VLR_ICMS_SUB, c.VLR_FRETE, c.VLR_SEG, c.VLR_OUT_DA});
     const std::string pgto = Codigo(c.IND_PGTO);
     r.IND_PGTO = Converte([&] { return TextToIndPgto(pgto); }, documento);
     r.VL_DESC = l.ValorOuZero(c.VL_DESC, "VL_DESC");
@@ -433,6 +433,13 @@ TGeracaoFiscal::TPorTabela TGeracaoFiscal::DocumentosSemItens()
     for (; !naoAutorizadas.Eof(); naoAutorizadas.Next())
         Aviso(AvisoSaidaSemAutorizacao(origemSaida.AsLargeInt(), codigo.AsLargeInt(), Codigo(pedido)));
     naoAutorizadas.Close();
+    // The lists carry them without a situation; the exit pass passes them over.
+    TConsulta& semSituacao = FDm.SaidasSemSituacao_CadCds;
+    AbrePeriodo(semSituacao);
+    const TPorTabela contadas = AvisaSaidasSemSituacao(semSituacao, [this](const std::string& m) { Aviso(m); });
+    semSituacao.Close();
+    for (size_t o = 0; o < relatados.size(); ++o)
+        relatados[o] += contadas[o];
     return relatados;
 }
 
@@ -642,20 +649,23 @@ void TGeracaoFiscal::Bloco_C()
             if (i < 0)
                 continue;
             const int posicao = i + 1;
-            ++tratados.at(origem.AsInteger());
+            if (FProgresso) {
+                FProgresso->Notas(posicao + nEntradas, total);
+                FProgresso->ProcessaMensagens();
+            }
+            VerificaInterrupcao();
+            // An answer no situation holds was told and counted with the documents without items.
+            const bool semSituacao = situacao.IsNull();
+            if (!semSituacao)
+                ++tratados.at(origem.AsInteger());
             const std::string modelo = Codigo(campos.COD_MODELO);
             const std::string documento = Documento(campos, "Documento de saída");
             // Cancelled, denied and voided documents are written without their participant.
             const bool semParticipante = Codigo(situacao) == "00" && campos.COD_PART.IsNull();
-            if (Escrevivel(documento, modelo, semParticipante, "destinatário")) {
+            if (!semSituacao && Escrevivel(documento, modelo, semParticipante, "destinatário")) {
                 TRegistroC100* r = NovoC100();
                 r->IND_OPER = tpSaidaPrestacao;
                 r->IND_EMIT = edEmissaoPropria;
-                if (FProgresso) {
-                    FProgresso->Notas(posicao + nEntradas, total);
-                    FProgresso->ProcessaMensagens();
-                }
-                VerificaInterrupcao();
                 r->COD_MOD = modelo;
                 r->COD_SIT = Converte([&] { return TextToCodSit(Codigo(situacao)); }, documento);
                 r->SER = campos.SERIE.AsString();

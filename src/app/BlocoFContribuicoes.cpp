@@ -33,6 +33,7 @@ void TGeracaoContribuicoes::Bloco_F()
     TBloco_F& b = FSped.Bloco_F();
     b.RegistroF001New()->IND_MOV = imComDados;
     b.RegistroF010New()->CNPJ = FEmpresa.Cnpj;
+    SaidasSemSituacao(false);
     TConsulta& q = FDm.Cont_RegistroF550_CadCds;
     AbrePeriodo(q);
     const int n = q.RecordCount();

@@ -35,11 +35,41 @@ std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& period
     return diferencas;
 }
 
+namespace {
+// An exit named by its table (ORIGEM 1 to 4).
+std::string SaidaDaTabela(int64_t origem)
+{
+    static constexpr const char* Documentos[] = {"Nota de saída", "Nota de saída (segunda loja)", "NFC-e",
+                                                 "NFC-e (segunda loja)"};
+    return Documentos[std::clamp<int64_t>(origem, 1, 4) - 1];
+}
+} // namespace
+
 std::string AvisoSaidaSemAutorizacao(int64_t origem, int64_t codigo, const std::string& pedido)
 {
-    static constexpr const char* Documentos[] = {"Nota de saída", "Nota de saída", "Nota de saída (segunda loja)",
-                                                 "NFC-e", "NFC-e (segunda loja)"};
-    return std::string(Documentos[std::clamp<int64_t>(origem, 1, 4)]) + " de código " + std::to_string(codigo) +
-           " (pedido " + pedido + "), emitida no período: sem autorização (retorno) no ERP; não é documento fiscal e "
-           "não foi incluída no arquivo.";
+    return SaidaDaTabela(origem) + " de código " + std::to_string(codigo) + " (pedido " + pedido +
+           "), emitida no período: sem autorização (retorno) no ERP; não é documento fiscal e não foi incluída no "
+           "arquivo.";
+}
+
+std::string AvisoSaidaSemSituacao(int64_t origem, int64_t codigo, const std::string& numero, const std::string& serie,
+                                  const std::string& status)
+{
+    return SaidaDaTabela(origem) + " " + numero + " (série " + serie + ", código " + std::to_string(codigo) +
+           "): o retorno da autorização no ERP tem o status \"" + status +
+           "\", que não é de documento autorizado, cancelado, denegado nem inutilizado; não foi incluída no arquivo. "
+           "Confira a situação da nota na SEFAZ.";
+}
+
+TDocumentosPorTabela AvisaSaidasSemSituacao(TConsulta& q, const std::function<void(const std::string&)>& aviso)
+{
+    TDocumentosPorTabela contadas{};
+    const TCampo codigo = q.FieldByName("COD"), origem = q.FieldByName("ORIGEM"), numero = q.FieldByName("NUM_DOC"),
+                 serie = q.FieldByName("SERIE"), status = q.FieldByName("COD_STATUS");
+    for (; !q.Eof(); q.Next()) {
+        const int64_t o = std::clamp<int64_t>(origem.AsLargeInt(), 1, 4);
+        ++contadas[static_cast<size_t>(o)];
+        aviso(AvisoSaidaSemSituacao(o, codigo.AsLargeInt(), numero.AsString(), serie.AsString(), status.AsString()));
+    }
+    return contadas;
 }

@@ -3,6 +3,7 @@
 // document no list carried (a gap in the ERP's data) is an error, never a silent omission.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,9 @@ std::vector<std::string> DiferencasDocumentos(const TDocumentosPorTabela& period
 // The warning of an exit issued in the period that the ERP never had authorised (the row of
 // SaidasSemAutorizacao: its table as ORIGEM, its id, its order number).
 std::string AvisoSaidaSemAutorizacao(int64_t origem, int64_t codigo, const std::string& pedido);
+// The warning of an exit of the period whose answer is none the situation rule knows (the row of
+// SaidasSemSituacao).
+std::string AvisoSaidaSemSituacao(int64_t origem, int64_t codigo, const std::string& numero, const std::string& serie,
+                                  const std::string& status);
+// Warns of every row of SaidasSemSituacao, open on its first; how many each table had.
+TDocumentosPorTabela AvisaSaidasSemSituacao(TConsulta& q, const std::function<void(const std::string&)>& aviso);

@@ -52,6 +52,7 @@ private:
     // Exit documents; semNfe leaves out the NF-e the consolidation by item (C180) already holds.
     void Saidas(bool semNfe);
     void DocumentosSemItens();
+    void SaidasSemSituacao(bool conta);
     // Before each document (C100 or C180) is filled: every few hundred, those filled before go ahead to
     // the file, so the month never sits in memory whole.
     void ProximoDocumento();

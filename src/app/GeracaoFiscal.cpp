@@ -57,6 +57,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"DocumentosSemItens_CadCds", "os documentos sem itens"},
     {"DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
     {"SaidasSemAutorizacao_CadCds", "os documentos de saída sem autorização"},
+    {"SaidasSemSituacao_CadCds", "os documentos de saída com autorização não reconhecida"},
 };
 
 std::string Leitura(const TConsulta& consulta)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LayoutEFD.h"
+#include "Numeros.h"
 #include "TXTClass.h"
 #include "Utf8.h"
 
@@ -79,6 +80,23 @@ Currency TLeituraDocumento::Valor(const TCampo& coluna, std::string_view campo) 
 Currency TLeituraDocumento::ValorOuZero(const TCampo& coluna, std::string_view campo) const
 {
     return coluna.IsNull() ? Currency() : LeValor(coluna, campo);
+}
+
+Currency TLeituraDocumento::Total(const TCampo& total, const TPartes& p) const
+{
+    Currency partes;
+    for (const TCampo* c : {&p.Mercadorias, &p.Ipi, &p.St, &p.Frete, &p.Seguro, &p.Outras})
+        partes += ValorOuZero(*c, "VL_DOC");
+    partes -= ValorOuZero(p.Desconto, "VL_DESC");
+    if (Nulo(total, "VL_DOC (total do documento)", "a soma das suas partes (" + FormataFixo(partes, 2) + ")"))
+        return partes;
+    const Currency valor = LeValor(total, "VL_DOC");
+    if (valor != partes && FAviso)
+        FAviso(FDocumento + ": o total do documento no ERP (" + FormataFixo(valor, 2) +
+               ") difere da soma das suas partes (" + FormataFixo(partes, 2) +
+               ": mercadorias - desconto + IPI + ST + frete + seguro + outras despesas); o arquivo leva o total do "
+               "ERP em VL_DOC. Confira os valores do documento.");
+    return valor;
 }
 
 double TLeituraDocumento::Quantidade(const TCampo& coluna, std::string_view campo) const

@@ -27,6 +27,14 @@ public:
     Currency Valor(const TCampo& coluna, std::string_view campo) const;
     // A value the file may leave at zero: null is zero without a word.
     Currency ValorOuZero(const TCampo& coluna, std::string_view campo) const;
+    // The columns a document's total is made of: goods less discount plus IPI, ST, freight,
+    // insurance and other expenses.
+    struct TPartes {
+        const TCampo &Mercadorias, &Desconto, &Ipi, &St, &Frete, &Seguro, &Outras;
+    };
+    // The document's value (VL_DOC): the total the ERP keeps for it, the NF-e's own. A null total warns
+    // and writes the sum of the parts; a total other than that sum is written and told.
+    Currency Total(const TCampo& total, const TPartes& partes) const;
     // A quantity the file requires, as the register holds it.
     double Quantidade(const TCampo& coluna, std::string_view campo) const;
     // A numeric code (CFOP, NUM_DOC) the file requires: null warns and leaves it empty; other than

@@ -468,7 +468,7 @@ struct TRegistroC185 {
     TVariante VL_BC_COFINS;
     double ALIQ_COFINS = 0;
     TVariante QUANT_BC_COFINS;
-    double ALIQ_COFINS_QUANT = 0;
+    TVariante ALIQ_COFINS_QUANT;
     TVariante VL_COFINS;
     std::string COD_CTA;
 };
@@ -482,7 +482,7 @@ struct TRegistroC181 {
     TVariante VL_BC_PIS;
     double ALIQ_PIS = 0;
     TVariante QUANT_BC_PIS;
-    double ALIQ_PIS_QUANT = 0;
+    TVariante ALIQ_PIS_QUANT;
     TVariante VL_PIS;
     std::string COD_CTA;
 };

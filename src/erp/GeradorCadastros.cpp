@@ -126,9 +126,9 @@ void TGerador::Empresa()
     TInsercao contador(FBanco, SqlInsert("ent_contador", "ctd_", {"id", "nome", "cnpjcpf", "crc", "contab_cnpjcpf", "cep",
                                                                "end", "no", "compl", "bai", "tel1ddd", "tel1",
                                                                "tel3ddd", "tel3", "email", "fkcid_id"}));
-    Grava(contador.Inteiro(1).Texto("MARCOS ARAUJO").Texto(CompletaCpf("123456789")).Texto("1SP123456O5")
+    Grava(contador.Inteiro(1).Texto("MARCOS ARAÚJO").Texto(CompletaCpf("123456789")).Texto("1SP123456O5")
               .Texto(CompletaCnpj("987654320001")).Texto("01415000").Texto("RUA AUGUSTA").Texto("250")
-              .Texto("SALA 5").Texto("CONSOLACAO").Texto("11").Texto("31234567").Texto("").Texto("")
+              .Texto("SALA 5").Texto("CONSOLAÇÃO").Texto("11").Texto("31234567").Texto("").Texto("")
               .Texto("contato@araujocontabil.com.br").Inteiro(IdCidadeEmpresa));
 }
 

@@ -1,5 +1,6 @@
 #include "SqlBloco0.h"
 
+#include "SituacaoSaida.h"
 #include "SqlBlocoC.h"
 #include "SqlEstoque.h"
 
@@ -109,9 +110,8 @@ const std::string LinhasComItens = Linhas();
 // rows always come in the same order. The participants of the documents and of the titles are told
 // apart by their code alone before anything is joined to them; the titles are looked up from the
 // period's invoices (the left joins keep the invoices outside) and the issuers from the period's
-// transport documents, so neither the titles nor the entities are read whole. An invoice whose status
-// is zero ("0", "000") or blank has no titles here: the status is text, tested as text so that a
-// blank or a letter in it is not a conversion error.
+// transport documents, so neither the titles nor the entities are read whole. Only a regular invoice's
+// titles are card receipts of the period (block 1 selects them the same way).
 const std::string Registro0150 = Documentos(true, true) + R"sql(,
 PARTICIPANTES AS (
 SELECT D.COD_PART FROM ENTRADAS D WHERE D.COD_MODELO IN ('01', '1B', '55')
@@ -125,8 +125,7 @@ inner join emp_nfs ns on ns.nfs_id = ret.nfsr_fknfs_id
 left join emp_recebimento rec on rec.erec_fkdoc_id = ns.nfs_id
 left join fin_titar ft on ft.tar_fkrec_id = rec.erec_id
 where cast(ret.nfsr_data_autorizacao as date) between ? and ?
-  and ret.nfsr_recibo_codstatus is not null
-  and trim(leading '0' from trim(ret.nfsr_recibo_codstatus)) <> ''
+  and )sql" + SituacaoSaida::Regular("ret.nfsr_") + R"sql(
   and ns.nfs_lkbalanco_id is null
   and ns.nfs_finalidade is distinct from 'ENTRADA'
 )
@@ -191,7 +190,7 @@ SELECT X.ITEM as COD_ITEM, P.PRD_NOMECOMP as DESCRICAO, PU.UND_APELIDO as UNI_IN
 std::string ItensEstoque()
 {
     return ColunasItem("CAST(NULL AS VARCHAR(60))", "CAST(NULL AS VARCHAR(60))") + "FROM (" +
-           std::string(SqlEstoque::ItensMovidos) + ") X" + R"sql(
+           SqlEstoque::ItensMovidos() + ") X" + R"sql(
 LEFT JOIN EMP_PRODUTO P ON P.PRD_ID = X.ITEM
 LEFT JOIN EMP_PRODUTO_UNDMEDIDA PU ON P.PRD_FKUND1_ID = PU.UND_ID
 LEFT JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
@@ -241,7 +240,7 @@ select X.ITEM, p.prd_nomecomp, pu.und_apelido, pu.und_nome, p.prd_classificacao_
        p.prd_cest_cod, X.UNIDADE, X.NATUREZA
 from (select L.ITEM, L.UNIDADE, L.NATUREZA from LINHAS L
       union all
-      select K.ITEM, null, null from ()sql" + std::string(SqlEstoque::ItensMovidos) + R"sql() K) X
+      select K.ITEM, null, null from ()sql" + SqlEstoque::ItensMovidos() + R"sql() K) X
 left join emp_produto p on p.prd_id = X.ITEM
 left join emp_produto_undmedida pu on p.prd_fkund1_id = pu.und_id
 left join emp_icms ic on p.prd_fkicm_id = ic.icm_id

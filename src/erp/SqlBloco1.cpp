@@ -1,5 +1,7 @@
 #include "SqlBloco1.h"
 
+#include "SituacaoSaida.h"
+
 namespace SqlBloco1 {
 
 // The store's municipality is that of its main address: joining every address would give one row
@@ -30,7 +32,7 @@ ORDER BY 1
 
 // The holder's main address is tested, not joined, so a holder with two main addresses does not
 // count its titles twice (block 0 names it from the same address).
-const std::string_view Registro1601 = R"sql(
+const std::string Registro1601 = R"sql(
 SELECT E.ENT_ID AS COD_PART_IP, SUM(FT.TAR_TITVLRO) AS TIT_VL
 FROM FIN_TITAR FT
 INNER JOIN EMP_RECEBIMENTO REC ON REC.EREC_ID = FT.TAR_FKREC_ID
@@ -41,8 +43,7 @@ WHERE CAST(RET.NFSR_DATA_AUTORIZACAO AS DATE) BETWEEN ? AND ?
   AND FT.TAR_FKDOC_ID IN (5, 13, 14, 15, 16, 17, 18)
   AND E.ENT_NOME NOT IN ('CARTEIRA', 'DEPÓSITO', 'CUSTÓDIA/DESCONTO', 'ADM. CARTÕES')
   AND (NS.NFS_FINALIDADE IS DISTINCT FROM 'ENTRADA')
-  AND RET.NFSR_RECIBO_CODSTATUS IS NOT NULL
-  AND RET.NFSR_RECIBO_CODSTATUS <> '0'
+  AND )sql" + SituacaoSaida::Regular("RET.NFSR_") + R"sql(
   AND EXISTS (SELECT 1 FROM ENT_END EN WHERE EN.ENTE_FKENT_ID = E.ENT_ID AND EN.ENTE_TIPO = 1)
   AND (NS.NFS_LKBALANCO_ID IS NULL)
 GROUP BY 1

@@ -11,7 +11,7 @@ namespace SqlBlocoC {
 // COD_PART, COD_MODELO, and for exits ORIGEM and SITUACAO), one row per document, unordered: block 0
 // selects what it defines from them.
 extern const std::string_view IdentificacaoEntrada;
-std::string_view IdentificacaoSaida(int origem);
+std::string IdentificacaoSaida(int origem);
 extern const std::string RegistroC100E;
 extern const std::string RegistroC100S;
 extern const std::string_view RegistroC110;
@@ -19,6 +19,10 @@ extern const std::string_view RegistroC110Saida;
 extern const std::string_view RegistroC113;
 extern const std::string_view RegistroC113Saida;
 extern const std::string_view RegistroC120;
+// Exits of the period whose authority's answer is none the situation rule knows (a status '0', blank or
+// unknown): in the document lists with no SITUACAO, told by name (COD, ORIGEM, NUM_DOC, SERIE,
+// COD_STATUS; 8 date parameters).
+std::string SaidasSemSituacao();
 // Exits issued in the period without an authorisation in the ERP (COD, ORIGEM as DocumentosSaida, PEDIDO).
 extern const std::string_view SaidasSemAutorizacao;
 extern const std::string_view RegistroC170E;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SituacaoSaida.h"
 #include "SqlBlocoC.h"
 
 namespace SqlContribuicoesC {
@@ -74,7 +75,7 @@ std::string Ramo(int origem, std::string_view colunas, std::string_view filtro, 
 }
 
 // Revenue: the authorised documents, never a cancelled or denied one.
-constexpr std::string_view Regular = "{R}RECIBO_CODSTATUS = '100' AND {R}CANCELA_CODSTATUS IS DISTINCT FROM '135'";
+std::string Regular() { return SituacaoSaida::Regular("{R}"); }
 
 } // namespace
 
@@ -88,14 +89,14 @@ std::string LinhasDocumentos(std::string_view colunas, std::string_view filtro, 
 
 std::string LinhasReceita(std::string_view colunas, std::string_view grupo)
 {
-    return LinhasDocumentos(colunas, Regular, grupo);
+    return LinhasDocumentos(colunas, Regular(), grupo);
 }
 
 namespace {
 // The consolidation by item (C180) is of NF-e alone; the other models stay documents of their own.
 std::string LinhasNfe(std::string_view colunas)
 {
-    return LinhasDocumentos(colunas, std::string(Regular) + " AND {R}NF_MODELO = '55'", "");
+    return LinhasDocumentos(colunas, Regular() + " AND {R}NF_MODELO = '55'", "");
 }
 } // namespace
 
@@ -156,6 +157,16 @@ std::string RegistroC175()
                             "{H}ID, SUBSTRING({I}LKCFOP_NOME FROM 1 FOR 4), {I}CST_PIS_SPED, {I}PER_ALIQ_PIS_SPED, "
                             "{I}CST_COFINS_SPED, {I}PER_ALIQ_COFINS_SPED") +
            "ORDER BY 1, 2, 3, 4, 5, 6, 7\n";
+}
+
+// The complementary text of each NFC-e of the main invoice table (only that table keeps one), in the
+// order of the exit documents (table, document).
+std::string TextosNfce()
+{
+    return Ramo(1, "{ORIGEM} AS ORIGEM, {H}ID AS DOC, (SELECT T.INFADIC_INFCOMPL FROM EMP_NFS_INF_ADICIONAIS T "
+                   "WHERE T.INFADIC_ID = {H}LK_INFADIC) AS TXT",
+                "{R}NF_MODELO = '65' AND {H}LK_INFADIC IS NOT NULL", "{H}ID, {H}LK_INFADIC") +
+           "\nORDER BY 1, 2\n";
 }
 
 // One row per model and item sold in the period; its dates are those of its own documents.

@@ -20,6 +20,8 @@ std::string RegistroC100S();
 extern const std::string_view RegistroC170E;
 std::string RegistroC170S();
 std::string RegistroC175();
+// ORIGEM, DOC and TXT, the complementary text of an NFC-e.
+std::string TextosNfce();
 std::string RegistroC180();
 std::string RegistroC181();
 std::string RegistroC185();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "SituacaoSaida.h"
+
 namespace SqlEstoque {
 
 // The last entry line of an item is the highest line number up to the date; its values count only
@@ -63,8 +65,11 @@ ORDER BY 1 ASC
 
 // Every active item with ICMS moved in the period by a document that moved goods: an answer of the
 // authority that did not authorise, denied or was cancelled moved nothing. Only the item ids are made
-// unique (a narrow sort). Block 0 defines the same items, so every K200 has its 0200.
-const std::string_view ItensMovidos = R"sql(
+// unique (a narrow sort). Block 0 defines the same items, so every K200 has its 0200. Built on each
+// call: block 0 builds its statements from it at start-up.
+std::string ItensMovidos()
+{
+    return R"sql(
 SELECT P.PRD_ID AS ITEM
 FROM (SELECT NEI.NFEI_FKPRD_ID AS ITEM
       FROM EMP_ENTRADA NE
@@ -80,24 +85,23 @@ FROM (SELECT NEI.NFEI_FKPRD_ID AS ITEM
         AND NS.NFS_FINALIDADE IS DISTINCT FROM 'ENTRADA'
         AND NS.NFS_TIPO_FINALIDADE IS DISTINCT FROM '5'
         AND NS.NFS_LKBALANCO_ID IS NULL
-        AND COALESCE(RET.NFSR_RECIBO_CODSTATUS, '') NOT IN ('0', '110', '205', '233', '234', '301', '302')
-        AND COALESCE(RET.NFSR_CANCELA_CODSTATUS, '') <> '135'
+        AND )sql" + SituacaoSaida::Regular("RET.NFSR_") + R"sql(
       UNION
       SELECT PDVI.PDVI_FKPRD_ID
       FROM EMP_PDV_RETORNO PR
       INNER JOIN EMP_PDV PDV ON PDV.PDV_ID = PR.PDVR_FKPDV_ID
       INNER JOIN EMP_PDVI PDVI ON PDVI.PDVI_PDV_ID = PDV.PDV_ID
       WHERE PR.PDVR_DATA_AUTORIZACAO >= CAST(? AS DATE) AND PR.PDVR_DATA_AUTORIZACAO < DATEADD(1 DAY TO CAST(? AS DATE))
-        AND COALESCE(PR.PDVR_RECIBO_CODSTATUS, '') NOT IN ('0', '110', '205', '233', '234', '301', '302')
-        AND COALESCE(PR.PDVR_CANCELA_CODSTATUS, '') <> '135') M
+        AND )sql" + SituacaoSaida::Regular("PR.PDVR_") + R"sql() M
 INNER JOIN EMP_PRODUTO P ON P.PRD_ID = M.ITEM
 INNER JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID
 WHERE P.PRD_FKSIT_ID = 1
 )sql";
+}
 
 const std::string RegistroK200 = R"sql(
 SELECT P.PRD_ID AS COD_ITEM, COALESCE(P.PRD_ESTOQUE_ATUAL, 0) AS QUANTIDADE
-FROM ()sql" + std::string(ItensMovidos) + R"sql() K
+FROM ()sql" + ItensMovidos() + R"sql() K
 INNER JOIN EMP_PRODUTO P ON P.PRD_ID = K.ITEM
 ORDER BY 1
 )sql";

@@ -14,7 +14,7 @@ extern const std::string_view ItensInventario;
 extern const std::string RegistroH010;
 // The active items moved in the period, one row each (column ITEM): those block K lists and block 0
 // defines. Start and end alternating, six parameters.
-extern const std::string_view ItensMovidos;
+std::string ItensMovidos();
 // The active items moved in the period (entries, exit invoices, point of sale) with their recorded
 // stock, one row per item and kind of movement. Start and end alternating. Ordered by item.
 extern const std::string RegistroK200;

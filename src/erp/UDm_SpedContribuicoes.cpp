@@ -32,6 +32,7 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_RegistroC100S_CadCds(Consulta(dm, "Cont_RegistroC100S_CadCds", SqlContribuicoesC::RegistroC100S()))
     , Cont_RegistroC170S_CadCds(Consulta(dm, "Cont_RegistroC170S_CadCds", SqlContribuicoesC::RegistroC170S()))
     , Cont_RegistroC175_CadCds(Consulta(dm, "Cont_RegistroC175_CadCds", SqlContribuicoesC::RegistroC175()))
+    , Cont_TextosNfce_CadCds(Consulta(dm, "Cont_TextosNfce_CadCds", SqlContribuicoesC::TextosNfce()))
     , Cont_RegistroC180_CadCds(Consulta(dm, "Cont_RegistroC180_CadCds", SqlContribuicoesC::RegistroC180()))
     , Cont_RegistroC181_CadCds(Consulta(dm, "Cont_RegistroC181_CadCds", SqlContribuicoesC::RegistroC181()))
     , Cont_RegistroC185_CadCds(Consulta(dm, "Cont_RegistroC185_CadCds", SqlContribuicoesC::RegistroC185()))
@@ -39,6 +40,7 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_EntradasBalanco_CadCds(Consulta(dm, "Cont_EntradasBalanco_CadCds", SqlContribuicoesC::EntradasBalanco))
     , Cont_DocumentosDoPeriodo_CadCds(Consulta(dm, "Cont_DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
     , Cont_SaidasSemAutorizacao_CadCds(Consulta(dm, "Cont_SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
+    , Cont_SaidasSemSituacao_CadCds(Consulta(dm, "Cont_SaidasSemSituacao_CadCds", SqlBlocoC::SaidasSemSituacao()))
     , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlContribuicoesD::RegistroD100,
                                    {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
     , RegistroD101_105_CadCds(Consulta(dm, "RegistroD101_105_CadCds", SqlContribuicoesD::RegistroD101_105))
@@ -66,6 +68,7 @@ std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
             &Cont_RegistroC100S_CadCds,
             &Cont_RegistroC170S_CadCds,
             &Cont_RegistroC175_CadCds,
+            &Cont_TextosNfce_CadCds,
             &Cont_RegistroC180_CadCds,
             &Cont_RegistroC181_CadCds,
             &Cont_RegistroC185_CadCds,
@@ -73,6 +76,7 @@ std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
             &Cont_EntradasBalanco_CadCds,
             &Cont_DocumentosDoPeriodo_CadCds,
             &Cont_SaidasSemAutorizacao_CadCds,
+            &Cont_SaidasSemSituacao_CadCds,
             &RegistroD100_CadCds,
             &RegistroD101_105_CadCds,
             &Cont_ConhecimentosForaDoD100_CadCds,

@@ -34,6 +34,7 @@ public:
     TConsulta Cont_RegistroC100S_CadCds;
     TConsulta Cont_RegistroC170S_CadCds;
     TConsulta Cont_RegistroC175_CadCds;
+    TConsulta Cont_TextosNfce_CadCds;
     TConsulta Cont_RegistroC180_CadCds;
     TConsulta Cont_RegistroC181_CadCds;
     TConsulta Cont_RegistroC185_CadCds;
@@ -41,6 +42,7 @@ public:
     TConsulta Cont_EntradasBalanco_CadCds;
     TConsulta Cont_DocumentosDoPeriodo_CadCds;
     TConsulta Cont_SaidasSemAutorizacao_CadCds;
+    TConsulta Cont_SaidasSemSituacao_CadCds;
     TConsulta RegistroD100_CadCds;
     TConsulta RegistroD101_105_CadCds;
     TConsulta Cont_ConhecimentosForaDoD100_CadCds;

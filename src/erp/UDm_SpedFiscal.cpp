@@ -62,6 +62,7 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , Registro1601_CadCds(Consulta(dm, "Registro1601_CadCds", SqlBloco1::Registro1601))
     , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
     , SaidasSemAutorizacao_CadCds(Consulta(dm, "SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
+    , SaidasSemSituacao_CadCds(Consulta(dm, "SaidasSemSituacao_CadCds", SqlBlocoC::SaidasSemSituacao()))
     , DocumentosDoPeriodo_CadCds(Consulta(dm, "DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
 {
 }
@@ -103,5 +104,6 @@ std::vector<TConsulta*> TDm_SpedFiscal::Consultas()
             &Registro1601_CadCds,
             &DocumentosSemItens_CadCds,
             &SaidasSemAutorizacao_CadCds,
+            &SaidasSemSituacao_CadCds,
             &DocumentosDoPeriodo_CadCds};
 }

@@ -65,5 +65,6 @@ public:
     TConsulta Registro1601_CadCds;      // 0: start, 1: end
     TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
     TConsulta SaidasSemAutorizacao_CadCds;
+    TConsulta SaidasSemSituacao_CadCds;
     TConsulta DocumentosDoPeriodo_CadCds; // 0-9: start, end, five times
 };

@@ -205,6 +205,7 @@ constexpr TCadastro Cadastros[] = {
     {"0150", "COD_PART", false}, {"0190", "UNID", false}, {"0200", "COD_ITEM", false},
     {"0400", "COD_NAT", false},  {"0500", "COD_CTA", true},
 };
+constexpr TCadastro UnidadeInventario{"0190", "UNID_INV", false};
 
 class TRegrasContribuicoes final : public IRegrasArquivo {
 public:
@@ -225,6 +226,8 @@ private:
     }
     void Bloco0(const TLinhaLida& l, TRelato& r);
     void Referencias(const TLinhaLida& l, TRelato& r);
+    // The line's field c.Campo names a code of c.REG: marked used, or reported when none is defined.
+    void Usa(const TCadastro& c, const TLinhaLida& l, TRelato& r);
     // FChave: a register's code as definitions and references share it, REG|CNPJ|code.
     void ChaveCadastro(const TCadastro& c, std::string_view codigo);
     void Documento(const TLinhaLida& l, TRelato& r);
@@ -380,6 +383,9 @@ void TRegrasContribuicoes::Bloco0(const TLinhaLida& l, TRelato& r)
         if (brasil ? (cnpj == cpf || !mun) : (cnpj || cpf || mun))
             Reporta(r, Regra0150, l, "COD_PAIS " + std::string(pais));
     }
+    // An item's inventory unit is a use of its 0190.
+    if (reg == "0200")
+        Usa(UnidadeInventario, l, r);
     for (const TCadastro& c : Cadastros)
         if (reg == c.REG) {
             ChaveCadastro(c, l[c.Campo]);
@@ -395,19 +401,23 @@ void TRegrasContribuicoes::Bloco0(const TLinhaLida& l, TRelato& r)
 
 void TRegrasContribuicoes::Referencias(const TLinhaLida& l, TRelato& r)
 {
-    for (const TCadastro& c : Cadastros) {
-        const std::string_view codigo = l[c.Campo];
-        if (codigo.empty())
-            continue;
-        ChaveCadastro(c, codigo);
-        const auto it = FPorCodigo.find(FChave);
-        if (it == FPorCodigo.end()) {
-            Reporta(r, RegraRefInexistente, l, std::string(c.Campo) + " \"" + Cp1252ToUtf8(codigo) + "\"");
-            continue;
-        }
-        for (TDefinicao* d : it->second)
-            d->Usado = true;
+    for (const TCadastro& c : Cadastros)
+        Usa(c, l, r);
+}
+
+void TRegrasContribuicoes::Usa(const TCadastro& c, const TLinhaLida& l, TRelato& r)
+{
+    const std::string_view codigo = l[c.Campo];
+    if (codigo.empty())
+        return;
+    ChaveCadastro(c, codigo);
+    const auto it = FPorCodigo.find(FChave);
+    if (it == FPorCodigo.end()) {
+        Reporta(r, RegraRefInexistente, l, std::string(c.Campo) + " \"" + Cp1252ToUtf8(codigo) + "\"");
+        return;
     }
+    for (TDefinicao* d : it->second)
+        d->Usado = true;
 }
 
 void TRegrasContribuicoes::ChaveCadastro(const TCadastro& c, std::string_view codigo)

@@ -183,13 +183,22 @@ TEST(BlocoCFiscal, DataCasesKeepTheCrossRecordRules)
              EXPECT_EQ(operacao, Valor(d.c100.at(11)));
              EXPECT_EQ(d.Conta("C170"), 0u);
          }},
-        // Status "0" is a regular invoice with its participant; "301" and "110" are denied.
+        // A cancellation of an invoice of the main table cancels it; "301" and "110" deny; status "0" was
+        // never authorised: no document, told by name.
         {"situacoes", {}, {}, [&](const Execucao& e) {
-             const TDocumento zero = c100(e, "55", "1006");
-             EXPECT_EQ(zero.c100.at(5), "00");
-             EXPECT_FALSE(Registro0150(e, zero.c100.at(3)).empty());
+             const TDocumento cancelada = c100(e, "55", "1002");
+             EXPECT_EQ(cancelada.c100.at(5), "02");
+             EXPECT_EQ(cancelada.c100.at(3), "");
+             EXPECT_TRUE(cancelada.filhos.empty());
              EXPECT_EQ(c100(e, "55", "1004").c100.at(5), "04");
              EXPECT_EQ(c100(e, "55", "1005").c100.at(5), "04");
+             for (const auto& d : Documentos(e))
+                 EXPECT_FALSE(!d.Entrada() && d.c100.at(7) == "1006") << "status 0 written";
+             EXPECT_EQ(std::count_if(e.avisos.begin(), e.avisos.end(), [](const std::string& a) {
+                           return a.find("Nota de saída 1006 (série 1, código 6): o retorno da autorização no ERP tem "
+                                         "o status \"0\"") != std::string::npos;
+                       }),
+                       1);
          }},
         // Every invoice shares one text: one 0450 for it.
         {"texto comum", {"update emp_nfs set nfs_lk_infadic = 1"}, {}, [](const Execucao& e) {

@@ -66,7 +66,12 @@ TEST(DadosDocumento, NullOrMissingDataWarnsNamingTheDocument)
         {"data nula", {Entrada777, "update emp_entrada set nfe_dtemissao = null where nfe_nf = '777'"},
          {"Nota de entrada 777 (", "DT_DOC não informado", "vazio"}},
         {"valor nulo", {Entrada777, "update emp_entrada set nfe_vlrnf = null where nfe_nf = '777'"},
-         {"Nota de entrada 777 (", "VL_DOC não informado", "0,00"}},
+         {"Nota de entrada 777 (", "VL_DOC (total do documento) não informado", "soma das suas partes (2350,00)"}},
+        // The file takes the NF-e's own total; parts that do not add up to it are told.
+        {"total diferente",
+         {Saida99888, "update emp_nfs set nfs_vlr_total_nf = 1234.56 where nfs_id = (select nfsr_fknfs_id from "
+                      "emp_nfs_retorno where nfsr_nf_numero = '99888')"},
+         {"Documento de saída 99888 (", "o total do documento no ERP (1234,56) difere da soma das suas partes"}},
         {"cfop nulo", {Entrada777, "update emp_entradai set nfei_lknat_codigo = null where " + Itens777},
          {"Nota de entrada 777 (", "item 1: CFOP não informado"}},
         {"cfop nulo nos totais", {Entrada777, "update emp_entradai set nfei_lknat_codigo = null where " + Itens777},

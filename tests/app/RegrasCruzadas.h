@@ -144,6 +144,10 @@ inline std::vector<std::string> DefinidosSemUso(const Execucao& e)
             usados["0400"].insert(c[11]);
         } else if (c[0] == "C110") {
             usados["0450"].insert(c[1]);
+        } else if (c[0] == "K200") {
+            usados["0200"].insert(c[2]);
+        } else if (c[0] == "H010") {
+            usados["0200"].insert(c[1]);
         }
     }
     std::vector<std::string> semUso;

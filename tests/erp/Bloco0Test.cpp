@@ -152,7 +152,7 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
     Saida(2, 6, "55", 10);
     Participante(7, "CLI", {1});     // customer of an invoice the authority denied: none in C100
     Saida(3, 7, "55", 10, "110");
-    Participante(8, "CLI", {1});     // customer of an invoice with status "0": a regular C100
+    Participante(8, "CLI", {1});     // customer of an invoice with status "0": never authorised, no C100
     Saida(4, 8, "55", 10, "0");
     Participante(9, "FOR", {1});     // issuer of an entry without lines: no C100
     Entrada(2, 9);
@@ -160,7 +160,7 @@ TEST_F(Bloco0Test, ParticipantesPorRamoChegamAgrupadosPorCodigo)
 
     auto& q = fiscal->Registro0150_CadCds;
     AbreNoPeriodo(q);
-    EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6", "8"}));
+    EXPECT_EQ(Coluna(q, "COD_PART"), (std::vector<std::string>{"2", "2", "3", "3", "5", "6"}));
     q.First();
     EXPECT_EQ(q.FieldByName("COD_PAIS").AsString(), "1058");
 }

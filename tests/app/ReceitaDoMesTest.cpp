@@ -1,0 +1,115 @@
+// One month, one revenue: every contributions mode books the sales the fiscal file books, and the
+// amounts are those of the ERP's own rows, summed here by statements of the test's own (not the
+// program's queries).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "BaseExemplo.h"
+#include "ExecucaoContribuicoes.h"
+#include "ExecucaoFiscal.h"
+
+using namespace app_teste;
+
+namespace {
+
+Currency Soma(const Execucao& e, const std::string& registro, size_t campo,
+              const std::function<bool(const std::vector<std::string>&)>& filtro = {})
+{
+    Currency s;
+    for (const auto& l : Registros(e, registro)) {
+        const auto c = Campos(l);
+        if (!filtro || filtro(c))
+            s += c.at(campo).empty() ? Currency() : Currency::FromString(c.at(campo));
+    }
+    return s;
+}
+
+// The gross revenue the M block holds: M210 (with contribution) and M400 (without), PIS side.
+Currency Receita(const Execucao& e) { return Soma(e, "M210", 2) + Soma(e, "M400", 2); }
+
+bool SaidaRegular(const std::vector<std::string>& c) { return c.at(1) == "1" && c.at(5) == "00"; }
+
+// Model, series and number of each regular exit C100.
+std::multiset<std::string> SaidasRegulares(const Execucao& e)
+{
+    std::multiset<std::string> s;
+    for (const auto& l : Registros(e, "C100"))
+        if (const auto c = Campos(l); SaidaRegular(c))
+            s.insert(c.at(4) + "/" + c.at(6) + "/" + c.at(7));
+    return s;
+}
+
+std::string Substitui(std::string texto, const std::string& de, const std::string& para)
+{
+    for (size_t p; (p = texto.find(de)) != std::string::npos;)
+        texto.replace(p, de.size(), para);
+    return texto;
+}
+
+// The month's sales in the ERP: authorised ('100'), never cancelled, not a return, from every exit
+// table. `coluna` and `filtro` name the line's columns as L.{I}, the document's as D.{H}.
+Currency Erp(const TBaseExemplo& base, const std::string& coluna, const std::string& filtro)
+{
+    const struct {
+        const char *Linhas, *I, *Documentos, *H, *R, *Juncao;
+    } tabelas[] = {
+        {"EMP_NFSI", "NFSI_", "EMP_NFS", "NFS_", "NFSR_",
+         "D.NFS_ID = L.NFSI_NFS_ID INNER JOIN EMP_NFS_RETORNO R ON R.NFSR_FKNFS_ID = D.NFS_ID"},
+        {"EMP_NFSLXI", "NFSI_", "EMP_NFSLX", "NFS_", "NFSR_",
+         "D.NFS_ID = L.NFSI_NFS_ID INNER JOIN EMP_NFS_RETORNO R ON R.NFSR_PED_NUMERO = D.NFS_PED_NUMERO"},
+        {"EMP_PDVI", "PDVI_", "EMP_PDV", "PDV_", "PDVR_",
+         "D.PDV_ID = L.PDVI_PDV_ID INNER JOIN EMP_PDV_RETORNO R ON R.PDVR_FKPDV_ID = D.PDV_ID"},
+        {"EMP_PDVLXI", "PDVI_", "EMP_PDVLX", "PDV_", "PDVR_",
+         "D.PDV_ID = L.PDVI_PDV_ID INNER JOIN EMP_PDV_RETORNO R ON R.PDVR_PED_NUMERO = D.PDV_PED_NUMERO"},
+    };
+    std::string sql;
+    for (const auto& t : tabelas) {
+        std::string ramo = "SELECT " + coluna + " AS V FROM " + t.Linhas + " L INNER JOIN " + t.Documentos + " D ON " +
+                           t.Juncao + " WHERE R.{R}RECIBO_CODSTATUS = '100' AND R.{R}CANCELA_CODSTATUS IS NULL" +
+                           " AND R.{R}DATA_AUTORIZACAO >= '2024-03-01' AND R.{R}DATA_AUTORIZACAO < '2024-04-01'" +
+                           (filtro.empty() ? "" : " AND " + filtro);
+        if (std::string(t.H) == "NFS_")
+            ramo += " AND COALESCE(D.NFS_FINALIDADE, '') <> 'ENTRADA' AND D.NFS_LKBALANCO_ID IS NULL";
+        ramo = Substitui(Substitui(Substitui(ramo, "{I}", t.I), "{H}", t.H), "{R}", t.R);
+        sql += (sql.empty() ? "" : " UNION ALL ") + ramo;
+    }
+    TDm dm(base.Pasta());
+    TConsulta q(dm.MyDB, "erp", "SELECT SUM(V) FROM (" + sql + ") X");
+    q.Open();
+    return q.Fields(0).AsCurrency();
+}
+
+} // namespace
+
+TEST(ReceitaDoMes, EveryModeBooksTheFiscalFilesSalesWithTheErpsAmounts)
+{
+    // The small sample holds every answer of the authority among its first documents; the larger one
+    // a month of many more.
+    for (const int tamanho : {6, 40}) {
+        SCOPED_TRACE(tamanho);
+        const TBaseExemplo base("receita_" + std::to_string(tamanho), false, tamanho);
+        const Execucao fiscal = Gera(base);
+        const Execucao documentos = GeraContribuicoes(base, 1, 2, 2);
+        const Execucao porItem = GeraContribuicoes(base, 1, 2, 1);
+        const Execucao consolidado = GeraContribuicoes(base, 1, 1, 2);
+
+        // The revenue with and without contribution: every line whose PIS situation is one of sales.
+        const Currency receita = Erp(base, "L.{I}PRD_VLR_TOTAL", "L.{I}CST_PIS_SPED < '49'");
+        EXPECT_GT(receita, Currency());
+        EXPECT_EQ(Receita(documentos), receita);
+        EXPECT_EQ(Receita(porItem), receita);
+        EXPECT_EQ(Receita(consolidado), receita);
+
+        // The fiscal file books the same sales, at the ERP's goods value and the NF-e's own total.
+        EXPECT_EQ(SaidasRegulares(fiscal), SaidasRegulares(documentos));
+        const Currency mercadorias = Erp(base, "L.{I}PRD_VLR_TOTAL", "");
+        EXPECT_EQ(Soma(fiscal, "C100", 15, SaidaRegular), mercadorias);
+        EXPECT_EQ(Soma(consolidado, "F550", 1), mercadorias);
+        const Currency totais = Erp(base, "D.{H}VLR_TOTAL_NF", "L.{I}PRD_NUMERO_ORDEM = 1");
+        EXPECT_EQ(Soma(fiscal, "C100", 11, SaidaRegular), totais);
+        EXPECT_EQ(Soma(documentos, "C100", 11, SaidaRegular), totais);
+    }
+}
