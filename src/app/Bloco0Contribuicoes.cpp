@@ -6,6 +6,7 @@
 
 #include "CamposConsulta.h"
 #include "RemoveAcentos.h"
+#include "VersaoContribuicoes.h"
 
 using namespace epc;
 
@@ -27,6 +28,19 @@ TNaturezaConta NaturezaConta(int codigo)
     return it != Naturezas.end() ? it->second : ncgAtivo;
 }
 
+// "1, 2, 3" of at most ten codes, "e mais N" beyond.
+std::string Lista(const std::set<std::string>& codigos)
+{
+    std::string texto;
+    size_t n = 0;
+    for (const std::string& c : codigos) {
+        if (++n > 10)
+            return texto + " e mais " + std::to_string(codigos.size() - 10);
+        texto += (n > 1 ? ", " : "") + c;
+    }
+    return texto;
+}
+
 int Inteiro(const TConsulta& q, std::string_view campo)
 {
     const std::string t = Codigo(q, campo);
@@ -40,7 +54,7 @@ void TGeracaoContribuicoes::Bloco_0()
 {
     TBloco_0& b = FSped.Bloco_0();
     TRegistro0000& r = *b.Registro0000New();
-    r.COD_VER = vlUltimaVersao;
+    r.COD_VER = VersaoContribuicoes(FFim);
     r.TIPO_ESCRIT = tpEscrOriginal;
     // A month from its first day is a regular period: no special situation. A period that starts
     // later is the opening of the company's activity.
@@ -149,7 +163,7 @@ void TGeracaoContribuicoes::Bloco_0()
         i.DESCR_ITEM = Limpo(item, "DESCRICAO");
         i.COD_BARRA = Codigo(item, "COD_BARRA");
         i.UNID_INV = Codigo(item, "UNI_INVENTARIO");
-        UsaUnidade(i.UNID_INV);
+        UsaUnidade(i.UNID_INV, i.COD_ITEM);
         i.TIPO_ITEM = tiMercadoriaRevenda;
         i.COD_NCM = Codigo(item, "COD_NCM");
         i.EX_IPI = Codigo(item, "EX_IPI");
@@ -165,11 +179,15 @@ void TGeracaoContribuicoes::Bloco_0()
     std::map<std::string, std::string> nomes;
     for (; !unidades.Eof(); Avanca(unidades))
         nomes.try_emplace(Codigo(unidades, "SIGLA"), Limpo(unidades, "DESCRICAO"));
-    for (const std::string& unidade : FUnidades) {
+    for (const auto& [unidade, itens] : FUnidades) {
         TRegistro0190& u = *b.Registro0190New();
         u.UNID = unidade;
         const auto nome = nomes.find(unidade);
         u.DESCR = nome != nomes.end() && !nome->second.empty() ? nome->second : unidade;
+        if (nome == nomes.end())
+            Aviso("Unidade \"" + unidade + "\" não cadastrada no ERP (unidades de medida): o registro 0190 sai com a "
+                  "própria sigla como descrição. Usada pelos itens " + Lista(itens) + "; cadastre a unidade ou "
+                  "corrija o item.");
     }
 
     for (const std::string& natureza : FNaturezasUsadas) {

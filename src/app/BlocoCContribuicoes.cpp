@@ -350,7 +350,7 @@ void TGeracaoContribuicoes::Entradas()
             TRegistroC170& i = *b.RegistroC170New();
             PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
             UsaItem(l.CODIGO.AsLargeInt(), nome);
-            UsaUnidade(i.UNID);
+            UsaUnidade(i.UNID, i.COD_ITEM);
         }
     }
     if (cumulativo > 0)
@@ -463,7 +463,7 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
             TRegistroC170& i = *b.RegistroC170New();
             PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
             UsaItem(l.CODIGO.AsLargeInt(), nome);
-            UsaUnidade(i.UNID);
+            UsaUnidade(i.UNID, i.COD_ITEM);
         }
         if (numero == 0)
             Erro(nome + ": documento sem itens legíveis no ERP; o registro C100 sai sem C170.");

@@ -14,6 +14,7 @@
 #include "PeriodoFiscal.h"
 #include "Plataforma.h"
 #include "RemoveAcentos.h"
+#include "VersaoContribuicoes.h"
 #include "VerificaArquivo.h"
 
 using namespace epc;
@@ -108,6 +109,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     const TPeriodoFiscal periodo = ValidaPeriodo(FOpcoes.DtInicial, FOpcoes.DtFinal);
     FInicio = periodo.Inicio;
     FFim = periodo.Fim;
+    VersaoContribuicoes(FFim); // a period of a layout the file does not write stops here, before any reading
     if (!periodo.Aviso.empty()) {
         Aviso(periodo.Aviso);
         if (FProgresso)
@@ -272,10 +274,10 @@ void TGeracaoContribuicoes::UsaItem(int64_t codigo, const std::string& documento
     FItens.try_emplace(codigo, documento);
 }
 
-void TGeracaoContribuicoes::UsaUnidade(const std::string& unidade)
+void TGeracaoContribuicoes::UsaUnidade(const std::string& unidade, const std::string& item)
 {
     if (!unidade.empty())
-        FUnidades.insert(unidade);
+        FUnidades[unidade].insert(item);
 }
 
 std::string TGeracaoContribuicoes::UsaNatureza(const std::string& codigo)

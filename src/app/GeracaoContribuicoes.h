@@ -65,7 +65,8 @@ private:
     // used it (named when the code is missing from the ERP).
     void UsaParticipante(int64_t codigo, const std::string& documento);
     void UsaItem(int64_t codigo, const std::string& documento);
-    void UsaUnidade(const std::string& unidade);
+    // `item`: the code of the item that uses it, named when the ERP does not list the unit.
+    void UsaUnidade(const std::string& unidade, const std::string& item);
     std::string UsaNatureza(const std::string& codigo);
     std::string Conta(int64_t natureza);
     void UsaConta(const std::string& conta);
@@ -90,7 +91,7 @@ private:
     std::vector<verificacao::TProblema> FAchados;
     std::map<int64_t, std::string> FParticipantes;
     std::map<int64_t, std::string> FItens;
-    std::set<std::string> FUnidades;
+    std::map<std::string, std::set<std::string>> FUnidades; // unit -> the items that use it
     std::set<std::string> FNaturezasUsadas;
     std::set<std::string> FContas;
     std::unordered_map<int64_t, std::string> FContasNatureza;

@@ -8,12 +8,13 @@
 namespace verificacao {
 namespace {
 
-// The layout code the validator expects for periods ending in each year.
+// The layout code the validator expects for periods ending in each month, from the month it holds.
 constexpr TVersaoAno VersoesFiscal[] = {
-    {2018, 12}, {2019, 13}, {2020, 14}, {2021, 15}, {2022, 16}, {2023, 17}, {2024, 18}, {2025, 19}, {2026, 20},
+    {2018, 1, 12}, {2019, 1, 13}, {2020, 1, 14}, {2021, 1, 15}, {2022, 1, 16},
+    {2023, 1, 17}, {2024, 1, 18}, {2025, 1, 19}, {2026, 1, 20},
 };
 constexpr TVersaoAno VersoesContribuicoes[] = {
-    {2019, 5}, {2020, 6}, {2021, 6}, {2022, 6}, {2023, 6}, {2024, 6}, {2025, 6}, {2026, 6},
+    {2011, 4, 2}, {2012, 7, 3}, {2018, 6, 4}, {2019, 1, 5}, {2020, 1, 6},
 };
 
 constexpr TDocumentoLider DocumentosFiscal[] = {

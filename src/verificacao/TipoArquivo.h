@@ -32,8 +32,10 @@ struct TDocumentoLider {
     std::string_view Campo;   // the field that names it after the label (a DT_ field is shown as a date)
 };
 
+// A layout code and the month from which it holds (until the next entry's month).
 struct TVersaoAno {
     int Ano;
+    int Mes;
     int Versao; // 19 for "019"
 };
 

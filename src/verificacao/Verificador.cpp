@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <span>
 
 #include "Formato.h"
 #include "Utf8.h"
@@ -91,6 +93,20 @@ bool Obrigatorio(const TCampoLayout& c, char direcao)
     if (direcao == '1')
         return obrigatorio(c.ObrigSaida);
     return obrigatorio(c.ObrigEntrada) && obrigatorio(c.ObrigSaida);
+}
+
+// The code of the layout in force on the period's end (yyyymmdd); none before the first listed layout
+// or after the last listed year, where the table does not know.
+std::optional<int> VersaoEsperada(std::span<const TVersaoAno> versoes, int fim)
+{
+    const int mes = fim / 100;
+    if (versoes.empty() || mes / 100 > versoes.back().Ano)
+        return std::nullopt;
+    std::optional<int> versao;
+    for (const TVersaoAno& v : versoes)
+        if (mes >= v.Ano * 100 + v.Mes)
+            versao = v.Versao;
+    return versao;
 }
 } // namespace
 
@@ -185,14 +201,12 @@ void TVerificador::Linha(std::string_view texto, bool crlf)
         const auto versao = LeInteiroCampo(abertura["COD_VER"]);
         const auto fim = LeData(abertura["DT_FIN"]);
         Versao(versao ? static_cast<int>(*versao) : 0, LeData(abertura["DT_INI"]).value_or(0));
-        if (fim) {
-            const int ano = *fim / 10000;
-            const auto esperada = std::ranges::find(FTipo.VersoesPorAno, ano, &TVersaoAno::Ano);
-            if (esperada != FTipo.VersoesPorAno.end() && esperada->Versao != FVersao) {
-                char buf[64];
-                std::snprintf(buf, sizeof buf, "COD_VER %03d; %d pede %03d", FVersao, ano, esperada->Versao);
-                Reporta(RegraCodVer, n, reg, buf);
-            }
+        if (const auto esperada = fim ? VersaoEsperada(FTipo.VersoesPorAno, *fim) : std::nullopt;
+            esperada && *esperada != FVersao) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "COD_VER %03d; %02d/%d pede %03d", FVersao, *fim / 100 % 100, *fim / 10000,
+                          *esperada);
+            Reporta(RegraCodVer, n, reg, buf);
         }
     }
     const auto& campos = FCampos[indice];

@@ -456,3 +456,41 @@ TEST(BlocoMContribuicoes, RevenueWithoutContributionTakesItsNatureFromTheSetting
     ASSERT_EQ(avisos.size(), Registros(sem, "M400").size());
     EXPECT_NE(avisos[0].find("Receita com CST 0"), std::string::npos) << avisos[0];
 }
+
+// Fields the layout asks in a given form: the accountant's accents kept as the fiscal file keeps them,
+// the NFC-e's own text and discount in C175, no per-unit rate outside per-unit taxation, a unit the
+// ERP does not list named with its items, and an item's inventory unit counted as a use of its 0190.
+TEST(Bloco0Contribuicoes, FieldsInTheFormTheLayoutAsks)
+{
+    const TBaseExemplo base("contrib_campos");
+    base.Altera({"update emp_nfs set nfs_lk_infadic = 1 where nfs_id = 7",
+                 "update emp_entradai set nfei_lkund_fisica_sigla = 'ZZ' where nfei_id = (select min(nfei_id) from "
+                 "emp_entradai)"});
+    const Execucao documentos = GeraContribuicoes(base, 1, 2, 2);
+    const auto contador = Campos(Registros(documentos, "0100").at(0));
+    EXPECT_EQ(contador.at(1), "MARCOS ARAÚJO");
+    EXPECT_EQ(contador.at(9), "CONSOLAÇÃO");
+
+    bool comTexto = false, comDesconto = false;
+    for (const auto& l : Registros(documentos, "C175")) {
+        const auto c = Campos(l);
+        comTexto |= c.at(17) == "DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL";
+        comDesconto |= Valor(c.at(3)) > Currency();
+    }
+    EXPECT_TRUE(comTexto);
+    EXPECT_TRUE(comDesconto);
+
+    const auto unidade = std::find_if(documentos.problemas.begin(), documentos.problemas.end(), [](const auto& p) {
+        return p.Texto.find("Unidade \"ZZ\" não cadastrada no ERP") != std::string::npos;
+    });
+    ASSERT_NE(unidade, documentos.problemas.end());
+    EXPECT_NE(unidade->Texto.find("Usada pelos itens "), std::string::npos) << unidade->Texto;
+
+    const Execucao porItem = GeraContribuicoes(base, 1, 2, 1);
+    ASSERT_FALSE(Registros(porItem, "C181").empty());
+    for (const char* reg : {"C181", "C185"})
+        for (const auto& l : Registros(porItem, reg))
+            EXPECT_EQ(Campos(l).at(8), "") << l;
+    for (const auto& p : porItem.problemas)
+        EXPECT_FALSE(p.Registro == "0190" && p.Regra == "ref.sem_uso") << p.Texto;
+}

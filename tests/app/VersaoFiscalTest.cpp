@@ -1,6 +1,8 @@
 // The layout a run writes and the warning before it: the period's own layout unless one is chosen.
 #include <gtest/gtest.h>
 
+#include "PeriodoFiscal.h"
+#include "VersaoContribuicoes.h"
 #include "VersaoFiscal.h"
 
 TEST(VersaoFiscal, TheRunWritesThePeriodsLayoutUnlessOneIsChosenAndWarnsOtherwise)
@@ -33,5 +35,23 @@ TEST(VersaoFiscal, TheRunWritesThePeriodsLayoutUnlessOneIsChosenAndWarnsOtherwis
             EXPECT_EQ(aviso, "") << c.Fim;
         else
             EXPECT_NE(aviso.find(c.Aviso), std::string::npos) << c.Fim << ": " << aviso;
+    }
+}
+
+// The contributions file is written in the layout of 2019 on: its code by the period's end, an
+// earlier period refused naming the first one the program writes.
+TEST(VersaoContribuicoes, ThePeriodsCodeAndNoPeriodOfAnEarlierLayout)
+{
+    EXPECT_EQ(epc::CodVerToText(VersaoContribuicoes(TDate::FromText("31/03/2024"))), "006");
+    EXPECT_EQ(epc::CodVerToText(VersaoContribuicoes(TDate::FromText("31/01/2020"))), "006");
+    EXPECT_EQ(epc::CodVerToText(VersaoContribuicoes(TDate::FromText("31/12/2019"))), "005");
+    for (const char* fim : {"31/12/2018", "31/03/2013"}) {
+        try {
+            VersaoContribuicoes(TDate::FromText(fim));
+            ADD_FAILURE() << fim;
+        } catch (const EPeriodoInvalido& e) {
+            EXPECT_NE(std::string(e.what()).find("O período mais antigo que ele gera é 01/2019."), std::string::npos)
+                << e.what();
+        }
     }
 }

@@ -155,6 +155,25 @@ TEST(Verificador, ContributionsFileUsesItsOwnLayoutAndBlocks)
     EXPECT_EQ(ausentes, "ACDFIM19");
 }
 
+// The contributions layout changes within a year (003 to 004 in June 2018): the period's month decides.
+TEST(Verificador, ContributionsLayoutCodeOfThePeriodsMonth)
+{
+    const struct {
+        const char *Inicio, *Fim, *CodVer;
+        bool Recusado;
+    } casos[] = {{"01012013", "31012013", "006", true},  {"01052018", "31052018", "003", false},
+                 {"01062018", "30062018", "003", true},  {"01062018", "30062018", "004", false},
+                 {"01012019", "31012019", "005", false}, {"01012019", "31012019", "006", true},
+                 {"01032024", "31032024", "006", false}};
+    for (const auto& c : casos) {
+        const std::string linha = std::string("|0000|") + c.CodVer + "|0|||" + c.Inicio + "|" + c.Fim +
+                                  "|EMPRESA|11222333000181|SP|3550308||00|1|";
+        const std::string_view linhas[] = {linha};
+        EXPECT_EQ(Procura(Verifica(linhas, TArquivo::Contribuicoes), "arquivo.cod_ver") != nullptr, c.Recusado)
+            << c.Fim << " " << c.CodVer;
+    }
+}
+
 TEST(Relatorio, ProblemLineAndSummary)
 {
     TProblema p{12, "C100", "NF-e 123 série 1", TNivel::Erro, "doc.num_doc", "NUM_DOC deve ser maior que zero"};
