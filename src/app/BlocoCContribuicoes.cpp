@@ -441,6 +441,8 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
                 const std::string cstPis = Codigo(cstPis175), cstCofins = Codigo(cstCofins175);
                 c.CST_PIS = TextToCstPis(cstPis);
                 c.CST_COFINS = TextToCstCofins(cstCofins);
+                ConfereAliquota(cstPis, aliqPis175.AsCurrency(), epc::TTributo::Pis, nome);
+                ConfereAliquota(cstCofins, aliqCofins175.AsCurrency(), epc::TTributo::Cofins, nome);
                 if (!SemValor(cstPis)) {
                     const Currency base = bcPis175.AsCurrency(), aliquota = aliqPis175.AsCurrency();
                     c.VL_BC_PIS = Numero(base);
@@ -464,6 +466,8 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
             PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
             UsaItem(l.CODIGO.AsLargeInt(), nome);
             UsaUnidade(i.UNID, i.COD_ITEM);
+            ConfereAliquota(Codigo(l.CST_PIS), l.PER_ALIQ_PIS.AsCurrency(), epc::TTributo::Pis, nome);
+            ConfereAliquota(Codigo(l.CST_COFINS), l.PER_ALIQ_COFINS.AsCurrency(), epc::TTributo::Cofins, nome);
         }
         if (numero == 0)
             Erro(nome + ": documento sem itens legíveis no ERP; o registro C100 sai sem C170.");
@@ -529,6 +533,8 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
         r.COD_ITEM = std::to_string(atual.second);
         r.COD_NCM = Codigo(ncm);
         r.VL_TOT_ITEM = total.AsCurrency();
+        const std::string consolidacao = "consolidação do item " + std::to_string(atual.second) + " (modelo " +
+                                         atual.first + ", registro C180)";
         UsaItem(atual.second, "consolidação do modelo " + atual.first);
         while (!pis.Eof() && Chave(p.COD_MOD, p.CODIGO) < atual)
             Avanca(pis);
@@ -536,6 +542,7 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             TRegistroC181& x = *b.RegistroC181New();
             const std::string cst = Codigo(p.CST);
             x.CST_PIS = TextToCstPis(cst);
+            ConfereAliquota(cst, p.ALIQ.AsCurrency(), epc::TTributo::Pis, consolidacao);
             x.CFOP = Codigo(p.CFOP);
             x.VL_ITEM = p.VL_ITEM.AsCurrency();
             x.VL_DESC = Numero(p.VL_DESC.AsCurrency());
@@ -553,6 +560,7 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             TRegistroC185& x = *b.RegistroC185New();
             const std::string cst = Codigo(c.CST);
             x.CST_COFINS = TextToCstCofins(cst);
+            ConfereAliquota(cst, c.ALIQ.AsCurrency(), epc::TTributo::Cofins, consolidacao);
             x.CFOP = Codigo(c.CFOP);
             x.VL_ITEM = c.VL_ITEM.AsCurrency();
             x.VL_DESC = Numero(c.VL_DESC.AsCurrency());

@@ -13,6 +13,7 @@
 #include "ErroBanco.h"
 #include "PeriodoFiscal.h"
 #include "Plataforma.h"
+#include "Numeros.h"
 #include "RemoveAcentos.h"
 #include "VersaoContribuicoes.h"
 #include "VerificaArquivo.h"
@@ -99,6 +100,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
     FNaturezasUsadas.clear();
     FContas.clear();
     FReceitaConsolidada = Currency();
+    FForaDaIncidencia.clear();
     FDocumentosNaParte = 0;
     FTratados = {};
     FNoPeriodo = {};
@@ -142,6 +144,7 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         } else {
             Bloco_F();
         }
+        RelataAliquotas();
         Bloco_1();
         Bloco_0();
         if (!confirma || !confirma()) {
@@ -272,6 +275,34 @@ void TGeracaoContribuicoes::UsaParticipante(int64_t codigo, const std::string& d
 void TGeracaoContribuicoes::UsaItem(int64_t codigo, const std::string& documento)
 {
     FItens.try_emplace(codigo, documento);
+}
+
+void TGeracaoContribuicoes::ConfereAliquota(const std::string& cst, Currency aliquota, epc::TTributo t,
+                                            const std::string& origem)
+{
+    const char regime = FOpcoes.Incidencia == 1 ? '2' : '1';
+    if (epc::AliquotaDaIncidencia(cst, regime, t, aliquota))
+        return;
+    std::vector<std::string>& onde = FForaDaIncidencia[{t, cst, aliquota}];
+    if (onde.empty() || onde.back() != origem)
+        onde.push_back(origem);
+}
+
+void TGeracaoContribuicoes::RelataAliquotas()
+{
+    const bool cumulativa = FOpcoes.Incidencia == 1;
+    for (const auto& [chave, onde] : FForaDaIncidencia) {
+        const auto& [tributo, cst, aliquota] = chave;
+        const bool pis = tributo == epc::TTributo::Pis;
+        std::string exemplos;
+        for (size_t i = 0; i < onde.size() && i < 5; ++i)
+            exemplos += (i > 0 ? "; " : "") + onde[i];
+        Erro(std::string(pis ? "PIS" : "COFINS") + " com CST " + cst + " à alíquota de " + FormataFixo(aliquota, 4) +
+             "%, que a incidência " + (cumulativa ? "cumulativa" : "não cumulativa") + " escolhida não admite (nela o CST " +
+             cst + " é tributado a " + (cumulativa ? (pis ? "0,65%" : "3,00%") : (pis ? "1,65%" : "7,60%")) + "), em " +
+             std::to_string(onde.size()) + (onde.size() == 1 ? " lançamento: " : " lançamentos, entre eles: ") +
+             exemplos + ". Confira a incidência escolhida ou as alíquotas dos itens no ERP.");
+    }
 }
 
 void TGeracaoContribuicoes::UsaUnidade(const std::string& unidade, const std::string& item)

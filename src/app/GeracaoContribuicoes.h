@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "ApuracaoPisCofins.h"
 #include "DocumentosDoPeriodo.h"
 #include "OpcoesContribuicoes.h"
 #include "Problema.h"
@@ -68,6 +70,10 @@ private:
     // `item`: the code of the item that uses it, named when the ERP does not list the unit.
     void UsaUnidade(const std::string& unidade, const std::string& item);
     std::string UsaNatureza(const std::string& codigo);
+    // A revenue line's rate held against the incidence: one its situation does not take under it is
+    // gathered with the line's document (or consolidation) and told as an error once the blocks are read.
+    void ConfereAliquota(const std::string& cst, Currency aliquota, epc::TTributo t, const std::string& origem);
+    void RelataAliquotas();
     std::string Conta(int64_t natureza);
     void UsaConta(const std::string& conta);
 
@@ -96,6 +102,8 @@ private:
     std::set<std::string> FContas;
     std::unordered_map<int64_t, std::string> FContasNatureza;
     std::map<std::string, std::string> FNomesNatureza;
+    // Revenue lines at a rate the incidence does not take: by tax, situation and rate, where they are.
+    std::map<std::tuple<epc::TTributo, std::string, Currency>, std::vector<std::string>> FForaDaIncidencia;
     // The consolidated revenue of this run (F550), read by block 1; a new run starts it at zero.
     Currency FReceitaConsolidada;
     int FDocumentosNaParte = 0;

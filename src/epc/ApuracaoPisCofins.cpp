@@ -157,6 +157,13 @@ std::string CodigoContribuicao(std::string_view cst, char regime, TTributo t, Cu
     return {};
 }
 
+bool AliquotaDaIncidencia(std::string_view cst, char regime, TTributo t, Currency aliquota)
+{
+    if (cst != "01")
+        return true;
+    return (regime != '2' && aliquota == AliquotaBasica(t)) || (regime != '1' && aliquota == AliquotaCumulativa(t));
+}
+
 bool ContribuicaoNaoCumulativa(std::string_view codCont, char regime)
 {
     if (codCont == "32")

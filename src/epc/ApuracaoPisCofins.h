@@ -92,6 +92,10 @@ struct TSomaCredito {
 Currency ProdutoCentavos(Currency valor, Currency aliquota, int divisor);
 // COD_CONT of a revenue line (CST 01, 02, 03 or 05) under the regime of 0110 (COD_INC_TRIB '1', '2', '3').
 std::string CodigoContribuicao(std::string_view cst, char regime, TTributo t, Currency aliquota);
+// Whether a revenue line's % rate is one its situation takes under the incidence (regime as above):
+// CST 01 is taxed at the basic rate of the incidence (1,65 % and 7,6 % non-cumulative, 0,65 % and
+// 3,0 % cumulative, either under both); the other situations at any rate.
+bool AliquotaDaIncidencia(std::string_view cst, char regime, TTributo t, Currency aliquota);
 // Revenue without contribution (CST 04, 06, 07, 08, 09) of one CST and account: M400/M800 total it by
 // CST, M410/M810 detail it by account and nature.
 struct TChaveSemContribuicao {

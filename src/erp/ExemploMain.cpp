@@ -1,6 +1,6 @@
 // zelvar-erp-exemplo: creates the sample ERP database of one month with the embedded engine.
 //   zelvar-erp-exemplo --saida FILE.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5] [--semente S]
-//                      [--com-erros] [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]
+//                      [--com-erros] [--cumulativa] [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]
 #include "GeradorExemplo.h"
 #include <chrono>
 #include <exception>
@@ -12,11 +12,12 @@ namespace {
 
 const char* const Ajuda =
     "Uso: zelvar-erp-exemplo --saida ARQUIVO.fdb [--ano 2024] [--mes 3] [--tamanho N] [--itens 5]"
-    " [--semente S] [--com-erros]\n"
+    " [--semente S] [--com-erros] [--cumulativa]\n"
     "                          [--variante-tipos] [--conjunto UTF8|WIN1252|ISO8859_1|NONE]\n"
     "                          [--dialeto 1|3]\n"
     "  --tamanho: notas de entrada do mês (as saídas são o triplo: 2/3 NF-e, 1/3 NFC-e)\n"
     "  --com-erros: inclui dados que uma empresa em dia não teria (para exercitar os erros)\n"
+    "  --cumulativa: empresa da incidência cumulativa (vendas a 0,65% de PIS e 3% de COFINS)\n"
     "  --variante-tipos: cada coluna com outro tipo da mesma família, como outra instalação do ERP\n"
     "                    pode tê-la (DATE no lugar de TIMESTAMP, DOUBLE PRECISION ou DECIMAL no de\n"
     "                    NUMERIC, CHAR no de VARCHAR e vice-versa, códigos de situação numéricos)\n"
@@ -44,8 +45,9 @@ int main(int argc, char** argv)
     try {
         for (int i = 1; i < argc; i += 2) {
             const std::string opcao = argv[i];
-            if (opcao == "--com-erros" || opcao == "--variante-tipos") {
-                (opcao == "--com-erros" ? opcoes.ComErros : opcoes.VarianteTipos) = true;
+            if (opcao == "--com-erros" || opcao == "--variante-tipos" || opcao == "--cumulativa") {
+                (opcao == "--com-erros" ? opcoes.ComErros : opcao == "--cumulativa" ? opcoes.Cumulativa : opcoes.VarianteTipos) =
+                    true;
                 --i;
                 continue;
             }

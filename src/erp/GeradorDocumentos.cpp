@@ -120,7 +120,8 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
     for (const auto& l : s.Itens) {
         const TPisCofins pc = PisCofins(l, false);
         const int64_t base = pc.ComValor ? l.Total - l.Desconto : 0;
-        const int64_t pis = Aplica(base, 165), cofins = Aplica(base, 760);
+        const int aliquotaPis = FOpcoes.Cumulativa ? 65 : 165, aliquotaCofins = FOpcoes.Cumulativa ? 300 : 760;
+        const int64_t pis = Aplica(base, aliquotaPis), cofins = Aplica(base, aliquotaCofins);
         itens.Inteiro(++FUltimoItemSaida).Inteiro(l.Item->Id).Inteiro(++ordem).Texto(l.Item->Nome.substr(0, 40))
             .Texto(l.Item->Ncm).Moeda(Currency(static_cast<int>(l.Quantidade))).Texto(l.Item->Sigla)
             .Moeda(Centavos(l.Total)).Moeda(Centavos(l.Desconto)).Texto("0")
@@ -128,9 +129,9 @@ void TGerador::GravaSaida(TInsercao& cabecalho, TInsercao& itens, const TSaida& 
             .Moeda(Centavos(l.BaseIcms)).Moeda(Centavos(l.BaseIcms ? l.Item->AliquotaIcms : 0)).Moeda(Centavos(l.Icms))
             .Moeda(Centavos(0)).Moeda(Centavos(l.BaseSt)).Moeda(Centavos(l.BaseSt ? 1800 : 0)).Moeda(Centavos(l.St))
             .Texto("0").Texto(l.Ipi ? "50" : "53").Moeda(Centavos(l.Ipi ? l.Total : 0)).Moeda(Centavos(l.AliquotaIpi))
-            .Moeda(Centavos(l.Ipi)).Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? 165 : 0)).Moeda(Centavos(0))
+            .Moeda(Centavos(l.Ipi)).Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? aliquotaPis : 0)).Moeda(Centavos(0))
             .Moeda(Centavos(pis)).Moeda(Centavos(pis)).Moeda(Centavos(0))
-            .Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? 760 : 0)).Moeda(Centavos(0))
+            .Texto(pc.Cst).Moeda(Centavos(base)).Moeda(Centavos(pc.ComValor ? aliquotaCofins : 0)).Moeda(Centavos(0))
             .Moeda(Centavos(cofins)).Moeda(Centavos(cofins)).Moeda(Centavos(0)).Inteiro(s.Id);
         Grava(itens);
     }

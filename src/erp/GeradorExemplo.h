@@ -16,6 +16,9 @@ struct TOpcoesExemplo {
     // Data a correctly invoicing company would not hold (ST values on CST 060 exits, NFC-e to other
     // states, CST 000 at rate 0), to exercise the program's error paths.
     bool ComErros = false;
+    // A company of the cumulative incidence (presumed profit): its sales taxed at 0,65 % PIS and
+    // 3,0 % COFINS instead of 1,65 % and 7,6 %.
+    bool Cumulativa = false;
     // The columns typed otherwise within their family (DATE for TIMESTAMP, DOUBLE PRECISION for
     // NUMERIC, CHAR for VARCHAR, numbers for status codes), as another installation may have them.
     bool VarianteTipos = false;

@@ -58,6 +58,8 @@ struct TModo {
     int Incidencia, Regime, Indicador;
     std::vector<const char*> Presentes, Ausentes;
     const char* Incidencia0110;
+    // The consolidated regime is a cumulative company's: its sample sells at the cumulative rates.
+    bool Cumulativa = false;
 };
 const TModo Modos[] = {
     {"DetalhadaIndividual", 1, 2, 2, {"C100", "C170", "C175", "D100", "D101", "D105", "0150", "0190", "0200"},
@@ -66,7 +68,7 @@ const TModo Modos[] = {
     {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "C100", "C175", "D100", "0200"}, {"C170", "F550", "1900"},
      "1"},
     // The consolidated regime forces the cumulative incidence, whatever was asked.
-    {"ConsolidadaF550", 1, 1, 2, {"F550", "1900", "0500"}, {"C100", "C180", "D100", "0150", "0200"}, "2"},
+    {"ConsolidadaF550", 1, 1, 2, {"F550", "1900", "0500"}, {"C100", "C180", "D100", "0150", "0200"}, "2", true},
 };
 
 class ArquivoContribuicoes : public testing::TestWithParam<TModo> {};
@@ -74,7 +76,9 @@ class ArquivoContribuicoes : public testing::TestWithParam<TModo> {};
 TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
 {
     const TModo& m = GetParam();
-    const TBaseExemplo base(std::string("contrib_") + m.Nome);
+    TOpcoesExemplo opcoes = TBaseExemplo::Opcoes();
+    opcoes.Cumulativa = m.Cumulativa;
+    const TBaseExemplo base(std::string("contrib_") + m.Nome, opcoes);
     const Execucao e = GeraContribuicoes(base, m.Incidencia, m.Regime, m.Indicador);
     ASSERT_FALSE(e.linhas.empty());
     EXPECT_EQ(Campos(e.linhas.front()).at(0), "0000");
@@ -493,4 +497,30 @@ TEST(Bloco0Contribuicoes, FieldsInTheFormTheLayoutAsks)
             EXPECT_EQ(Campos(l).at(8), "") << l;
     for (const auto& p : porItem.problemas)
         EXPECT_FALSE(p.Registro == "0190" && p.Regra == "ref.sem_uso") << p.Texto;
+}
+
+// A sale at the non-cumulative rates under the cumulative incidence (or the other way round) is no
+// silent contribution code: an error names the tax, the rate and where the lines are.
+TEST(BlocoMContribuicoes, ARateTheIncidenceDoesNotTakeIsAnErrorNamingTheDocuments)
+{
+    const TBaseExemplo naoCumulativa("contrib_aliquota_nc");
+    const Execucao cumulativa = GeraContribuicoes(naoCumulativa, 2, 2, 2);
+    const auto erro = std::find_if(cumulativa.problemas.begin(), cumulativa.problemas.end(), [](const auto& p) {
+        return p.Texto.starts_with("PIS com CST 01 à alíquota de 1,6500%, que a incidência cumulativa escolhida não "
+                                   "admite (nela o CST 01 é tributado a 0,65%)");
+    });
+    ASSERT_NE(erro, cumulativa.problemas.end());
+    EXPECT_EQ(erro->Nivel, verificacao::TNivel::Erro);
+    EXPECT_NE(erro->Texto.find("Nota de saída "), std::string::npos) << erro->Texto;
+    EXPECT_EQ(Erros(GeraContribuicoes(naoCumulativa, 1, 2, 2)), std::vector<std::string>{});
+
+    TOpcoesExemplo opcoes = TBaseExemplo::Opcoes();
+    opcoes.Cumulativa = true;
+    const TBaseExemplo cumulativaBase("contrib_aliquota_c", opcoes);
+    EXPECT_EQ(Erros(GeraContribuicoes(cumulativaBase, 2, 2, 2)), std::vector<std::string>{});
+    const Execucao naoCumulativaErrada = GeraContribuicoes(cumulativaBase, 1, 2, 1);
+    EXPECT_TRUE(std::any_of(naoCumulativaErrada.problemas.begin(), naoCumulativaErrada.problemas.end(), [](const auto& p) {
+        return p.Texto.starts_with("COFINS com CST 01 à alíquota de 3,0000%, que a incidência não cumulativa") &&
+               p.Texto.find("consolidação do item ") != std::string::npos;
+    }));
 }
