@@ -46,16 +46,17 @@ std::vector<TConsulta*> Consultas(TDm_SpedContribuicoes& c, const TModo& m)
         return q;
     }
     q.insert(q.end(), {&c.Cont_DocumentosSemItens_CadCds, &c.Cont_EntradasBalanco_CadCds,
-                       &c.Cont_SaidasSemAutorizacao_CadCds, &c.Cont_DocumentosDoPeriodo_CadCds, &c.RegistroD100_CadCds,
-                       &c.RegistroD101_105_CadCds, &c.Cont_ConhecimentosForaDoD100_CadCds});
-    // Both detailed options read the exit documents (the consolidation keeps NFC-e and paper invoices as
-    // documents); the consolidation counts the entries it leaves out.
-    q.insert(q.end(), {&c.Cont_RegistroC100S_CadCds, &c.Cont_RegistroC170S_CadCds, &c.Cont_RegistroC175_CadCds});
+                       &c.Cont_SaidasSemAutorizacao_CadCds, &c.Cont_SaidasSemSituacao_CadCds,
+                       &c.Cont_DocumentosDoPeriodo_CadCds, &c.RegistroD100_CadCds, &c.RegistroD101_105_CadCds,
+                       &c.Cont_ConhecimentosForaDoD100_CadCds});
+    // Both detailed options read the documents (the consolidation keeps NFC-e, paper invoices and
+    // purchases of other models as documents); the consolidation adds the NF-e by item.
+    q.insert(q.end(), {&c.Cont_RegistroC100S_CadCds, &c.Cont_RegistroC170S_CadCds, &c.Cont_RegistroC175_CadCds,
+                       &c.Cont_TextosNfce_CadCds, &c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds,
+                       &c.Cont_RegistroC120_CadCds});
     if (m.Indicador == 0)
         q.insert(q.end(), {&c.Cont_RegistroC180_CadCds, &c.Cont_RegistroC181_CadCds, &c.Cont_RegistroC185_CadCds,
-                           &c.Cont_QuantidadeC100E_CadCds});
-    else
-        q.insert(q.end(), {&c.Cont_RegistroC100E_CadCds, &c.Cont_RegistroC170E_CadCds, &c.Cont_RegistroC120_CadCds});
+                           &c.Cont_RegistroC190_CadCds, &c.Cont_RegistroC191_CadCds, &c.Cont_RegistroC195_CadCds});
     return q;
 }
 

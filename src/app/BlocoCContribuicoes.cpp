@@ -140,9 +140,10 @@ void TGeracaoContribuicoes::Bloco_C()
     if (FOpcoes.Indicador == 0) {
         // NFC-e and paper invoices are not consolidated by item: they stay documents, ahead of the
         // C180 in the file.
+        Entradas(true);
         Saidas(true);
         BlocoCConsolidado();
-        EntradasForaDaConsolidacao();
+        EntradasConsolidadas();
     } else
         BlocoCIndividual(c010);
     ConfereDocumentos();
@@ -219,7 +220,7 @@ void TGeracaoContribuicoes::SaidasSemSituacao(bool conta)
 
 void TGeracaoContribuicoes::BlocoCIndividual(TRegistroC010&)
 {
-    Entradas();
+    Entradas(false);
     Saidas(false);
 }
 
@@ -267,7 +268,7 @@ void PreencheC170(TRegistroC170& i, const TColunasLinha& l, int numero, const st
 }
 } // namespace
 
-void TGeracaoContribuicoes::Entradas()
+void TGeracaoContribuicoes::Entradas(bool semNfe)
 {
     TConsulta& docs = FDm.Cont_RegistroC100E_CadCds;
     TConsulta& linhas = FDm.Cont_RegistroC170E_CadCds;
@@ -310,6 +311,11 @@ void TGeracaoContribuicoes::Entradas()
         if (propria && Codigo(d.CHAVE_NFE).empty()) {
             Aviso(nome + ": entrada própria sem chave de acesso (acerto de estoque), não é documento fiscal; não foi "
                          "incluída no arquivo.");
+            pulaLinhas();
+            continue;
+        }
+        // Consolidated by item with the other NF-e purchases (C190), from the same selection.
+        if (semNfe && modelo == "55") {
             pulaLinhas();
             continue;
         }
@@ -474,24 +480,6 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
     }
 }
 
-// The consolidation writes no purchases (no C190 yet): their credit is not taken, and the user is told how many.
-void TGeracaoContribuicoes::EntradasForaDaConsolidacao()
-{
-    TConsulta& q = FDm.Cont_QuantidadeC100E_CadCds;
-    AbrePeriodo(q);
-    const int64_t entradas = q.Eof() ? 0 : q.FieldByName("QUANTIDADE").AsLargeInt();
-    Tratados(0, entradas);
-    if (entradas == 0)
-        return;
-    if (FOpcoes.Incidencia == 1)
-        Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: na incidência cumulativa as "
-                                         "aquisições não geram crédito.");
-    else
-        Aviso(std::to_string(entradas) + " notas de entrada não entram no arquivo: a escrituração consolidada não "
-                                         "leva as aquisições, e os créditos delas não foram apurados; use a "
-                                         "escrituração por documento (C100 e C170) para apurá-los.");
-}
-
 namespace {
 // The columns of C181 or C185, resolved once per statement.
 struct TColunasConsolidado {
@@ -502,6 +490,17 @@ struct TColunasConsolidado {
     {
     }
     TCampo COD_MOD, CODIGO, CST, CFOP, VL_ITEM, VL_DESC, VL_BC, ALIQ, NAT_ID;
+};
+
+// The columns of C191 or C195, resolved once per statement.
+struct TColunasCompra {
+    explicit TColunasCompra(const TConsulta& q)
+        : CODIGO(q.FieldByName("CODIGO")), CNPJ_CPF(q.FieldByName("CNPJ_CPF")), CST(q.FieldByName("CST")),
+          CFOP(q.FieldByName("CFOP")), ALIQ(q.FieldByName("ALIQ")), VL_ITEM(q.FieldByName("VL_ITEM")),
+          VL_DESC(q.FieldByName("VL_DESC")), VL_BC(q.FieldByName("VL_BC")), NAT_ID(q.FieldByName("NAT_ID"))
+    {
+    }
+    TCampo CODIGO, CNPJ_CPF, CST, CFOP, ALIQ, VL_ITEM, VL_DESC, VL_BC, NAT_ID;
 };
 
 // The item's key of the consolidation: model and item code.
@@ -573,6 +572,73 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             x.COD_CTA = Conta(c.NAT_ID.AsLargeInt());
         }
         // Items, not documents: the count of documents stays as the exits left it.
+        if (FProgresso)
+            FProgresso->ProcessaMensagens();
+    }
+}
+
+void TGeracaoContribuicoes::EntradasConsolidadas()
+{
+    // Purchases give no credit under the cumulative incidence (Entradas told how many).
+    if (FOpcoes.Incidencia == 1)
+        return;
+    TConsulta& itens = FDm.Cont_RegistroC190_CadCds;
+    TConsulta& pis = FDm.Cont_RegistroC191_CadCds;
+    TConsulta& cofins = FDm.Cont_RegistroC195_CadCds;
+    AbrePeriodo(itens, TLeitura::Sequencial);
+    AbrePeriodo(pis, TLeitura::Sequencial);
+    AbrePeriodo(cofins, TLeitura::Sequencial);
+    const TCampo codigo = itens.FieldByName("CODIGO"), inicio = itens.FieldByName("DT_REF_INI"),
+                 fim = itens.FieldByName("DT_REF_FIN"), ncm = itens.FieldByName("COD_NCM"),
+                 total = itens.FieldByName("VL_TOT_ITEM");
+    const TColunasCompra p(pis), c(cofins);
+    TBloco_C& b = FSped.Bloco_C();
+    for (; !itens.Eof(); Avanca(itens)) {
+        VerificaInterrupcao();
+        const int64_t item = codigo.AsLargeInt();
+        ProximoDocumento();
+        TRegistroC190& r = *b.RegistroC190New();
+        r.COD_MOD = "55";
+        r.DT_REF_INI = inicio.AsDate();
+        r.DT_REF_FIN = fim.AsDate();
+        r.COD_ITEM = std::to_string(item);
+        r.COD_NCM = Codigo(ncm);
+        r.VL_TOT_ITEM = total.AsCurrency();
+        UsaItem(item, "consolidação das compras do modelo 55");
+        while (!pis.Eof() && p.CODIGO.AsLargeInt() < item)
+            Avanca(pis);
+        for (; !pis.Eof() && p.CODIGO.AsLargeInt() == item; Avanca(pis)) {
+            TRegistroC191& x = *b.RegistroC191New();
+            const std::string cst = Codigo(p.CST);
+            x.CNPJ_CPF_PART = Codigo(p.CNPJ_CPF);
+            x.CST_PIS = TextToCstPis(cst);
+            x.CFOP = Codigo(p.CFOP);
+            x.VL_ITEM = p.VL_ITEM.AsCurrency();
+            x.VL_DESC = p.VL_DESC.AsCurrency();
+            if (!SemValor(cst)) {
+                x.VL_BC_PIS = p.VL_BC.AsCurrency();
+                x.ALIQ_PIS = p.ALIQ.AsFloat();
+                x.VL_PIS = ValorContribuicao(x.VL_BC_PIS, p.ALIQ.AsCurrency());
+            }
+            x.COD_CTA = Conta(p.NAT_ID.AsLargeInt());
+        }
+        while (!cofins.Eof() && c.CODIGO.AsLargeInt() < item)
+            Avanca(cofins);
+        for (; !cofins.Eof() && c.CODIGO.AsLargeInt() == item; Avanca(cofins)) {
+            TRegistroC195& x = *b.RegistroC195New();
+            const std::string cst = Codigo(c.CST);
+            x.CNPJ_CPF_PART = Codigo(c.CNPJ_CPF);
+            x.CST_COFINS = TextToCstCofins(cst);
+            x.CFOP = Codigo(c.CFOP);
+            x.VL_ITEM = c.VL_ITEM.AsCurrency();
+            x.VL_DESC = c.VL_DESC.AsCurrency();
+            if (!SemValor(cst)) {
+                x.VL_BC_COFINS = c.VL_BC.AsCurrency();
+                x.ALIQ_COFINS = c.ALIQ.AsFloat();
+                x.VL_COFINS = ValorContribuicao(x.VL_BC_COFINS, c.ALIQ.AsCurrency());
+            }
+            x.COD_CTA = Conta(c.NAT_ID.AsLargeInt());
+        }
         if (FProgresso)
             FProgresso->ProcessaMensagens();
     }

@@ -49,8 +49,10 @@ private:
     void CarregaNaturezas();
     void BlocoCIndividual(epc::TRegistroC010& c010);
     void BlocoCConsolidado();
-    void EntradasForaDaConsolidacao();
-    void Entradas();
+    // The NF-e purchases consolidated by item (C190 with C191 and C195).
+    void EntradasConsolidadas();
+    // Entry documents; semNfe leaves out the NF-e the consolidation by item (C190) holds.
+    void Entradas(bool semNfe);
     // Exit documents; semNfe leaves out the NF-e the consolidation by item (C180) already holds.
     void Saidas(bool semNfe);
     void DocumentosSemItens();

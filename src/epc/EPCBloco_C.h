@@ -417,8 +417,8 @@ struct TRegistroC195 {
     Currency VL_DESC;
     Currency VL_BC_COFINS;
     double ALIQ_COFINS = 0;
-    double QUANT_BC_COFINS = 0;
-    double ALIQ_COFINS_QUANT = 0;
+    TVariante QUANT_BC_COFINS;
+    TVariante ALIQ_COFINS_QUANT;
     Currency VL_COFINS;
     std::string COD_CTA;
 };
@@ -432,8 +432,8 @@ struct TRegistroC191 {
     Currency VL_DESC;
     Currency VL_BC_PIS;
     double ALIQ_PIS = 0;
-    double QUANT_BC_PIS = 0;
-    double ALIQ_PIS_QUANT = 0;
+    TVariante QUANT_BC_PIS;
+    TVariante ALIQ_PIS_QUANT;
     Currency VL_PIS;
     std::string COD_CTA;
 };

@@ -103,7 +103,6 @@ std::string LinhasNfe(std::string_view colunas)
 std::string RegistroC100E() { return SemOrdem(SqlBlocoC::RegistroC100E) + "ORDER BY 1\n"; }
 
 std::string RegistroC120() { return SemOrdem(SqlBlocoC::RegistroC120) + "ORDER BY 7, 2\n"; }
-std::string QuantidadeC100E() { return "SELECT COUNT(*) AS QUANTIDADE FROM (\n" + SemOrdem(SqlBlocoC::RegistroC100E) + ") E\n"; }
 
 // Column 32 is ORIGEM.
 std::string RegistroC100S() { return SemOrdem(SqlBlocoC::RegistroC100S) + "ORDER BY 32, 1\n"; }
@@ -197,6 +196,46 @@ std::string Detalhe(std::string_view tributo)
 
 std::string RegistroC181() { return Detalhe("PIS"); }
 std::string RegistroC185() { return Detalhe("COFINS"); }
+
+namespace {
+// The lines of the NF-e purchases the consolidation by item carries: the period's entries of model 55
+// that are documents (not a stock count, not an own entry without an access key), as the document
+// list selects them.
+constexpr std::string_view LinhasCompras = R"sql(
+FROM EMP_ENTRADAI NFI
+INNER JOIN EMP_ENTRADA NE ON NFI.NFEI_NFE_ID = NE.NFE_ID
+WHERE NE.NFE_DTMOVIMENTO >= CAST(? AS DATE) AND NE.NFE_DTMOVIMENTO < DATEADD(1 DAY TO CAST(? AS DATE))
+  AND NE.NFE_LKBALANCO_ID IS NULL
+  AND NE.NFE_MODELONF = '55'
+  AND NOT (NE.NFE_EMISSOR_DOCUMENTO = 'P' AND COALESCE(TRIM(NE.NFE_NF_CHAVEACESSO), '') = '')
+)sql";
+
+// The PIS (or COFINS) breakdown of each item of RegistroC190 by supplier, situation, CFOP and rate.
+std::string DetalheCompras(std::string_view tributo)
+{
+    std::string sql = "SELECT NFI.NFEI_FKPRD_ID AS CODIGO, TRIM(NE.NFE_LKENTD_CPFCNPJ) AS CNPJ_CPF, "
+                      "NFI.NFEI_CST_#_SPED AS CST,\n       NFI.NFEI_LKNAT_CODIGO AS CFOP, NFI.NFEI_PER_ALIQ_#_SPED AS ALIQ, "
+                      "SUM(NFI.NFEI_VLRITEMNF) AS VL_ITEM, SUM(NFI.NFEI_PRD_VLR_DESCONTO) AS VL_DESC,\n"
+                      "       SUM(NFI.NFEI_VL_BC_#_SPED) AS VL_BC, MIN(NFI.NFEI_FKNAT_ID) AS NAT_ID" +
+                      std::string(LinhasCompras) +
+                      "GROUP BY NFI.NFEI_FKPRD_ID, TRIM(NE.NFE_LKENTD_CPFCNPJ), NFI.NFEI_CST_#_SPED, NFI.NFEI_LKNAT_CODIGO, "
+                      "NFI.NFEI_PER_ALIQ_#_SPED\nORDER BY 1, 2, 3, 4, 5\n";
+    Substitui(sql, "#", tributo);
+    return sql;
+}
+} // namespace
+
+// One row per item bought by NF-e in the period, dated by its own entries.
+std::string RegistroC190()
+{
+    return "SELECT NFI.NFEI_FKPRD_ID AS CODIGO, MIN(CAST(NE.NFE_DTMOVIMENTO AS DATE)) AS DT_REF_INI,\n"
+           "       MAX(CAST(NE.NFE_DTMOVIMENTO AS DATE)) AS DT_REF_FIN, SUM(NFI.NFEI_VLRITEMNF) AS VL_TOT_ITEM,\n"
+           "       (SELECT P.PRD_NCM FROM EMP_PRODUTO P WHERE P.PRD_ID = NFI.NFEI_FKPRD_ID) AS COD_NCM" +
+           std::string(LinhasCompras) + "GROUP BY NFI.NFEI_FKPRD_ID\nORDER BY 1\n";
+}
+
+std::string RegistroC191() { return DetalheCompras("PIS"); }
+std::string RegistroC195() { return DetalheCompras("COFINS"); }
 
 const std::string_view EntradasBalanco = R"sql(
 SELECT NE.NFE_ID AS COD, NE.NFE_SERIENF AS SERIE, NE.NFE_NF AS NUM_DOC

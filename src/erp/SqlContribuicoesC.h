@@ -15,7 +15,6 @@ std::string RegistroC100E();
 // order of RegistroC100E.
 std::string RegistroC120();
 // How many documents RegistroC100E reads (QUANTIDADE), without reading them.
-std::string QuantidadeC100E();
 std::string RegistroC100S();
 extern const std::string_view RegistroC170E;
 std::string RegistroC170S();
@@ -25,6 +24,11 @@ std::string TextosNfce();
 std::string RegistroC180();
 std::string RegistroC181();
 std::string RegistroC185();
+// The NF-e purchases consolidated by item (C190), and their PIS (C191) and COFINS (C195) by supplier,
+// situation, CFOP and rate.
+std::string RegistroC190();
+std::string RegistroC191();
+std::string RegistroC195();
 // Own entries that record a stock count (their ERP balance link is set): not fiscal documents.
 extern const std::string_view EntradasBalanco;
 // The lines of regular exit documents (authorised, not cancelled) of every exit table, with `colunas`

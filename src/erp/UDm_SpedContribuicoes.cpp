@@ -26,7 +26,6 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_Registro0500_CadCds(Consulta(dm, "Cont_Registro0500_CadCds", SqlContribuicoes0::Registro0500))
     , Cont_ContaNatureza_CadCds(Consulta(dm, "Cont_ContaNatureza_CadCds", SqlBlocoC::ContaNatureza))
     , Cont_RegistroC100E_CadCds(Consulta(dm, "Cont_RegistroC100E_CadCds", SqlContribuicoesC::RegistroC100E()))
-    , Cont_QuantidadeC100E_CadCds(Consulta(dm, "Cont_QuantidadeC100E_CadCds", SqlContribuicoesC::QuantidadeC100E()))
     , Cont_RegistroC120_CadCds(Consulta(dm, "Cont_RegistroC120_CadCds", SqlContribuicoesC::RegistroC120()))
     , Cont_RegistroC170E_CadCds(Consulta(dm, "Cont_RegistroC170E_CadCds", SqlContribuicoesC::RegistroC170E))
     , Cont_RegistroC100S_CadCds(Consulta(dm, "Cont_RegistroC100S_CadCds", SqlContribuicoesC::RegistroC100S()))
@@ -36,6 +35,9 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_RegistroC180_CadCds(Consulta(dm, "Cont_RegistroC180_CadCds", SqlContribuicoesC::RegistroC180()))
     , Cont_RegistroC181_CadCds(Consulta(dm, "Cont_RegistroC181_CadCds", SqlContribuicoesC::RegistroC181()))
     , Cont_RegistroC185_CadCds(Consulta(dm, "Cont_RegistroC185_CadCds", SqlContribuicoesC::RegistroC185()))
+    , Cont_RegistroC190_CadCds(Consulta(dm, "Cont_RegistroC190_CadCds", SqlContribuicoesC::RegistroC190()))
+    , Cont_RegistroC191_CadCds(Consulta(dm, "Cont_RegistroC191_CadCds", SqlContribuicoesC::RegistroC191()))
+    , Cont_RegistroC195_CadCds(Consulta(dm, "Cont_RegistroC195_CadCds", SqlContribuicoesC::RegistroC195()))
     , Cont_DocumentosSemItens_CadCds(Consulta(dm, "Cont_DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
     , Cont_EntradasBalanco_CadCds(Consulta(dm, "Cont_EntradasBalanco_CadCds", SqlContribuicoesC::EntradasBalanco))
     , Cont_DocumentosDoPeriodo_CadCds(Consulta(dm, "Cont_DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
@@ -62,7 +64,6 @@ std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
             &Cont_Registro0500_CadCds,
             &Cont_ContaNatureza_CadCds,
             &Cont_RegistroC100E_CadCds,
-            &Cont_QuantidadeC100E_CadCds,
             &Cont_RegistroC120_CadCds,
             &Cont_RegistroC170E_CadCds,
             &Cont_RegistroC100S_CadCds,
@@ -72,6 +73,9 @@ std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
             &Cont_RegistroC180_CadCds,
             &Cont_RegistroC181_CadCds,
             &Cont_RegistroC185_CadCds,
+            &Cont_RegistroC190_CadCds,
+            &Cont_RegistroC191_CadCds,
+            &Cont_RegistroC195_CadCds,
             &Cont_DocumentosSemItens_CadCds,
             &Cont_EntradasBalanco_CadCds,
             &Cont_DocumentosDoPeriodo_CadCds,

@@ -28,7 +28,6 @@ public:
 
     // The period queries below take start and end alternately, as many times as they have parameters.
     TConsulta Cont_RegistroC100E_CadCds;
-    TConsulta Cont_QuantidadeC100E_CadCds;
     TConsulta Cont_RegistroC120_CadCds;
     TConsulta Cont_RegistroC170E_CadCds;
     TConsulta Cont_RegistroC100S_CadCds;
@@ -38,6 +37,9 @@ public:
     TConsulta Cont_RegistroC180_CadCds;
     TConsulta Cont_RegistroC181_CadCds;
     TConsulta Cont_RegistroC185_CadCds;
+    TConsulta Cont_RegistroC190_CadCds;
+    TConsulta Cont_RegistroC191_CadCds;
+    TConsulta Cont_RegistroC195_CadCds;
     TConsulta Cont_DocumentosSemItens_CadCds;
     TConsulta Cont_EntradasBalanco_CadCds;
     TConsulta Cont_DocumentosDoPeriodo_CadCds;

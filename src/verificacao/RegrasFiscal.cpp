@@ -133,7 +133,8 @@ struct TReferencia {
 };
 // 1400's COD_ITEM_IPM is a code of the state's table, not an item of 0200.
 constexpr TReferencia CamposReferencia[] = {
-    {"COD_PART", 0},         {"UNID", 1},          {"UNID_INV", 1},      {"UNID_CONV", 1},
+    {"COD_PART", 0},         {"COD_PART_IP", 0},   {"COD_PART_IT", 0},
+    {"UNID", 1},             {"UNID_INV", 1},      {"UNID_CONV", 1},
     {"COD_ITEM", 2},         {"COD_ITEM_COMP", 2}, {"COD_ITEM_ATOMICO", 2}, {"COD_ITEM_ORI", 2},
     {"COD_ITEM_DEST", 2},    {"COD_ITEM_DES", 2},  {"COD_NAT", 3},       {"COD_INF", 4},
     {"COD_OBS", 5},

@@ -64,9 +64,9 @@ struct TModo {
 const TModo Modos[] = {
     {"DetalhadaIndividual", 1, 2, 2, {"C100", "C170", "C175", "D100", "D101", "D105", "0150", "0190", "0200"},
      {"C180", "F550", "1900"}, "1"},
-    // NF-e consolidated by item; NFC-e stay documents with their C175.
-    {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "C100", "C175", "D100", "0200"}, {"C170", "F550", "1900"},
-     "1"},
+    // NF-e sales and purchases consolidated by item; NFC-e stay documents with their C175.
+    {"DetalhadaConsolidada", 1, 2, 1, {"C180", "C181", "C185", "C190", "C191", "C195", "C100", "C175", "D100", "0200"},
+     {"C170", "F550", "1900"}, "1"},
     // The consolidated regime forces the cumulative incidence, whatever was asked.
     {"ConsolidadaF550", 1, 1, 2, {"F550", "1900", "0500"}, {"C100", "C180", "D100", "0150", "0200"}, "2", true},
 };
@@ -89,11 +89,6 @@ TEST_P(ArquivoContribuicoes, SampleMonthIsWholeAndPassesTheCheck)
         EXPECT_TRUE(Registros(e, r).empty()) << r;
     EXPECT_EQ(Campos(Registros(e, "0110").at(0)).at(1), m.Incidencia0110);
     EXPECT_EQ(Erros(e), std::vector<std::string>{});
-    // Purchases the consolidation does not carry are told, never dropped in silence.
-    const bool entradasAvisadas = std::any_of(e.problemas.begin(), e.problemas.end(), [](const auto& p) {
-        return p.Texto.find("a escrituração consolidada não leva as aquisições") != std::string::npos;
-    });
-    EXPECT_EQ(entradasAvisadas, std::string(m.Nome) == "DetalhadaConsolidada");
 
     // What the documents use is defined in block 0, once.
     const auto participantes = Codigos(e, "0150", 1);

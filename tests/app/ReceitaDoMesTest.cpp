@@ -1,6 +1,6 @@
 // One month, one revenue: every contributions mode books the sales the fiscal file books, and the
 // amounts are those of the ERP's own rows, summed here by statements of the test's own (not the
-// program's queries).
+// program's queries); the purchases give one credit whichever way they are booked.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,5 +111,16 @@ TEST(ReceitaDoMes, EveryModeBooksTheFiscalFilesSalesWithTheErpsAmounts)
         const Currency totais = Erp(base, "D.{H}VLR_TOTAL_NF", "L.{I}PRD_NUMERO_ORDEM = 1");
         EXPECT_EQ(Soma(fiscal, "C100", 11, SaidaRegular), totais);
         EXPECT_EQ(Soma(documentos, "C100", 11, SaidaRegular), totais);
+
+        // The purchases give the same credits whether the NF-e are booked one by one or by item.
+        auto creditos = [](const Execucao& e) {
+            std::vector<std::string> m;
+            for (const char* reg : {"M100", "M105", "M500", "M505"})
+                for (const auto& l : Registros(e, reg))
+                    m.push_back(l);
+            return m;
+        };
+        EXPECT_FALSE(Registros(documentos, "M105").empty());
+        EXPECT_EQ(creditos(porItem), creditos(documentos));
     }
 }
