@@ -26,15 +26,15 @@ std::string SaidasSemSituacao();
 // Exits issued in the period without an authorisation in the ERP (COD, ORIGEM as DocumentosSaida, PEDIDO).
 extern const std::string_view SaidasSemAutorizacao;
 extern const std::string_view RegistroC170E;
-extern const std::string_view RegistroC170S;
+extern const std::string RegistroC170S;
 extern const std::string_view RegistroC190E;
-extern const std::string_view RegistroC190S;
+extern const std::string RegistroC190S;
 extern const std::string_view ContaNatureza;
 extern const std::string_view ContaItemPdv;
 extern const std::string_view ContaItemPdvLx;
 // The period's documents that have no line in their item table (10 date parameters): the document
 // queries above join the lines, so these never reach the file and are told to the user instead.
-extern const std::string_view DocumentosSemItens;
-extern const std::string_view DocumentosDoPeriodo;
+extern const std::string DocumentosSemItens;
+extern const std::string DocumentosDoPeriodo;
 
 } // namespace SqlBlocoC

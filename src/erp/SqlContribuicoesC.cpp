@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PeriodoCupom.h"
 #include "SituacaoSaida.h"
 #include "SqlBlocoC.h"
 
@@ -32,7 +33,7 @@ struct TTabelaSaida {
     const char* Linha;     // prefix of the line's columns
     const char* Cabecalho; // prefix of the header's
     const char* Retorno;   // prefix of the authorisation's
-    const char* De;        // FROM ... WHERE with the period
+    const char* De;        // FROM ... WHERE with the period ({PERIODO_CUPOM}: a point-of-sale document's)
 };
 constexpr TTabelaSaida TabelasSaida[] = {
     {"I.NFSI_", "H.NFS_", "R.NFSR_", R"sql(
@@ -51,12 +52,12 @@ WHERE COALESCE(CAST(R.NFSR_DATA_AUTORIZACAO AS DATE), CAST(R.NFSR_INUT_DATA AS D
 FROM EMP_PDVI I
 INNER JOIN EMP_PDV H ON I.PDVI_PDV_ID = H.PDV_ID
 INNER JOIN EMP_PDV_RETORNO R ON R.PDVR_FKPDV_ID = H.PDV_ID
-WHERE R.PDVR_DATA_AUTORIZACAO >= CAST(? AS DATE) AND R.PDVR_DATA_AUTORIZACAO < DATEADD(1 DAY TO CAST(? AS DATE)))sql"},
+WHERE {PERIODO_CUPOM})sql"},
     {"I.PDVI_", "H.PDV_", "R.PDVR_", R"sql(
 FROM EMP_PDVLXI I
 INNER JOIN EMP_PDVLX H ON I.PDVI_PDV_ID = H.PDV_ID
 INNER JOIN EMP_PDV_RETORNO R ON R.PDVR_PED_NUMERO = H.PDV_PED_NUMERO
-WHERE CAST(R.PDVR_DATA_AUTORIZACAO AS DATE) BETWEEN ? AND ?)sql"},
+WHERE {PERIODO_CUPOM})sql"},
 };
 
 std::string Ramo(int origem, std::string_view colunas, std::string_view filtro, std::string_view grupo)
@@ -67,6 +68,7 @@ std::string Ramo(int origem, std::string_view colunas, std::string_view filtro, 
         sql += "\n  AND " + std::string(filtro);
     if (!grupo.empty())
         sql += "\nGROUP BY " + std::string(grupo);
+    Substitui(sql, "{PERIODO_CUPOM}", PeriodoCupom("{R}", "{H}"));
     Substitui(sql, "{I}", t.Linha);
     Substitui(sql, "{H}", t.Cabecalho);
     Substitui(sql, "{R}", t.Retorno);

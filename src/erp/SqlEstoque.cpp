@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "PeriodoCupom.h"
 #include "SituacaoSaida.h"
 
 namespace SqlEstoque {
@@ -91,7 +92,7 @@ FROM (SELECT NEI.NFEI_FKPRD_ID AS ITEM
       FROM EMP_PDV_RETORNO PR
       INNER JOIN EMP_PDV PDV ON PDV.PDV_ID = PR.PDVR_FKPDV_ID
       INNER JOIN EMP_PDVI PDVI ON PDVI.PDVI_PDV_ID = PDV.PDV_ID
-      WHERE PR.PDVR_DATA_AUTORIZACAO >= CAST(? AS DATE) AND PR.PDVR_DATA_AUTORIZACAO < DATEADD(1 DAY TO CAST(? AS DATE))
+      WHERE )sql" + PeriodoCupom("PR.PDVR_", "PDV.PDV_") + R"sql(
         AND )sql" + SituacaoSaida::Regular("PR.PDVR_") + R"sql() M
 INNER JOIN EMP_PRODUTO P ON P.PRD_ID = M.ITEM
 INNER JOIN EMP_ICMS IC ON P.PRD_FKICM_ID = IC.ICM_ID

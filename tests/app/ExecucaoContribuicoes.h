@@ -28,10 +28,14 @@ struct RodadaContribuicoes {
     TOpcoesContribuicoes opcoes;
 };
 
-// incidencia, regime, indicador as the window's item numbers (1 or 2).
-inline Execucao GeraContribuicoes(const TBaseExemplo& base, int incidencia = 1, int regime = 2, int indicador = 2)
+// incidencia, regime, indicador as the window's item numbers (1 or 2); the sample's month unless a
+// period is given.
+inline Execucao GeraContribuicoes(const TBaseExemplo& base, int incidencia = 1, int regime = 2, int indicador = 2,
+                                  const std::string& inicio = "01/03/2024", const std::string& fim = "31/03/2024")
 {
     RodadaContribuicoes r(base);
+    r.opcoes.DtInicial = inicio;
+    r.opcoes.DtFinal = fim;
     r.opcoes.Incidencia = incidencia - 1;
     r.opcoes.Regime = regime - 1;
     r.opcoes.Indicador = indicador - 1;

@@ -124,3 +124,47 @@ TEST(ReceitaDoMes, EveryModeBooksTheFiscalFilesSalesWithTheErpsAmounts)
         EXPECT_EQ(creditos(porItem), creditos(documentos));
     }
 }
+
+// An NFC-e issued on the last evening of a month in contingency and authorised the next morning is a
+// sale of the month of its issue, in both files: written there, dated so, and in no other month.
+TEST(ReceitaDoMes, ASaleAuthorisedTheNextMonthBelongsToTheMonthOfItsIssue)
+{
+    const TBaseExemplo base("receita_virada", false, 12);
+    const std::string cupom = "(select min(pdvr_fkpdv_id) from emp_pdv_retorno where pdvr_recibo_codstatus = '100' "
+                              "and pdvr_cancela_codstatus is null)";
+    const std::string outro = "(select max(pdvr_fkpdv_id) from emp_pdv_retorno where pdvr_recibo_codstatus = '100' "
+                              "and pdvr_cancela_codstatus is null)";
+    base.Altera({"update emp_pdv set pdv_nf_dtemissao = '2024-02-29 23:50' where pdv_id = " + cupom,
+                 "update emp_pdv_retorno set pdvr_data_autorizacao = '2024-03-01 00:10' where pdvr_fkpdv_id = " + cupom,
+                 "update emp_pdv set pdv_nf_dtemissao = '2024-03-31 23:50' where pdv_id = " + outro,
+                 "update emp_pdv_retorno set pdvr_data_autorizacao = '2024-04-01 00:10' where pdvr_fkpdv_id = " + outro});
+    auto numero = [&](const std::string& doc) {
+        TDm dm(base.Pasta());
+        TConsulta q(dm.MyDB, "numero", "select trim(pdvr_nf_numero) from emp_pdv_retorno where pdvr_fkpdv_id = " + doc);
+        q.Open();
+        return q.Fields(0).AsString();
+    };
+    const std::string fevereiro = numero(cupom), marco = numero(outro);
+    ASSERT_FALSE(fevereiro.empty());
+    ASSERT_NE(fevereiro, marco);
+    // The date each file gives the NFC-e of that number, empty when it does not carry it.
+    auto data = [](const Execucao& e, const std::string& num) {
+        for (const auto& l : Registros(e, "C100"))
+            if (const auto c = Campos(l); c.at(4) == "65" && c.at(7) == num)
+                return c.at(9);
+        return std::string();
+    };
+    TOpcoesFiscal fev;
+    fev.DtInicial = "01/02/2024";
+    fev.DtFinal = "29/02/2024";
+    for (const Execucao& e : {Gera(base, fev), GeraContribuicoes(base, 1, 2, 2, "01/02/2024", "29/02/2024")}) {
+        EXPECT_EQ(data(e, fevereiro), "29022024");
+        EXPECT_EQ(data(e, marco), "");
+    }
+    for (const Execucao& e : {Gera(base), GeraContribuicoes(base)}) {
+        EXPECT_EQ(data(e, fevereiro), "");
+        EXPECT_EQ(data(e, marco), "31032024");
+        for (const auto& p : e.problemas)
+            EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Registro << " " << p.Texto;
+    }
+}
