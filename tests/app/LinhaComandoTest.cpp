@@ -26,7 +26,7 @@ TEST(LinhaComando, ValidationErrorGivesExitCodeFour)
     std::stringstream texto;
     texto << f.rdbuf();
     EXPECT_NE(texto.str().find("Validação: erro na linha 1, registro 0000: COD_VER deve ser o leiaute do ano do período "
-                               "(COD_VER 019; 2024 pede 018)\n"),
+                               "(COD_VER 019; 03/2024 pede 018)\n"),
               std::string::npos)
         << texto.str();
     // The summary closes the list.

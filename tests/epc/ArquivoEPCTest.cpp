@@ -48,7 +48,8 @@ std::string Aberturas(int ano, int mes)
     TSPEDPisCofins s;
     s.SetPath(pasta.string());
     s.SetArquivo("a.txt");
-    PreencheEmpresa(s, TDate::Encode(ano, mes, 1), vl006);
+    // Each period under the layout code of its time.
+    PreencheEmpresa(s, TDate::Encode(ano, mes, 1), ano < 2018 ? vl003 : vl006);
     s.SaveFileTXT();
     std::string blocos;
     for (const auto& l : Confere(pasta / "a.txt"))
