@@ -447,8 +447,9 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
                 const std::string cstPis = Codigo(cstPis175), cstCofins = Codigo(cstCofins175);
                 c.CST_PIS = TextToCstPis(cstPis);
                 c.CST_COFINS = TextToCstCofins(cstCofins);
-                ConfereAliquota(cstPis, aliqPis175.AsCurrency(), epc::TTributo::Pis, nome);
-                ConfereAliquota(cstCofins, aliqCofins175.AsCurrency(), epc::TTributo::Cofins, nome);
+                const std::string operacao = nome + ", CFOP " + c.CFOP;
+                ConfereAliquota(cstPis, aliqPis175, epc::TTributo::Pis, operacao);
+                ConfereAliquota(cstCofins, aliqCofins175, epc::TTributo::Cofins, operacao);
                 if (!SemValor(cstPis)) {
                     const Currency base = bcPis175.AsCurrency(), aliquota = aliqPis175.AsCurrency();
                     c.VL_BC_PIS = Numero(base);
@@ -472,8 +473,8 @@ void TGeracaoContribuicoes::Saidas(bool semNfe)
             PreencheC170(i, l, ++numero, cfop, Conta(l.NAT_ID.AsLargeInt()));
             UsaItem(l.CODIGO.AsLargeInt(), nome);
             UsaUnidade(i.UNID, i.COD_ITEM);
-            ConfereAliquota(Codigo(l.CST_PIS), l.PER_ALIQ_PIS.AsCurrency(), epc::TTributo::Pis, nome);
-            ConfereAliquota(Codigo(l.CST_COFINS), l.PER_ALIQ_COFINS.AsCurrency(), epc::TTributo::Cofins, nome);
+            ConfereAliquota(Codigo(l.CST_PIS), l.PER_ALIQ_PIS, epc::TTributo::Pis, nome);
+            ConfereAliquota(Codigo(l.CST_COFINS), l.PER_ALIQ_COFINS, epc::TTributo::Cofins, nome);
         }
         if (numero == 0)
             Erro(nome + ": documento sem itens legíveis no ERP; o registro C100 sai sem C170.");
@@ -541,7 +542,7 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             TRegistroC181& x = *b.RegistroC181New();
             const std::string cst = Codigo(p.CST);
             x.CST_PIS = TextToCstPis(cst);
-            ConfereAliquota(cst, p.ALIQ.AsCurrency(), epc::TTributo::Pis, consolidacao);
+            ConfereAliquota(cst, p.ALIQ, epc::TTributo::Pis, consolidacao + ", CFOP " + x.CFOP);
             x.CFOP = Codigo(p.CFOP);
             x.VL_ITEM = p.VL_ITEM.AsCurrency();
             x.VL_DESC = Numero(p.VL_DESC.AsCurrency());
@@ -559,7 +560,7 @@ void TGeracaoContribuicoes::BlocoCConsolidado()
             TRegistroC185& x = *b.RegistroC185New();
             const std::string cst = Codigo(c.CST);
             x.CST_COFINS = TextToCstCofins(cst);
-            ConfereAliquota(cst, c.ALIQ.AsCurrency(), epc::TTributo::Cofins, consolidacao);
+            ConfereAliquota(cst, c.ALIQ, epc::TTributo::Cofins, consolidacao + ", CFOP " + x.CFOP);
             x.CFOP = Codigo(c.CFOP);
             x.VL_ITEM = c.VL_ITEM.AsCurrency();
             x.VL_DESC = Numero(c.VL_DESC.AsCurrency());

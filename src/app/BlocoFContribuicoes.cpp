@@ -48,8 +48,8 @@ void TGeracaoContribuicoes::Bloco_F()
         f.CST_COFINS = TextToCstCofins(cstCofins);
         const std::string origem = "receita consolidada do CFOP " + Codigo(q, "CFOP") + " (modelo " + Codigo(q, "COD_MOD") +
                                    ", registro F550)";
-        ConfereAliquota(cstPis, q.FieldByName("ALIQ_PIS").AsCurrency(), epc::TTributo::Pis, origem);
-        ConfereAliquota(cstCofins, q.FieldByName("ALIQ_COFINS").AsCurrency(), epc::TTributo::Cofins, origem);
+        ConfereAliquota(cstPis, q.FieldByName("ALIQ_PIS"), epc::TTributo::Pis, origem);
+        ConfereAliquota(cstCofins, q.FieldByName("ALIQ_COFINS"), epc::TTributo::Cofins, origem);
         // The ICMS of the sales leaves the base (never below zero).
         auto exclui = [&](Currency base, Currency aliquota, Currency& desc, Currency& bc, double& aliq, Currency& valor) {
             const Currency excluido = icms < base ? icms : base;

@@ -15,6 +15,7 @@
 #include "Plataforma.h"
 #include "Numeros.h"
 #include "RemoveAcentos.h"
+#include "ValorContribuicao.h"
 #include "VersaoContribuicoes.h"
 #include "VerificaArquivo.h"
 
@@ -279,9 +280,16 @@ void TGeracaoContribuicoes::UsaItem(int64_t codigo, const std::string& documento
     FItens.try_emplace(codigo, documento);
 }
 
-void TGeracaoContribuicoes::ConfereAliquota(const std::string& cst, Currency aliquota, epc::TTributo t,
+void TGeracaoContribuicoes::ConfereAliquota(const std::string& cst, const TCampo& coluna, epc::TTributo t,
                                             const std::string& origem)
 {
+    // A taxed line without a rate would be written at zero, its contribution lost without a word.
+    if (!SemValor(cst) && coluna.IsNull()) {
+        Erro(origem + ": " + (t == epc::TTributo::Pis ? "PIS" : "COFINS") + " com CST " + cst +
+             " sem alíquota no ERP; a contribuição sai zerada. Informe a alíquota do item no ERP.");
+        return;
+    }
+    const Currency aliquota = coluna.AsCurrency();
     const char regime = FOpcoes.Incidencia == 1 ? '2' : '1';
     if (epc::AliquotaDaIncidencia(cst, regime, t, aliquota))
         return;

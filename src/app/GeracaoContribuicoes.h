@@ -73,8 +73,9 @@ private:
     void UsaUnidade(const std::string& unidade, const std::string& item);
     std::string UsaNatureza(const std::string& codigo);
     // A revenue line's rate held against the incidence: one its situation does not take under it is
-    // gathered with the line's document (or consolidation) and told as an error once the blocks are read.
-    void ConfereAliquota(const std::string& cst, Currency aliquota, epc::TTributo t, const std::string& origem);
+    // gathered with the line's document (or consolidation) and told as an error once the blocks are read;
+    // a taxed situation without a rate is an error naming where it is.
+    void ConfereAliquota(const std::string& cst, const TCampo& aliquota, epc::TTributo t, const std::string& origem);
     void RelataAliquotas();
     std::string Conta(int64_t natureza);
     void UsaConta(const std::string& conta);

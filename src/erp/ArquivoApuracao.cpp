@@ -19,6 +19,19 @@ std::string Caminho(const std::string& pasta) { return JuntaCaminho(pasta, Arqui
     throw EConfigApuracao("Valor inválido em " + arquivo + ", seção [" + secao + "], " + chave + "=" + valor);
 }
 
+// The section's lines, a key given twice named (which of the two holds would be a guess).
+TLinhasIni Linhas(const std::string& arquivo, const char* secao)
+{
+    auto linhas = LeSecaoIni(arquivo, secao);
+    if (!linhas)
+        return {};
+    for (auto i = linhas->begin(); i != linhas->end(); ++i)
+        if (std::any_of(linhas->begin(), i, [&](const auto& l) { return MesmoTextoSemCaixa(l.first, i->first); }))
+            throw EConfigApuracao("Chave " + i->first + " repetida em " + arquivo + ", seção [" + secao +
+                                  "]: deixe uma só.");
+    return *linhas;
+}
+
 bool CodigoNatureza(const std::string& codigo)
 {
     return codigo.size() == 3 &&
@@ -27,10 +40,7 @@ bool CodigoNatureza(const std::string& codigo)
 
 void LeNaturezas(const std::string& arquivo, TConfigApuracao& config)
 {
-    const auto linhas = LeSecaoIni(arquivo, SecaoNaturezaReceita);
-    if (!linhas)
-        return;
-    for (const auto& [chave, valor] : *linhas) {
+    for (const auto& [chave, valor] : Linhas(arquivo, SecaoNaturezaReceita)) {
         if (valor.empty())
             continue;
         if (!CstSemContribuicao(chave) || !CodigoNatureza(valor))
@@ -60,10 +70,7 @@ TConfigApuracao LeConfigApuracao(const std::string& pasta)
     if (!ArquivoExiste(arquivo))
         return config;
     LeNaturezas(arquivo, config);
-    const auto linhas = LeSecaoIni(arquivo, SecaoApuracao);
-    if (!linhas)
-        return config;
-    for (const auto& [chave, valor] : *linhas) {
+    for (const auto& [chave, valor] : Linhas(arquivo, SecaoApuracao)) {
         if (MesmoTextoSemCaixa(chave, "COD_REC")) {
             config.COD_REC = valor;
         } else if (MesmoTextoSemCaixa(chave, "DIA_VCTO")) {

@@ -32,6 +32,18 @@ bool ArquivoExiste(const std::string& caminho)
     return std::filesystem::is_regular_file(CaminhoUtf8(caminho), erro);
 }
 
+namespace {
+// A value without the comment written after it: a ';' after a blank starts one ("20 ; dia"), as the
+// examples show it; a ';' inside a value (a password "a;b") stays.
+std::string_view SemComentario(std::string_view valor)
+{
+    for (size_t i = 1; i < valor.size(); ++i)
+        if (valor[i] == ';' && (valor[i - 1] == ' ' || valor[i - 1] == '\t'))
+            return valor.substr(0, i);
+    return valor;
+}
+} // namespace
+
 std::optional<TLinhasIni> LeSecaoIni(const std::string& arquivo, std::string_view secao)
 {
     std::ifstream entrada(CaminhoUtf8(arquivo), std::ios::binary);
@@ -56,7 +68,8 @@ std::optional<TLinhasIni> LeSecaoIni(const std::string& arquivo, std::string_vie
         }
         const auto igual = texto.find('=');
         if (naSecao && igual != std::string_view::npos)
-            linhas->emplace_back(std::string(Apara(texto.substr(0, igual))), std::string(Apara(texto.substr(igual + 1))));
+            linhas->emplace_back(std::string(Apara(texto.substr(0, igual))),
+                                 std::string(Apara(SemComentario(texto.substr(igual + 1)))));
     }
     return linhas;
 }

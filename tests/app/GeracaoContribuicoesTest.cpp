@@ -519,3 +519,22 @@ TEST(BlocoMContribuicoes, ARateTheIncidenceDoesNotTakeIsAnErrorNamingTheDocument
                p.Texto.find("consolidação do item ") != std::string::npos;
     }));
 }
+
+// A taxed sale without a rate in the ERP is never written at rate zero in silence: an error names where
+// it is, in the NFC-e's C175, the consolidation by item and the consolidated regime alike.
+TEST(BlocoCContribuicoes, ATaxedLineWithoutARateIsAnErrorInEveryRegister)
+{
+    const TBaseExemplo base("contrib_sem_aliquota");
+    base.Altera({"update emp_nfsi set nfsi_per_aliq_pis_sped = null where nfsi_cst_pis_sped = '01'"});
+    const struct {
+        int Regime, Indicador;
+        const char* Onde;
+    } modos[] = {{2, 2, "NFC-e "}, {2, 1, "consolidação do item "}, {1, 2, "registro F550"}};
+    for (const auto& m : modos) {
+        const Execucao e = GeraContribuicoes(base, 1, m.Regime, m.Indicador);
+        EXPECT_TRUE(std::any_of(e.problemas.begin(), e.problemas.end(), [&](const auto& p) {
+            return p.Nivel == verificacao::TNivel::Erro && p.Texto.find(m.Onde) != std::string::npos &&
+                   p.Texto.find(": PIS com CST 01 sem alíquota no ERP; a contribuição sai zerada.") != std::string::npos;
+        })) << m.Onde;
+    }
+}

@@ -81,6 +81,27 @@ TEST_F(ArquivoApuracaoTeste, InvalidValuesNameTheKey)
     }
 }
 
+// The README's example, comments and all, reads as written; a key given twice is named.
+TEST_F(ArquivoApuracaoTeste, CommentsAfterTheValueAndARepeatedKey)
+{
+    Grava("[APURACAO]\r\nCOD_REC=046-2            ; revenue code\r\nDIA_VCTO=20\t; due day\r\n"
+          "VL_SLD_CREDOR_ANT=1,50 ; credit\r\n[NATUREZA_RECEITA]\r\n06=999 ; outras\r\n");
+    const TConfigApuracao c = Le();
+    EXPECT_EQ(c.COD_REC, "046-2");
+    EXPECT_EQ(c.DIA_VCTO, 20);
+    EXPECT_EQ(c.VL_SLD_CREDOR_ANT, Currency::FromString("1.5"));
+    EXPECT_EQ(c.NAT_REC.at("06"), "999");
+    Grava("[APURACAO]\nCOD_REC=04;6\n"); // a ';' inside a value (as in a password) is no comment
+    EXPECT_EQ(Le().COD_REC, "04;6");
+    Grava("[APURACAO]\nDIA_VCTO=20\ndia_vcto=25\n");
+    try {
+        Le();
+        ADD_FAILURE() << "repeated key accepted";
+    } catch (const EConfigApuracao& e) {
+        EXPECT_NE(std::string(e.what()).find("Chave dia_vcto repetida em "), std::string::npos) << e.what();
+    }
+}
+
 TEST(ConfigApuracao, DueDateInTheMonthAfterThePeriod)
 {
     struct {
