@@ -27,22 +27,9 @@ void TGeracaoContribuicoes::ConhecimentosForaDoD100()
 {
     TConsulta& q = FDm.Cont_ConhecimentosForaDoD100_CadCds;
     AbrePeriodo(q);
-    const TCampo id = q.FieldByName("ID"), serie = q.FieldByName("SERIE"), numero = q.FieldByName("NUM_CTE"),
-                 motivo = q.FieldByName("MOTIVO");
-    for (; !q.Eof(); Avanca(q)) {
-        const std::string nome = "CT-e " + Codigo(numero) + " (série " + Codigo(serie) + ", código " +
-                                 std::to_string(id.AsLargeInt()) + ")";
-        switch (motivo.AsInteger()) {
-        case 1: Erro(nome + ": emitente não cadastrado no ERP; o conhecimento não foi incluído no arquivo."); break;
-        case 2:
-            Erro(nome + ": natureza da operação (CFOP) não cadastrada no ERP; o conhecimento não foi incluído no "
-                        "arquivo.");
-            break;
-        default:
-            Aviso(nome + ": não se refere a nenhuma nota de entrada do ERP (frete de venda ou de terceiros); não "
-                         "gera crédito e não foi incluído no arquivo.");
-        }
-    }
+    AvisaConhecimentosForaDoD100(
+        q, [this](const std::string& m) { Erro(m); }, [this](const std::string& m) { Aviso(m); },
+        "não gera crédito e não foi incluído no arquivo.");
 }
 
 void TGeracaoContribuicoes::Bloco_D()

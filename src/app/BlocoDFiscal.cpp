@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CamposConsulta.h"
+#include "DocumentosDoPeriodo.h"
 #include "GeracaoFiscal.h"
 
 namespace {
@@ -85,6 +86,13 @@ void PreencheD190(TRegistroD190& r, const TCamposD190& q, bool comFrete)
 void TGeracaoFiscal::Bloco_D()
 {
     Etapa("Bloco D");
+    // The CT-e the joins below leave out, each named.
+    TConsulta& fora = FDm.ConhecimentosForaDoD100_CadCds;
+    AbrePeriodo(fora);
+    AvisaConhecimentosForaDoD100(
+        fora, [this](const std::string& m) { Erro(m); }, [this](const std::string& m) { Aviso(m); },
+        "não foi incluído no arquivo.");
+    fora.Close();
     TBloco_D& bloco = FSped.Bloco_D();
     TRegistroD001* d001 = bloco.RegistroD001New();
     TConsulta& q = FDm.RegistroD100_CadCds;
@@ -100,16 +108,32 @@ void TGeracaoFiscal::Bloco_D()
     TConsulta& impostos = FDm.RegistroD190_CadCds;
     AbrePeriodo(impostos);
     const TCamposD190 camposImpostos(impostos);
-    std::string ultimo;
+    // A CT-e referring to invoices with different freight indicators comes in several rows, by id (two
+    // carriers may use the same number): the first row that is the company's freight is written. One
+    // none of whose rows is, is told once its rows are past.
+    int64_t escrito = -1, recusado = -1;
+    std::string recusa;
+    auto conclui = [&] {
+        if (recusado >= 0 && recusado != escrito)
+            Aviso(recusa);
+        recusado = -1;
+    };
     for (int i = 0, total = q.RecordCount(); i < total; ++i, q.Next()) {
-        // A CT-e referring to invoices with different freight indicators comes in several rows.
-        std::string num = Codigo(numero);
-        if (num == ultimo)
+        const int64_t cte = id.AsLargeInt();
+        if (cte != recusado)
+            conclui();
+        if (cte == escrito)
             continue;
+        std::string num = Codigo(numero);
         // Freight paid by the sender of the goods between two states is not the company's.
         const std::string indFrete = Codigo(frete);
-        if (indFrete == "0" && Codigo(ufEmitente) != Codigo(ufDestino))
+        if (indFrete == "0" && Codigo(ufEmitente) != Codigo(ufDestino)) {
+            recusado = cte;
+            recusa = "CT-e " + num + " (série " + Codigo(serie) + ", código " + std::to_string(cte) +
+                     "): frete por conta do remetente entre estados, não é da empresa; não foi incluído no arquivo.";
             continue;
+        }
+        escrito = cte;
         TRegistroD100* d = bloco.RegistroD100New();
         d->IND_OPER = tpEntradaAquisicao;
         d->IND_EMIT = edTerceiros;
@@ -118,7 +142,6 @@ void TGeracaoFiscal::Bloco_D()
         if (Codigo(situacao) == "100")
             d->COD_SIT = sdRegular;
         d->SER = Codigo(serie);
-        ultimo = num;
         d->NUM_DOC = std::move(num);
         d->CHV_CTE = Codigo(chave);
         d->DT_DOC = emissao.AsDate();
@@ -134,7 +157,6 @@ void TGeracaoFiscal::Bloco_D()
         if (!destino.IsNull())
             d->COD_MUN_DEST = std::to_string(destino.AsLargeInt());
 
-        const int64_t cte = id.AsLargeInt();
         while (!impostos.Eof() && camposImpostos.ID.AsLargeInt() < cte)
             impostos.Next();
         TRegistroD190* d190 = bloco.RegistroD190New();
@@ -143,5 +165,6 @@ void TGeracaoFiscal::Bloco_D()
         d->VL_BC_ICMS = d190->VL_BC_ICMS;
         d->VL_ICMS = d190->VL_ICMS;
     }
+    conclui();
     d001->IND_MOV = d001->RegistroD100.Empty() ? imSemDados : imComDados;
 }

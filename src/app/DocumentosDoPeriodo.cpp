@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CamposConsulta.h"
 #include "Consulta.h"
 
 namespace {
@@ -72,4 +73,24 @@ TDocumentosPorTabela AvisaSaidasSemSituacao(TConsulta& q, const std::function<vo
         aviso(AvisoSaidaSemSituacao(o, codigo.AsLargeInt(), numero.AsString(), serie.AsString(), status.AsString()));
     }
     return contadas;
+}
+
+void AvisaConhecimentosForaDoD100(TConsulta& q, const std::function<void(const std::string&)>& erro,
+                                  const std::function<void(const std::string&)>& aviso, const std::string& semEntrada)
+{
+    const TCampo id = q.FieldByName("ID"), serie = q.FieldByName("SERIE"), numero = q.FieldByName("NUM_CTE"),
+                 motivo = q.FieldByName("MOTIVO");
+    for (; !q.Eof(); q.Next()) {
+        const std::string nome = "CT-e " + Codigo(numero) + " (série " + Codigo(serie) +
+                                 ", código " + std::to_string(id.AsLargeInt()) + ")";
+        switch (motivo.AsInteger()) {
+        case 1: erro(nome + ": emitente não cadastrado no ERP; o conhecimento não foi incluído no arquivo."); break;
+        case 2:
+            erro(nome + ": natureza da operação (CFOP) não cadastrada no ERP; o conhecimento não foi incluído no "
+                        "arquivo.");
+            break;
+        default: aviso(nome + ": não se refere a nenhuma nota de entrada do ERP (frete de venda ou de terceiros); " +
+                       semEntrada);
+        }
+    }
 }

@@ -26,3 +26,9 @@ std::string AvisoSaidaSemSituacao(int64_t origem, int64_t codigo, const std::str
                                   const std::string& status);
 // Warns of every row of SaidasSemSituacao, open on its first; how many each table had.
 TDocumentosPorTabela AvisaSaidasSemSituacao(TConsulta& q, const std::function<void(const std::string&)>& aviso);
+
+// Names every row of ConhecimentosForaDoD100, open on its first: a CT-e whose issuer or nature the ERP
+// lacks is an error, one that refers to no entry invoice a warning (`semEntrada` says what that
+// means for the file).
+void AvisaConhecimentosForaDoD100(TConsulta& q, const std::function<void(const std::string&)>& erro,
+                                  const std::function<void(const std::string&)>& aviso, const std::string& semEntrada);

@@ -49,6 +49,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"ContaItemPdvLx_CadCds", "a conta contábil do item do cupom"},
     {"RegistroD100_CadCds", "os conhecimentos de transporte (registro D100)"},
     {"RegistroD190_CadCds", "os impostos dos conhecimentos de transporte (registro D190)"},
+    {"ConhecimentosForaDoD100_CadCds", "os conhecimentos de transporte fora do registro D100"},
     {"RegistroH010_CadCds", "o inventário (registro H010)"},
     {"RegistroK200_CadCds", "o estoque dos itens movimentados (registro K200)"},
     {"Registro1400E_CadCds", "os valores das entradas por município (registro 1400)"},

@@ -10,5 +10,8 @@ namespace SqlBlocoD {
 extern const std::string_view RegistroD100;
 // The tax data of one CT-e. 0: start, 1: end, 2: CT-e key.
 extern const std::string_view RegistroD190;
+// The period's CT-e RegistroD100 does not select, each with why (MOTIVO: 1 issuer not in the ERP,
+// 2 nature not in the ERP, 3 refers to no entry invoice of the ERP). 0: start, 1: end.
+extern const std::string_view ConhecimentosForaDoD100;
 
 } // namespace SqlBlocoD

@@ -19,18 +19,6 @@ group by cte.cte_id, p.prd_pis_sit_ent, p.prd_pis_aliquota_ent, p.prd_cofins_sit
 order by 1, 2, 3, 4, 5
 )sql";
 
-const std::string_view ConhecimentosForaDoD100 = R"sql(
-select cte.cte_id as ID, cte.cte_serie as SERIE, cte.cte_ct_numero as NUM_CTE,
-       case when emi.ent_id is null then 1 when cfop.nat_id is null then 2 else 3 end as MOTIVO
-from emp_cte cte
-left join ent emi on emi.ent_id = cte.cte_lkemitente_id
-left join emp_cfop cfop on cfop.nat_id = cte.cte_lknat_id
-where cte.cte_dtemissao >= cast(? as date) and cte.cte_dtemissao < dateadd(1 day to cast(? as date))
-  and (emi.ent_id is null or cfop.nat_id is null
-       or not exists (select 1 from emp_cte_nfref ref
-                      inner join emp_entrada nfe on nfe.nfe_nf_chaveacesso = ref.ctenf_chave_nf
-                      where ref.ctenf_fkcte_id = cte.cte_id))
-order by 1
-)sql";
+const std::string_view ConhecimentosForaDoD100 = SqlBlocoD::ConhecimentosForaDoD100;
 
 } // namespace SqlContribuicoesD

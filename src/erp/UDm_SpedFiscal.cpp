@@ -53,6 +53,7 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , RegistroD190_CadCds(Consulta(dm, "RegistroD190_CadCds", SqlBlocoD::RegistroD190,
                                    {{"CST_00", 2}, {"CST_20", 2}, {"CST_45", 2}, {"CST_90", 2}, {"CST_OUTRAS", 2},
                                     {"CST_SN", 2}}))
+    , ConhecimentosForaDoD100_CadCds(Consulta(dm, "ConhecimentosForaDoD100_CadCds", SqlBlocoD::ConhecimentosForaDoD100))
     , RegistroH010_CadCds(Consulta(dm, "RegistroH010_CadCds", SqlEstoque::RegistroH010,
                                    {{"UNIDADE", 2}, {"CST_ICMS", 3}}))
     , RegistroK200_CadCds(Consulta(dm, "RegistroK200_CadCds", SqlEstoque::RegistroK200,
@@ -97,6 +98,7 @@ std::vector<TConsulta*> TDm_SpedFiscal::Consultas()
             &ContaItemPdvLx_CadCds,
             &RegistroD100_CadCds,
             &RegistroD190_CadCds,
+            &ConhecimentosForaDoD100_CadCds,
             &RegistroH010_CadCds,
             &RegistroK200_CadCds,
             &Registro1400E_CadCds,

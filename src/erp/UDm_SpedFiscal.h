@@ -54,6 +54,7 @@ public:
     // Block D
     TConsulta RegistroD100_CadCds;      // 0: start, 1: end
     TConsulta RegistroD190_CadCds;      // 0: start, 1: end, 2: CT-e key
+    TConsulta ConhecimentosForaDoD100_CadCds;
 
     // Blocks H and K
     TConsulta RegistroH010_CadCds;      // the inventory date in every parameter

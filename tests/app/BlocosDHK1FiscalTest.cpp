@@ -289,3 +289,49 @@ TEST(ArquivoFiscal, SampleMonthWholeFileWithAndWithoutInventory)
             EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Texto;
     }
 }
+
+// A CT-e the D100 joins leave out is named (an error when its issuer or nature is missing from the
+// ERP), never gone with its ICMS credit in silence; two carriers' CT-e of the same number are both
+// written.
+TEST(BlocoDFiscal, ACteLeftOutIsToldByNameAndNumbersMayRepeat)
+{
+    const TBaseExemplo modelo("fiscal_cte");
+    const auto d100 = Registros(Gera(modelo), "D100");
+    ASSERT_GE(d100.size(), 2u);
+    const std::string cte = "(select min(cte_id) from emp_cte where trim(cte_ct_numero) = '" +
+                            Campos(d100.front()).at(8) + "')";
+    const std::string outro = "(select min(cte_id) from emp_cte where trim(cte_ct_numero) = '" +
+                              Campos(d100.back()).at(8) + "')";
+    const struct {
+        const char* nome;
+        std::string alteracao;
+        verificacao::TNivel nivel;
+        const char* texto; // empty: nothing left out
+    } casos[] = {
+        {"emitente", "update emp_cte set cte_lkemitente_id = 999999 where cte_id = " + cte, verificacao::TNivel::Erro,
+         ": emitente não cadastrado no ERP"},
+        {"natureza", "update emp_cte set cte_lknat_id = 999999 where cte_id = " + cte, verificacao::TNivel::Erro,
+         ": natureza da operação (CFOP) não cadastrada no ERP"},
+        {"sem entrada", "delete from emp_cte_nfref where ctenf_fkcte_id = " + cte, verificacao::TNivel::Aviso,
+         ": não se refere a nenhuma nota de entrada do ERP"},
+        {"mesmo numero",
+         "update emp_cte set cte_ct_numero = (select cte_ct_numero from emp_cte where cte_id = " + cte +
+             ") where cte_id = " + outro,
+         verificacao::TNivel::Aviso, ""},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const TBaseExemplo base(std::string("fiscal_cte_") + caso.nome);
+        const size_t antes = Registros(Gera(base), "D100").size();
+        base.Altera({caso.alteracao});
+        const Execucao depois = Gera(base);
+        const bool deixado = *caso.texto != '\0';
+        EXPECT_EQ(Registros(depois, "D100").size() + (deixado ? 1 : 0), antes);
+        if (deixado) {
+            EXPECT_TRUE(std::any_of(depois.problemas.begin(), depois.problemas.end(), [&](const auto& p) {
+                return p.Nivel == caso.nivel && p.Texto.starts_with("CT-e ") &&
+                       p.Texto.find(caso.texto) != std::string::npos;
+            }));
+        }
+    }
+}
