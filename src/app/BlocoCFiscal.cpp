@@ -440,6 +440,10 @@ TGeracaoFiscal::TPorTabela TGeracaoFiscal::DocumentosSemItens()
     semSituacao.Close();
     for (size_t o = 0; o < relatados.size(); ++o)
         relatados[o] += contadas[o];
+    TConsulta& repetidos = FDm.DocumentosRepetidos_CadCds;
+    AbrePeriodo(repetidos);
+    AvisaDocumentosRepetidos(repetidos, [this](const std::string& m) { Erro(m); });
+    repetidos.Close();
     return relatados;
 }
 

@@ -94,3 +94,17 @@ void AvisaConhecimentosForaDoD100(TConsulta& q, const std::function<void(const s
         }
     }
 }
+
+void AvisaDocumentosRepetidos(TConsulta& q, const std::function<void(const std::string&)>& erro)
+{
+    const TCampo tipo = q.FieldByName("TIPO"), modelo = q.FieldByName("COD_MODELO"), serie = q.FieldByName("SERIE"),
+                 numero = q.FieldByName("NUM_DOC"), vezes = q.FieldByName("VEZES");
+    for (; !q.Eof(); q.Next()) {
+        const bool saida = Codigo(tipo) == "S";
+        erro(std::string(saida ? "Documento de saída " : "Nota de entrada ") + Codigo(numero) + " (série " +
+             Codigo(serie) + ", modelo " + Codigo(modelo) + "): " + std::to_string(vezes.AsLargeInt()) +
+             (saida ? " vezes no ERP (o mesmo documento, ou mais de um retorno da autorização)"
+                    : " vezes no ERP com a mesma chave de acesso") +
+             "; o arquivo o escritura mais de uma vez. Deixe um só registro do documento no ERP.");
+    }
+}

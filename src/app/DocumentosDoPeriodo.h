@@ -32,3 +32,7 @@ TDocumentosPorTabela AvisaSaidasSemSituacao(TConsulta& q, const std::function<vo
 // means for the file).
 void AvisaConhecimentosForaDoD100(TConsulta& q, const std::function<void(const std::string&)>& erro,
                                   const std::function<void(const std::string&)>& aviso, const std::string& semEntrada);
+
+// Names every row of DocumentosRepetidos, open on its first, as an error: a document the ERP holds twice
+// would be booked twice.
+void AvisaDocumentosRepetidos(TConsulta& q, const std::function<void(const std::string&)>& erro);

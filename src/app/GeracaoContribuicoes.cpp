@@ -39,6 +39,7 @@ std::string Leitura(const TConsulta& consulta)
         {"Cont_RegistroC120_CadCds", "as informações de importação das notas de entrada (registro C120)"},
         {"Cont_SaidasSemAutorizacao_CadCds", "os documentos de saída sem autorização"},
         {"Cont_SaidasSemSituacao_CadCds", "os documentos de saída com autorização não reconhecida"},
+        {"Cont_DocumentosRepetidos_CadCds", "os documentos repetidos no ERP"},
         {"Cont_RegistroC100E_CadCds", "as notas de entrada (registro C100)"},
         {"Cont_RegistroC170E_CadCds", "os itens das notas de entrada (registro C170)"},
         {"Cont_RegistroC100S_CadCds", "as notas de saída e os cupons (registro C100)"},
@@ -141,6 +142,11 @@ bool TGeracaoContribuicoes::Executa(const TOpcoesContribuicoes& opcoes, const st
         FSped.SetArquivo(NomeArquivo(FInicio, FFim));
         FSped.IniciaGeracao();
         // Block 0 defines what the document blocks use, so they are read first.
+        // A document the ERP holds twice would be booked twice, whatever the mode.
+        TConsulta& repetidos = FDm.Cont_DocumentosRepetidos_CadCds;
+        AbrePeriodo(repetidos);
+        AvisaDocumentosRepetidos(repetidos, [this](const std::string& m) { Erro(m); });
+        repetidos.Close();
         if (FOpcoes.Regime != 0) {
             Bloco_C();
             Bloco_D();

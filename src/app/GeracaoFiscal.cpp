@@ -59,6 +59,7 @@ constexpr TLeituraConsulta Leituras[] = {
     {"DocumentosDoPeriodo_CadCds", "a quantidade de documentos do período"},
     {"SaidasSemAutorizacao_CadCds", "os documentos de saída sem autorização"},
     {"SaidasSemSituacao_CadCds", "os documentos de saída com autorização não reconhecida"},
+    {"DocumentosRepetidos_CadCds", "os documentos repetidos no ERP"},
 };
 
 std::string Leitura(const TConsulta& consulta)

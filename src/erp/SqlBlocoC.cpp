@@ -220,6 +220,29 @@ std::string IdentificacaoSaida(int origem)
            " AS SITUACAO" + De(t);
 }
 
+std::string DocumentosRepetidos()
+{
+    std::string saidas;
+    for (int origem = 1; origem <= 4; ++origem) {
+        const TTabelaSaida& t = TabelasSaida[origem - 1];
+        const std::string r(t.Retorno);
+        saidas += std::string(origem > 1 ? "UNION ALL\n" : "") + "SELECT CAST(TRIM(" + r +
+                  "NF_MODELO) AS VARCHAR(10)) AS COD_MODELO, CAST(TRIM(" + r + "NF_SERIE) AS VARCHAR(20)) AS SERIE, " +
+                  "CAST(TRIM(" + r + "NF_NUMERO) AS VARCHAR(20)) AS NUM_DOC" + De(t);
+    }
+    return "SELECT 'S' AS TIPO, X.COD_MODELO, X.SERIE, X.NUM_DOC, COUNT(*) AS VEZES\nFROM (\n" + saidas +
+           ") X\nGROUP BY X.COD_MODELO, X.SERIE, X.NUM_DOC\nHAVING COUNT(*) > 1\nUNION ALL\n" + R"sql(SELECT 'E', MIN(CAST(TRIM(NE.NFE_MODELONF) AS VARCHAR(10))), MIN(CAST(TRIM(NE.NFE_SERIENF) AS VARCHAR(20))),
+       MIN(CAST(TRIM(NE.NFE_NF) AS VARCHAR(20))), COUNT(*)
+FROM EMP_ENTRADA NE
+WHERE NE.NFE_DTMOVIMENTO >= CAST(? AS DATE) AND NE.NFE_DTMOVIMENTO < DATEADD(1 DAY TO CAST(? AS DATE))
+  AND NE.NFE_LKBALANCO_ID IS NULL
+  AND COALESCE(TRIM(NE.NFE_NF_CHAVEACESSO), '') <> ''
+GROUP BY NE.NFE_NF_CHAVEACESSO
+HAVING COUNT(*) > 1
+ORDER BY 1, 2, 3, 4
+)sql";
+}
+
 std::string SaidasSemSituacao()
 {
     std::string sql;

@@ -23,6 +23,9 @@ extern const std::string_view RegistroC120;
 // unknown): in the document lists with no SITUACAO, told by name (COD, ORIGEM, NUM_DOC, SERIE,
 // COD_STATUS; 8 date parameters).
 std::string SaidasSemSituacao();
+// The period's documents the ERP holds more than once (TIPO 'S' an exit by model, series and number,
+// with each of its answers; 'E' an entry by access key), with how many times (VEZES). 10 date parameters.
+std::string DocumentosRepetidos();
 // Exits issued in the period without an authorisation in the ERP (COD, ORIGEM as DocumentosSaida, PEDIDO).
 extern const std::string_view SaidasSemAutorizacao;
 extern const std::string_view RegistroC170E;

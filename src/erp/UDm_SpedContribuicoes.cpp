@@ -43,6 +43,7 @@ TDm_SpedContribuicoes::TDm_SpedContribuicoes(TDm& dm)
     , Cont_DocumentosDoPeriodo_CadCds(Consulta(dm, "Cont_DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
     , Cont_SaidasSemAutorizacao_CadCds(Consulta(dm, "Cont_SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
     , Cont_SaidasSemSituacao_CadCds(Consulta(dm, "Cont_SaidasSemSituacao_CadCds", SqlBlocoC::SaidasSemSituacao()))
+    , Cont_DocumentosRepetidos_CadCds(Consulta(dm, "Cont_DocumentosRepetidos_CadCds", SqlBlocoC::DocumentosRepetidos()))
     , RegistroD100_CadCds(Consulta(dm, "RegistroD100_CadCds", SqlContribuicoesD::RegistroD100,
                                    {{"IND_FRETE", 1}, {"UF_EMI", 2}, {"UF_DEST", 2}, {"TP_CTE", 1}}))
     , RegistroD101_105_CadCds(Consulta(dm, "RegistroD101_105_CadCds", SqlContribuicoesD::RegistroD101_105))
@@ -81,6 +82,7 @@ std::vector<TConsulta*> TDm_SpedContribuicoes::Consultas()
             &Cont_DocumentosDoPeriodo_CadCds,
             &Cont_SaidasSemAutorizacao_CadCds,
             &Cont_SaidasSemSituacao_CadCds,
+            &Cont_DocumentosRepetidos_CadCds,
             &RegistroD100_CadCds,
             &RegistroD101_105_CadCds,
             &Cont_ConhecimentosForaDoD100_CadCds,

@@ -45,6 +45,7 @@ public:
     TConsulta Cont_DocumentosDoPeriodo_CadCds;
     TConsulta Cont_SaidasSemAutorizacao_CadCds;
     TConsulta Cont_SaidasSemSituacao_CadCds;
+    TConsulta Cont_DocumentosRepetidos_CadCds;
     TConsulta RegistroD100_CadCds;
     TConsulta RegistroD101_105_CadCds;
     TConsulta Cont_ConhecimentosForaDoD100_CadCds;

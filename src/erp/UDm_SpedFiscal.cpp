@@ -64,6 +64,7 @@ TDm_SpedFiscal::TDm_SpedFiscal(TDm& dm)
     , DocumentosSemItens_CadCds(Consulta(dm, "DocumentosSemItens_CadCds", SqlBlocoC::DocumentosSemItens))
     , SaidasSemAutorizacao_CadCds(Consulta(dm, "SaidasSemAutorizacao_CadCds", SqlBlocoC::SaidasSemAutorizacao))
     , SaidasSemSituacao_CadCds(Consulta(dm, "SaidasSemSituacao_CadCds", SqlBlocoC::SaidasSemSituacao()))
+    , DocumentosRepetidos_CadCds(Consulta(dm, "DocumentosRepetidos_CadCds", SqlBlocoC::DocumentosRepetidos()))
     , DocumentosDoPeriodo_CadCds(Consulta(dm, "DocumentosDoPeriodo_CadCds", SqlBlocoC::DocumentosDoPeriodo))
 {
 }
@@ -107,5 +108,6 @@ std::vector<TConsulta*> TDm_SpedFiscal::Consultas()
             &DocumentosSemItens_CadCds,
             &SaidasSemAutorizacao_CadCds,
             &SaidasSemSituacao_CadCds,
+            &DocumentosRepetidos_CadCds,
             &DocumentosDoPeriodo_CadCds};
 }

@@ -67,5 +67,6 @@ public:
     TConsulta DocumentosSemItens_CadCds; // 0-9: start, end, five times
     TConsulta SaidasSemAutorizacao_CadCds;
     TConsulta SaidasSemSituacao_CadCds;
+    TConsulta DocumentosRepetidos_CadCds;
     TConsulta DocumentosDoPeriodo_CadCds; // 0-9: start, end, five times
 };

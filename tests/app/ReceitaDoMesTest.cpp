@@ -168,3 +168,26 @@ TEST(ReceitaDoMes, ASaleAuthorisedTheNextMonthBelongsToTheMonthOfItsIssue)
             EXPECT_NE(p.Nivel, verificacao::TNivel::Erro) << p.Registro << " " << p.Texto;
     }
 }
+
+// An NF-e the ERP holds with two authorisation rows would be booked twice by the consolidations: every
+// run, in every mode, names it as an error.
+TEST(ReceitaDoMes, ADocumentHeldTwiceIsAnErrorInEveryMode)
+{
+    const TBaseExemplo base("receita_repetida");
+    base.Altera({"insert into emp_nfs_retorno (nfsr_id, nfsr_fknfs_id, nfsr_ped_numero, nfsr_data_autorizacao, "
+                 "nfsr_recibo_codstatus, nfsr_nf_modelo, nfsr_nf_serie, nfsr_nf_numero, nfsr_chaveacesso) "
+                 "select nfsr_id + 100000, nfsr_fknfs_id, nfsr_ped_numero, nfsr_data_autorizacao, nfsr_recibo_codstatus, "
+                 "nfsr_nf_modelo, nfsr_nf_serie, nfsr_nf_numero, nfsr_chaveacesso from emp_nfs_retorno where nfsr_id = "
+                 "(select min(nfsr_id) from emp_nfs_retorno where nfsr_recibo_codstatus = '100' and "
+                 "nfsr_cancela_codstatus is null and nfsr_nf_modelo = '55')"});
+    auto nomeado = [](const Execucao& e) {
+        return std::any_of(e.problemas.begin(), e.problemas.end(), [](const auto& p) {
+            return p.Nivel == verificacao::TNivel::Erro && p.Texto.starts_with("Documento de saída ") &&
+                   p.Texto.find("2 vezes no ERP") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(nomeado(Gera(base)));
+    EXPECT_TRUE(nomeado(GeraContribuicoes(base, 1, 2, 2)));
+    EXPECT_TRUE(nomeado(GeraContribuicoes(base, 1, 2, 1)));
+    EXPECT_TRUE(nomeado(GeraContribuicoes(base, 1, 1, 2)));
+}
