@@ -40,9 +40,10 @@ constexpr TModo Modos[] = {{"detalhada individual", 1, 1}, {"detalhada consolida
 std::vector<TConsulta*> Consultas(TDm_SpedContribuicoes& c, const TModo& m)
 {
     std::vector<TConsulta*> q = {&c.Cont_Registro0000_CadCds, &c.Cont_ContaNatureza_CadCds, &c.Cont_Registro0400_CadCds,
-                                 &c.Cont_Registro0190_CadCds, &c.Cont_Registro0500_CadCds};
+                                 &c.Cont_Registro0190_CadCds, &c.Cont_Registro0500_CadCds,
+                                 &c.Cont_DocumentosRepetidos_CadCds};
     if (m.Regime == 0) {
-        q.insert(q.end(), {&c.Cont_RegistroF550_CadCds, &c.Cont_Registro1900_CadCds});
+        q.insert(q.end(), {&c.Cont_RegistroF550_CadCds, &c.Cont_Registro1900_CadCds, &c.Cont_SaidasSemSituacao_CadCds});
         return q;
     }
     q.insert(q.end(), {&c.Cont_DocumentosSemItens_CadCds, &c.Cont_EntradasBalanco_CadCds,

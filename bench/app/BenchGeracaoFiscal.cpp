@@ -70,8 +70,9 @@ double LeituraNua(TDm_SpedFiscal& c, TDate inicio, TDate fim)
                               &c.RegistroC113Saida_CadCds, &c.RegistroC120_CadCds, &c.RegistroC170E_CadCds,
                               &c.RegistroC170S_CadCds, &c.RegistroC190E_CadCds, &c.RegistroC190S_CadCds,
                               &c.ContaNatureza_CadCds, &c.DocumentosSemItens_CadCds, &c.SaidasSemAutorizacao_CadCds,
-                              &c.RegistroD100_CadCds,
-                              &c.RegistroD190_CadCds, &c.RegistroK200_CadCds, &c.Registro1601_CadCds};
+                              &c.SaidasSemSituacao_CadCds, &c.DocumentosRepetidos_CadCds, &c.RegistroD100_CadCds,
+                              &c.RegistroD190_CadCds, &c.ConhecimentosForaDoD100_CadCds, &c.RegistroK200_CadCds,
+                              &c.Registro1601_CadCds};
     double total = 0;
     std::printf("leitura nua (as mesmas consultas do período, sem montar registros):\n");
     for (TConsulta* q : consultas) {
